@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// Which program runs and where it keeps its files.
+class ProgramIdentity {
+ public:
+  static constexpr const char* versionText = "Orvane V4.7a";
+  static constexpr const char* configurationVariable = "ORVANE_CFGDIR";
+  static constexpr const char* defaultConfigurationFileName = "Orvanedefault.CFG";
+
+  // The folder of the running executable, ending with "/"; computed once.
+  static const std::string& programFolder();
+  // The running executable itself.
+  static const std::string& programFile();
+  // ORVANE_CFGDIR unchanged when set, else $XDG_CONFIG_HOME/orvane/ (~/.config/orvane/); asked
+  // anew each time, so that a change of the environment takes effect at once.
+  static std::string configurationFolder();
+};

@@ -1,0 +1,17 @@
+#include "platform/sys/Environment.h"
+
+#include <cstdlib>
+
+namespace sys {
+
+std::optional<std::string> getEnv(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
+void setEnv(const std::string& name, const std::string& value) { setenv(name.c_str(), value.c_str(), 1); }
+
+void unsetEnv(const std::string& name) { unsetenv(name.c_str()); }
+
+}  // namespace sys

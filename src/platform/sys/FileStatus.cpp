@@ -1,0 +1,39 @@
+#include "platform/sys/FileStatus.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
+namespace sys {
+namespace {
+
+FileStatus fromStat(int result, const struct stat& st) {
+  FileStatus status;
+  if (result != 0) return status;
+  status.exists = true;
+  status.regular = S_ISREG(st.st_mode);
+  status.folder = S_ISDIR(st.st_mode);
+  status.link = S_ISLNK(st.st_mode);
+  status.ownedByUser = st.st_uid == getuid();
+  status.modified = st.st_mtime;
+  return status;
+}
+
+}  // namespace
+
+FileStatus fileStatus(const std::string& path) {
+  struct stat st;
+  int result = stat(path.c_str(), &st);
+  return fromStat(result, st);
+}
+
+FileStatus linkStatus(const std::string& path) {
+  struct stat st;
+  int result = lstat(path.c_str(), &st);
+  return fromStat(result, st);
+}
+
+std::int64_t now() { return std::time(nullptr); }
+
+}  // namespace sys

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace sys {
+
+// What the file system says of a path.
+struct FileStatus {
+  bool exists = false;
+  bool regular = false;
+  bool folder = false;
+  bool link = false;          // only from linkStatus: the path itself is a symbolic link
+  bool ownedByUser = false;   // owned by this process's real user
+  std::int64_t modified = 0;  // modification time, whole seconds since the epoch
+};
+
+// Follows symbolic links.
+FileStatus fileStatus(const std::string& path);
+// Looks at the path itself, not at what a link points to.
+FileStatus linkStatus(const std::string& path);
+// Seconds since the epoch, now.
+std::int64_t now();
+
+}  // namespace sys

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// Buffered streams on files. Every stream is close-on-exec, so no child inherits it.
+namespace sys {
+
+enum class StreamMode { Read, Write, AppendRead };  // "r", "w" (truncates or creates), "a+"
+
+// Opens a file by name, following links. Null with the error number set on failure.
+std::FILE* openStream(const std::string& path, StreamMode mode);
+
+// Creates a file that must not exist yet (never through a link), mode 0600.
+// Null with the error number set (EEXIST when something is there).
+std::FILE* createExclusiveStream(const std::string& path, StreamMode mode);
+
+// Opens an existing file only when it is a regular file owned by this user and not a link.
+// Write mode truncates it. Null with the error number set otherwise.
+std::FILE* openOwnedRegularStream(const std::string& path, StreamMode mode);
+
+// A write stream into memory; the bytes are in *data / *size after a flush or close.
+std::FILE* openMemoryStream(char** data, std::size_t* size);
+
+// Creates a folder and its parents (mode 0700 for new ones); true when it exists afterwards.
+bool makeFolders(const std::string& path);
+
+// Removes a file; false with the error number set on failure.
+bool removeFile(const std::string& path);
+
+}  // namespace sys

@@ -1,0 +1,57 @@
+#include "util/Filespec.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+std::string Filespec::normalise(const std::string& text) {
+  std::string::size_type first = 0, last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  std::string result = text.substr(first, last - first);
+  // The closing quote is assumed, not tested.
+  if (!result.empty() && result.front() == '"') result = result.substr(1, result.size() >= 2 ? result.size() - 2 : 0);
+  return result;
+}
+
+std::string Filespec::quote(const std::string& text) {
+  if (text.size() > 1 && text.find(' ', 1) != std::string::npos) return '"' + text + '"';
+  return text;
+}
+
+Filespec::Filespec(const std::string& text) : path_(normalise(text)) {}
+
+Filespec::Filespec(const std::string& folder, const std::string& name) {
+  std::string dir = normalise(folder);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  path_ = normalise(dir + normalise(name));
+}
+
+std::string::size_type Filespec::nameStart() const {
+  std::string::size_type slash = path_.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string Filespec::folder() const { return path_.substr(0, nameStart()); }
+
+std::string Filespec::folderNoSep() const {
+  std::string dir = folder();
+  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+std::string Filespec::name() const { return path_.substr(nameStart()); }
+
+std::string Filespec::base() const {
+  std::string n = name();
+  std::string::size_type dot = n.rfind('.');
+  return dot == std::string::npos ? n : n.substr(0, dot);
+}
+
+std::string Filespec::extension() const {
+  std::string n = name();
+  std::string::size_type dot = n.rfind('.');
+  return dot == std::string::npos ? std::string() : n.substr(dot);
+}

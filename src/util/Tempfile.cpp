@@ -1,0 +1,60 @@
+#include "util/Tempfile.h"
+
+#include <cerrno>
+
+#include "app/ProgramIdentity.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/SystemError.h"
+
+namespace {
+constexpr int lastNumber = 9998;
+constexpr std::int64_t staleAge = 86400;
+}  // namespace
+
+Tempfile::Tempfile(std::string prefix)
+    : Orvanefile(Filespec(), Write), prefix_(std::move(prefix)), folder_(ProgramIdentity::configurationFolder()) {}
+
+Tempfile::~Tempfile() {
+  close();
+  if (!name().empty()) sys::removeFile(name().path());
+}
+
+std::FILE* Tempfile::openStream() { return sys::openOwnedRegularStream(name().path(), streamMode(mode())); }
+
+void Tempfile::create(int mode) {
+  if (!name().empty()) {
+    try {
+      open(mode);
+      return;
+    } catch (const FileNotOpenE&) {
+    }
+  }
+  sys::makeFolders(folder_);
+  std::string folder = folder_;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  std::string candidate;
+  for (int n = 1; n <= lastNumber; ++n) {
+    candidate = folder + prefix_ + std::to_string(n) + ".tmp";
+    if (tryCandidate(candidate, mode)) return;
+  }
+  throw FileNotOpenE("Can't create temporary file " + candidate, candidate);
+}
+
+// True when the candidate was taken; raises the errors of creating a new file.
+bool Tempfile::tryCandidate(const std::string& candidate, int mode) {
+  if (std::FILE* stream = sys::createExclusiveStream(candidate, streamMode(mode))) {
+    setName(Filespec(candidate));
+    setMode(mode);
+    adoptStream(stream);
+    return true;
+  }
+  if (sys::lastError() != EEXIST) throw FileNotOpenE(sys::errorDescription(sys::lastError()), candidate);
+  sys::FileStatus status = sys::linkStatus(candidate);
+  if (!status.regular || !status.ownedByUser || status.modified > sys::now() - staleAge) return false;
+  std::FILE* stream = sys::openOwnedRegularStream(candidate, streamMode(mode));
+  if (!stream) return false;
+  setName(Filespec(candidate));
+  setMode(mode);
+  adoptStream(stream);
+  return true;
+}

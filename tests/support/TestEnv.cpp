@@ -1,0 +1,105 @@
+#include "support/TestEnv.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace testenv {
+namespace {
+fs::path theRoot;
+std::atomic<int> folderCount{0};
+}
+
+void setUp() {
+  std::string pattern = (fs::temp_directory_path() / "orvane-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  theRoot = pattern;
+  // Others (the unprivileged user of permission tests) must be able to walk into the root.
+  chmod(theRoot.c_str(), 0755);
+  const char* dirs[][2] = {{"HOME", "home"},          {"XDG_CONFIG_HOME", "home/.config"},
+                           {"XDG_DATA_HOME", "home/.local/share"}, {"XDG_CACHE_HOME", "home/.cache"},
+                           {"XDG_STATE_HOME", "home/.local/state"}, {"XDG_RUNTIME_DIR", "runtime"}};
+  for (auto& [name, sub] : dirs) {
+    fs::path p = theRoot / sub;
+    fs::create_directories(p);
+    setenv(name, p.c_str(), 1);
+  }
+  chmod((theRoot / "runtime").c_str(), 0700);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  unsetenv("ORVANE_CFGDIR");
+  unsetenv("ORVANE_UI_SCRIPT");
+}
+
+void tearDown() {
+  std::error_code ec;
+  if (!theRoot.empty()) fs::remove_all(theRoot, ec);
+}
+
+fs::path root() { return theRoot; }
+std::string sourceDir() { return ORVANE_SOURCE_DIR; }
+std::string binaryDir() { return ORVANE_BINARY_DIR; }
+
+fs::path freshFolder(const std::string& hint) {
+  fs::path p = theRoot / "t" / (hint + std::to_string(++folderCount));
+  fs::create_directories(p);
+  return p;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void backdate(const fs::path& path, long secondsAgo) {
+  struct utimbuf times;
+  times.actime = times.modtime = std::time(nullptr) - secondsAgo;
+  utime(path.c_str(), &times);
+}
+
+int run(const std::vector<std::string>& argv, std::string* output) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    dup2(fds[1], 2);
+    close(fds[0]);
+    close(fds[1]);
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) text.append(buf, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (output) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace testenv
