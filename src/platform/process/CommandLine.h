@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace proc {
+
+// Command lines as one text, read the way the Windows C runtime reads them, so that the
+// command builders' quoting means what it meant there.
+class CommandLine {
+ public:
+  // The words of a command line. Blanks and tabs separate words and double quotes group them.
+  // The first word, the argument-0 slot, is always present (empty for an empty text or one that
+  // starts with a blank): quotes toggle within it and backslashes are plain characters. In the
+  // other words a backslash is literal except before a quote: 2n backslashes and a quote give
+  // n backslashes and the quote groups; 2n+1 give n backslashes and a literal quote; inside
+  // quotes a doubled quote gives one literal quote. The text ends at its first NUL.
+  static std::vector<std::string> split(const std::string& text);
+
+  // The text after the argument-0 word and the blanks and tabs that follow it, unchanged.
+  static std::string arguments(const std::string& text);
+
+  // The words joined with single blanks and no quoting; empty words keep their blank.
+  static std::string join(const std::vector<std::string>& words);
+};
+
+}  // namespace proc

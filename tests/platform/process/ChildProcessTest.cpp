@@ -1,0 +1,291 @@
+#include "platform/process/ChildProcess.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/TestEnv.h"
+
+namespace {
+
+using proc::ChildProcess;
+using Output = ChildProcess::Output;
+using namespace std::string_literals;
+
+struct Collected {
+  std::string text;
+  std::size_t largestRead = 0;
+  bool failed = false;
+};
+
+Collected readAll(ChildProcess& child, Output which) {
+  Collected result;
+  char buffer[4096];
+  for (;;) {
+    std::ptrdiff_t count = child.read(which, buffer, sizeof buffer);
+    if (count <= 0) {
+      result.failed = count < 0;
+      return result;
+    }
+    result.text.append(buffer, static_cast<std::size_t>(count));
+    result.largestRead = std::max(result.largestRead, static_cast<std::size_t>(count));
+  }
+}
+
+// Reads until a whole line has arrived; the children here print nothing more until told to.
+std::string readLine(ChildProcess& child) {
+  std::string line;
+  char buffer[512];
+  while (line.empty() || line.back() != '\n') {
+    std::ptrdiff_t count = child.read(Output::Standard, buffer, sizeof buffer);
+    if (count <= 0) break;
+    line.append(buffer, static_cast<std::size_t>(count));
+  }
+  return line;
+}
+
+// A /bin/sh child running `script`, which holds no double quotes.
+bool startShell(ChildProcess& child, const std::string& script, ChildProcess::Pipes pipes,
+                const std::string& folder = "") {
+  return child.start("/bin/sh", "sh -c \"" + script + "\"", folder, pipes);
+}
+
+// A descriptor that becomes readable when the process ends; -1 when it is gone already.
+int processHandle(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
+bool endsWithin30s(int handle) {
+  pollfd entry{handle, POLLIN, 0};
+  bool ended = poll(&entry, 1, 30000) == 1;
+  close(handle);
+  return ended;
+}
+
+std::string statField(pid_t pid, int field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string all;
+  std::getline(in, all);
+  std::istringstream rest(all.substr(all.rfind(')') + 2));  // after "pid (name) "
+  std::string value;
+  for (int i = 3; i <= field; ++i) rest >> value;
+  return value;
+}
+
+class ChildProcessTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ChildProcess::ignoreBrokenPipes(); }
+};
+
+TEST_F(ChildProcessTest, OutputAndErrorArriveWhileAnotherThreadWaits) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child,
+                         "i=0; while [ $i -lt 1000 ]; do echo 0123456789012345678901234567890123456789;"
+                         " echo abcdefghi >&2; i=$((i+1)); done; exit 3",
+                         {false, true, true}));
+  Collected output, error;
+  std::thread outputReader([&] { output = readAll(child, Output::Standard); });
+  std::thread errorReader([&] { error = readAll(child, Output::Error); });
+  int status = child.wait();
+  outputReader.join();
+  errorReader.join();
+  EXPECT_EQ(status, 3);
+  EXPECT_TRUE(child.hasEnded());
+  EXPECT_FALSE(output.failed || error.failed);
+  EXPECT_EQ(output.text.size(), 41000u);
+  EXPECT_EQ(error.text.size(), 10000u);
+  EXPECT_EQ(output.text.substr(0, 41), "0123456789012345678901234567890123456789\n");
+  EXPECT_EQ(error.text.substr(0, 10), "abcdefghi\n");
+  EXPECT_LE(output.largestRead, ChildProcess::ReadLimit);
+  EXPECT_LE(error.largestRead, ChildProcess::ReadLimit);
+}
+
+TEST_F(ChildProcessTest, InputIsReadAndEchoedUntilClosed) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "while read -r l; do echo got $l; done; echo done", {true, true, false}));
+  Collected output;
+  std::thread reader([&] { output = readAll(child, Output::Standard); });
+  std::thread writer([&] {
+    EXPECT_EQ(child.write("one\n", 4), 4);
+    EXPECT_EQ(child.write("two\n", 4), 4);
+  });
+  writer.join();
+  EXPECT_FALSE(child.hasEnded());
+  child.closeInput();
+  EXPECT_EQ(child.wait(), 0);
+  reader.join();
+  EXPECT_EQ(output.text, "got one\ngot two\ndone\n");
+  EXPECT_EQ(child.write("x", 1), -1);
+  EXPECT_EQ(errno, EBADF);
+}
+
+TEST_F(ChildProcessTest, ArgumentsComeFromTheCommandLineAfterItsFirstWord) {
+  ChildProcess child;
+  ASSERT_TRUE(child.start(
+      "/bin/sh", R"(ignored -c "echo $$; read x; printf '[%s]' \"$@\"" zero "a b" c\"d "")", "",
+      {true, true, false}));
+  pid_t pid = std::stoi(readLine(child));
+  std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string argv((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(argv, "/bin/sh\0-c\0echo $$; read x; printf '[%s]' \"$@\"\0zero\0a b\0c\"d\0\0"s);
+  child.closeInput();
+  EXPECT_EQ(readAll(child, Output::Standard).text, "[a b][c\"d][]");
+  EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(ChildProcessTest, RunsInItsOwnFolderAndLeavesOursAlone) {
+  std::filesystem::path folder = testenv::freshFolder("cwd");
+  std::filesystem::path ours = std::filesystem::current_path();
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "pwd", {false, true, false}, folder.string()));
+  EXPECT_EQ(readAll(child, Output::Standard).text, std::filesystem::canonical(folder).string() + "\n");
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(std::filesystem::current_path(), ours);
+}
+
+TEST_F(ChildProcessTest, FailureToStartGivesTheErrorNumber) {
+  std::filesystem::path folder = testenv::freshFolder("fail");
+  testenv::writeFile(folder / "plain", "echo not executable\n");
+  struct Case {
+    std::string executable;
+    std::string folder;
+    int number;
+  } cases[] = {
+      {"/nonexistent/prog", "", ENOENT},
+      {(folder / "plain").string(), "", EACCES},
+      {"/bin/sh", (folder / "missing").string(), ENOENT},
+      {"/bin/sh", (folder / "plain").string(), ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    ChildProcess child;
+    EXPECT_FALSE(child.start(c.executable, "x -c true", c.folder, {true, true, true})) << c.executable;
+    EXPECT_EQ(child.startError().number, c.number) << c.executable << " in " << c.folder;
+    EXPECT_FALSE(child.startError().text.empty());
+    EXPECT_TRUE(child.hasEnded());
+  }
+}
+
+TEST_F(ChildProcessTest, WritingToAnEndedChildIsAnError) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "exit 0", {true, false, false}));
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(child.write("late\n", 5), -1);
+  EXPECT_EQ(errno, EPIPE);
+}
+
+TEST_F(ChildProcessTest, StreamsThatAreNoPipesCannotBeUsed) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "exit 0", {false, false, false}));
+  char buffer[8];
+  EXPECT_EQ(child.read(Output::Standard, buffer, sizeof buffer), -1);
+  EXPECT_EQ(errno, EBADF);
+  EXPECT_EQ(child.write("x", 1), -1);
+  EXPECT_EQ(errno, EBADF);
+  EXPECT_EQ(child.wait(), 0);
+}
+
+// The child prints its pid and that of a grandchild in its group, and never ends by itself.
+struct Family {
+  pid_t child = 0;
+  pid_t grandchild = 0;
+  int grandchildHandle = -1;
+};
+
+Family startFamily(ChildProcess& child) {
+  Family family;
+  EXPECT_TRUE(startShell(child, "sleep 1000 & echo $$ $!; wait", {false, true, false}));
+  std::istringstream line(readLine(child));
+  line >> family.child >> family.grandchild;
+  family.grandchildHandle = processHandle(family.grandchild);
+  EXPECT_GE(family.grandchildHandle, 0);
+  EXPECT_EQ(statField(family.grandchild, 5), std::to_string(family.child));  // its group
+  return family;
+}
+
+TEST_F(ChildProcessTest, CancelKillsTheChildAndItsGroup) {
+  ChildProcess child;
+  Family family = startFamily(child);
+  child.cancel();
+  EXPECT_EQ(child.wait(), 128 + SIGKILL);
+  EXPECT_TRUE(endsWithin30s(family.grandchildHandle));
+  EXPECT_EQ(readAll(child, Output::Standard).text, "");  // both writers are gone
+}
+
+TEST_F(ChildProcessTest, TerminateEndsAChildThatHeedsSigterm) {
+  ChildProcess child;
+  Family family = startFamily(child);
+  child.terminate();
+  EXPECT_TRUE(child.hasEnded());
+  EXPECT_EQ(child.wait(), 128 + SIGTERM);
+  EXPECT_TRUE(endsWithin30s(family.grandchildHandle));
+}
+
+TEST_F(ChildProcessTest, TerminateKillsAChildThatIgnoresSigterm) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "trap '' TERM; echo ready; exec sleep 1000", {false, true, false}));
+  EXPECT_EQ(readLine(child), "ready\n");
+  child.terminate();
+  EXPECT_TRUE(child.hasEnded());
+  EXPECT_EQ(child.wait(), 128 + SIGKILL);
+}
+
+TEST_F(ChildProcessTest, DestroyingARunningChildEndsAndReapsIt) {
+  pid_t pid = 0;
+  {
+    ChildProcess child;
+    ASSERT_TRUE(startShell(child, "echo $$; exec sleep 1000", {false, true, false}));
+    pid = std::stoi(readLine(child));
+  }
+  EXPECT_EQ(kill(pid, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+}
+
+TEST_F(ChildProcessTest, ChildHasDefaultSignalsNothingBlockedAndItsOwnGroup) {
+  sigset_t usr1, previous;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &usr1, &previous);  // SIGPIPE is ignored already
+  ChildProcess child;
+  bool started = startShell(child,
+                            "read -r s < /proc/$$/stat; set -- $s; echo $1 $5;"
+                            " while read -r k v; do case $k in SigIgn:|SigBlk:) echo $k $v;; esac;"
+                            " done < /proc/$$/status",
+                            {false, true, false});
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  ASSERT_TRUE(started);
+  std::istringstream lines(readAll(child, Output::Standard).text);
+  std::string pid, group, ignored, blocked;
+  lines >> pid >> group;
+  std::getline(lines >> std::ws, blocked);
+  std::getline(lines, ignored);
+  EXPECT_EQ(pid, group);
+  EXPECT_EQ(blocked, "SigBlk: 0000000000000000");
+  EXPECT_EQ(ignored, "SigIgn: 0000000000000000");
+  EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(ChildProcessTest, ChildInheritsNoOtherDescriptor) {
+  std::filesystem::path file = testenv::freshFolder("fd") / "ours";
+  int plain = open(file.c_str(), O_WRONLY | O_CREAT, 0600);  // deliberately not close-on-exec
+  ASSERT_GE(plain, 0);
+  int high = fcntl(plain, F_DUPFD, 100);
+  ASSERT_GE(high, 100);
+  ChildProcess child;
+  std::string fd = "/proc/$$/fd/" + std::to_string(high);
+  ASSERT_TRUE(startShell(child, "if [ -e " + fd + " ]; then echo open; else echo closed; fi",
+                         {false, true, false}));
+  EXPECT_EQ(readAll(child, Output::Standard).text, "closed\n");
+  EXPECT_EQ(child.wait(), 0);
+  close(high);
+  close(plain);
+}
+
+}  // namespace
