@@ -63,13 +63,6 @@ bool startShell(ChildProcess& child, const std::string& script, ChildProcess::Pi
 // A descriptor that becomes readable when the process ends; -1 when it is gone already.
 int processHandle(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
-bool endsWithin30s(int handle) {
-  pollfd entry{handle, POLLIN, 0};
-  bool ended = poll(&entry, 1, 30000) == 1;
-  close(handle);
-  return ended;
-}
-
 std::string statField(pid_t pid, int field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string all;
@@ -192,49 +185,67 @@ TEST_F(ChildProcessTest, StreamsThatAreNoPipesCannotBeUsed) {
   EXPECT_EQ(child.wait(), 0);
 }
 
-// The child prints its pid and that of a grandchild in its group, and never ends by itself.
-struct Family {
-  pid_t child = 0;
-  pid_t grandchild = 0;
-  int grandchildHandle = -1;
-};
+// A child that prints its pid and that of a grandchild in its group and never ends by itself.
+// When a check fails, both are killed by pid so that the test fails instead of hanging.
+class Family {
+ public:
+  Family(ChildProcess& child, const std::string& prelude) {
+    EXPECT_TRUE(startShell(child, prelude + "sleep 1000 & echo $$ $!; wait", {false, true, false}));
+    std::istringstream line(readLine(child));
+    line >> child_ >> grandchild_;
+    grandchildHandle_ = processHandle(grandchild_);
+  }
+  ~Family() {
+    if (::testing::Test::HasFailure() && grandchild_ > 0) {
+      kill(child_, SIGKILL);
+      kill(grandchild_, SIGKILL);
+    }
+    if (grandchildHandle_ >= 0) close(grandchildHandle_);
+  }
+  bool inOneGroup() const {
+    return grandchildHandle_ >= 0 && statField(grandchild_, 5) == std::to_string(child_) &&
+           statField(child_, 5) == std::to_string(child_);
+  }
+  // Waits for the grandchild's end, a real event, for at most 30 seconds.
+  bool grandchildEnds() {
+    pollfd entry{grandchildHandle_, POLLIN, 0};
+    return poll(&entry, 1, 30000) == 1;
+  }
 
-Family startFamily(ChildProcess& child) {
-  Family family;
-  EXPECT_TRUE(startShell(child, "sleep 1000 & echo $$ $!; wait", {false, true, false}));
-  std::istringstream line(readLine(child));
-  line >> family.child >> family.grandchild;
-  family.grandchildHandle = processHandle(family.grandchild);
-  EXPECT_GE(family.grandchildHandle, 0);
-  EXPECT_EQ(statField(family.grandchild, 5), std::to_string(family.child));  // its group
-  return family;
-}
+ private:
+  pid_t child_ = 0;
+  pid_t grandchild_ = 0;
+  int grandchildHandle_ = -1;
+};
 
 TEST_F(ChildProcessTest, CancelKillsTheChildAndItsGroup) {
   ChildProcess child;
-  Family family = startFamily(child);
+  Family family(child, "");
+  ASSERT_TRUE(family.inOneGroup());
   child.cancel();
   EXPECT_EQ(child.wait(), 128 + SIGKILL);
-  EXPECT_TRUE(endsWithin30s(family.grandchildHandle));
+  EXPECT_TRUE(family.grandchildEnds());
   EXPECT_EQ(readAll(child, Output::Standard).text, "");  // both writers are gone
 }
 
-TEST_F(ChildProcessTest, TerminateEndsAChildThatHeedsSigterm) {
+TEST_F(ChildProcessTest, TerminateEndsAGroupThatHeedsSigterm) {
   ChildProcess child;
-  Family family = startFamily(child);
+  Family family(child, "");
+  ASSERT_TRUE(family.inOneGroup());
   child.terminate();
   EXPECT_TRUE(child.hasEnded());
   EXPECT_EQ(child.wait(), 128 + SIGTERM);
-  EXPECT_TRUE(endsWithin30s(family.grandchildHandle));
+  EXPECT_TRUE(family.grandchildEnds());
 }
 
-TEST_F(ChildProcessTest, TerminateKillsAChildThatIgnoresSigterm) {
+TEST_F(ChildProcessTest, TerminateKillsAGroupThatIgnoresSigterm) {
   ChildProcess child;
-  ASSERT_TRUE(startShell(child, "trap '' TERM; echo ready; exec sleep 1000", {false, true, false}));
-  EXPECT_EQ(readLine(child), "ready\n");
+  Family family(child, "trap '' TERM; ");
+  ASSERT_TRUE(family.inOneGroup());
   child.terminate();
   EXPECT_TRUE(child.hasEnded());
   EXPECT_EQ(child.wait(), 128 + SIGKILL);
+  EXPECT_TRUE(family.grandchildEnds());
 }
 
 TEST_F(ChildProcessTest, DestroyingARunningChildEndsAndReapsIt) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/process/ChildProcess.h"
 #include "platform/sys/Executable.h"
 #include "support/TestEnv.h"
 
@@ -58,13 +59,19 @@ std::filesystem::path fifoFolder(const char* name) {
 }
 
 TEST(DetachedStart, OtherProgramsAreFoundOnPathAndGetTheSplitLine) {
+  proc::ChildProcess::ignoreBrokenPipes();
   std::filesystem::path folder = fifoFolder("out");
   proc::StartError error;
   ASSERT_TRUE(DetachedStart::start(
-      "sh", {"\"the title\"", "-c", "\"cat /proc/$$/cmdline > out\"", "zero", "\"a b\""},
+      "sh",
+      {"\"the title\"", "-c", "\"{ cat /proc/$$/cmdline; grep SigIgn /proc/$$/status; } > out\"",
+       "zero", "\"a b\""},
       folder.string(), error))
       << error.text;
-  EXPECT_EQ(readFifo(folder / "out"), "the title\0-c\0cat /proc/$$/cmdline > out\0zero\0a b\0"s);
+  // SIGPIPE, which the tests ignore as Orvane does, is back to its default in the child.
+  EXPECT_EQ(readFifo(folder / "out"),
+            "the title\0-c\0{ cat /proc/$$/cmdline; grep SigIgn /proc/$$/status; } > out\0zero\0"
+            "a b\0SigIgn:\t0000000000000000\n"s);
 }
 
 TEST(DetachedStart, ThisProgramGetsTheRestOfTheLineAsOneArgument) {
