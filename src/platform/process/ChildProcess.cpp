@@ -18,8 +18,6 @@
 namespace proc {
 namespace {
 
-int ownGroup = 1;  // any non-null pointer asks prepareChild for a process group
-
 int pipeFd(GInputStream* stream) {
   return stream ? g_unix_input_stream_get_fd(G_UNIX_INPUT_STREAM(stream)) : -1;
 }
@@ -73,7 +71,7 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
 
   GSubprocessLauncher* launcher = g_subprocess_launcher_new(flagsFor(pipes));
   if (!folder.empty()) g_subprocess_launcher_set_cwd(launcher, folder.c_str());
-  g_subprocess_launcher_set_child_setup(launcher, prepareChild, &ownGroup, nullptr);
+  g_subprocess_launcher_set_child_setup(launcher, prepareChildInOwnGroup, nullptr, nullptr);
   GError* error = nullptr;
   process_ = g_subprocess_launcher_spawnv(launcher, argv.data(), &error);
   g_object_unref(launcher);

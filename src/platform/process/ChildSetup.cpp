@@ -5,8 +5,7 @@
 
 namespace proc {
 
-void prepareChild(void* ownGroup) {
-  if (ownGroup) setpgid(0, 0);
+void prepareChild(void*) {
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
@@ -17,6 +16,11 @@ void prepareChild(void* ownGroup) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void prepareChildInOwnGroup(void*) {
+  setpgid(0, 0);
+  prepareChild(nullptr);
 }
 
 }  // namespace proc
