@@ -10,7 +10,9 @@ using Words = std::vector<std::string>;
 
 namespace {
 
-constexpr int typeCount = 8;
+constexpr int typeCount = 9;
+// No test makes an application the default of this type.
+constexpr int typeWithoutDefault = 9;
 
 // Runs with the messages of RegisteredProgram recorded, and a stand-in terminal on PATH.
 class RegisteredProgramTest : public ::testing::Test {
@@ -20,21 +22,27 @@ class RegisteredProgramTest : public ::testing::Test {
   void SetUp() override {
     RegisteredProgram::setMessageSink([this](const std::string& text) { messages.push_back(text); });
     folder = testenv::freshFolder("run");
-    std::string path = standin::fixture("bin") + ":" + getenv("PATH");
-    setenv("PATH", path.c_str(), 1);
+    oldPath = getenv("PATH");
+    setenv("PATH", (standin::fixture("bin") + ":" + oldPath).c_str(), 1);
     setenv("ORVANE_TEST_TERMINAL_RECORD", (folder / "terminal").c_str(), 1);
   }
-  void TearDown() override { RegisteredProgram::setMessageSink(nullptr); }
-
-  // Makes a stand-in the default for test type n: the recorder writing `out`, then `parameters`.
-  static void installRecorder(int n, const std::string& parameters, const fs::path& out, bool terminal = false) {
-    standin::installDefault("orvane-test-" + std::to_string(n) + ".desktop",
-                            shell::joinExecWords({standin::recorder(), out.string()}) + " " + parameters,
-                            standin::testType(n), terminal);
+  void TearDown() override {
+    RegisteredProgram::setMessageSink(nullptr);
+    setenv("PATH", oldPath.c_str(), 1);
+    unsetenv("ORVANE_TEST_TERMINAL_RECORD");
   }
+
+  // A stand-in for test type n: the recorder writing `out`, then `parameters`.
+  static standin::Entry recorderEntry(int n, const std::string& parameters, const fs::path& out, bool terminal = false) {
+    return {"orvane-test-" + std::to_string(n) + ".desktop",
+            shell::joinExecWords({standin::recorder(), out.string()}) + " " + parameters, standin::testType(n), terminal};
+  }
+  // Output file n of the recorder.
+  fs::path out(int n) const { return folder / ("out" + std::to_string(n)); }
 
   Words messages;
   fs::path folder;
+  std::string oldPath;
 };
 
 std::string parameterWords(int count) {
@@ -66,21 +74,20 @@ TEST_F(RegisteredProgramTest, StartsTheProgramWithTheFileAsItsExecLineSays) {
       {"no file", "-a %f", false, "", {"-a"}},
       {"in a terminal", "--t %f", true, guide.string(), {"--t", guide.string()}},
   };
-  // Every entry is written before the first look-up, which fixes what GIO knows of the folder.
+  std::vector<standin::Entry> entries;
+  for (const Case& c : cases) {
+    int n = static_cast<int>(entries.size()) + 1;
+    entries.push_back(recorderEntry(n, c.parameters, out(n), c.terminal));
+  }
+  standin::installDefaults(entries);
   int n = 0;
   for (const Case& c : cases) {
-    ++n;
-    installRecorder(n, c.parameters, folder / ("out" + std::to_string(n)), c.terminal);
-  }
-  n = 0;
-  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::path out = folder / ("out" + std::to_string(++n));
-    RegisteredProgram program(standin::testExtension(n));
+    RegisteredProgram program(standin::testExtension(++n));
     EXPECT_TRUE(program.usable());
     ASSERT_TRUE(program.runApp(c.file));
-    ASSERT_TRUE(standin::waitForFile(out));
-    EXPECT_EQ(standin::lines(out), c.recorded);
+    ASSERT_TRUE(standin::waitForFile(out(n)));
+    EXPECT_EQ(standin::lines(out(n)), c.recorded);
     if (c.terminal) {
       ASSERT_TRUE(standin::waitForFile(folder / "terminal"));
       Words terminal = standin::lines(folder / "terminal");
@@ -106,38 +113,38 @@ TEST_F(RegisteredProgramTest, MoreThanTenArgumentsAreRefusedAtEachStage) {
       {parameterWords(8) + "%f", "extra", "Internal error 4 in WinApp::runApp"},
       {parameterWords(8) + "%f", "", nullptr},
   };
+  std::vector<standin::Entry> entries;
+  for (const Case& c : cases) {
+    int n = static_cast<int>(entries.size()) + 1;
+    entries.push_back(recorderEntry(n, c.parameters, out(n)));
+  }
+  standin::installDefaults(entries);
   int n = 0;
   for (const Case& c : cases) {
-    ++n;
-    installRecorder(n, c.parameters, folder / ("out" + std::to_string(n)));
-  }
-  n = 0;
-  for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
-    fs::path out = folder / ("out" + std::to_string(++n));
-    RegisteredProgram program(standin::testExtension(n));
+    RegisteredProgram program(standin::testExtension(++n));
     messages.clear();
     bool started = program.runApp(folder / "file.txt", c.extra);
     EXPECT_EQ(started, c.message == nullptr);
     EXPECT_EQ(messages, c.message ? Words{c.message} : Words{});
     if (started) {
-      EXPECT_TRUE(standin::waitForFile(out));
+      EXPECT_TRUE(standin::waitForFile(out(n)));
     }
   }
 }
 
 TEST_F(RegisteredProgramTest, UsableCheckCountsWithoutAFile) {
-  installRecorder(1, parameterWords(9) + "%f", folder / "out1");
-  installRecorder(2, parameterWords(10) + "%f", folder / "out2");
+  standin::installDefaults({recorderEntry(1, parameterWords(9) + "%f", out(1)),
+                            recorderEntry(2, parameterWords(10) + "%f", out(2))});
   EXPECT_TRUE(RegisteredProgram(standin::testExtension(1)).usable());
   EXPECT_FALSE(RegisteredProgram(standin::testExtension(2)).usable());
   EXPECT_EQ(messages, Words{"Internal error 1 in WinApp::runApp"});
-  EXPECT_FALSE(fs::exists(folder / "out1"));
+  EXPECT_FALSE(fs::exists(out(1)));
 }
 
 TEST_F(RegisteredProgramTest, WithoutARegisteredProgramNothingStartsAndNothingIsSaid) {
-  // Type 3 has no default; the other extension names no type at all.
-  for (const std::string& extension : {standin::testExtension(3), std::string(".no-such-extension-here")}) {
+  // The other extension names no type at all.
+  for (const std::string& extension : {standin::testExtension(typeWithoutDefault), std::string(".no-such-extension-here")}) {
     RegisteredProgram program(extension);
     EXPECT_EQ(program.command(), "");
     EXPECT_FALSE(program.usable());
@@ -147,18 +154,17 @@ TEST_F(RegisteredProgramTest, WithoutARegisteredProgramNothingStartsAndNothingIs
 }
 
 TEST_F(RegisteredProgramTest, AnExtraArgumentBuildsTheArgumentListItself) {
-  fs::path out = folder / "out";
-  installRecorder(1, "-jar %f", out);
+  standin::installDefaults({recorderEntry(1, "-jar %f", out(1))});
   RegisteredProgram jarEditor(standin::testExtension(1));
-  EXPECT_EQ(jarEditor.command(), shell::joinExecWords({standin::recorder(), out.string()}) + " -jar %f");
+  EXPECT_EQ(jarEditor.command(), shell::joinExecWords({standin::recorder(), out(1).string()}) + " -jar %f");
   ASSERT_TRUE(jarEditor.runApp("\"/tools/my editor.jar\"", "\"/src/A b.java\""));
-  ASSERT_TRUE(standin::waitForFile(out));
-  EXPECT_EQ(standin::lines(out), (Words{"-jar", "/tools/my editor.jar", "/src/A b.java"}));
+  ASSERT_TRUE(standin::waitForFile(out(1)));
+  EXPECT_EQ(standin::lines(out(1)), (Words{"-jar", "/tools/my editor.jar", "/src/A b.java"}));
 
-  fs::remove(out);
+  fs::remove(out(1));
   ASSERT_TRUE(jarEditor.runApp("/tools/e.jar", "; rm -rf ~ $(x)"));
-  ASSERT_TRUE(standin::waitForFile(out));
-  EXPECT_EQ(standin::lines(out), (Words{"-jar", "/tools/e.jar", "; rm -rf ~ $(x)"}));
+  ASSERT_TRUE(standin::waitForFile(out(1)));
+  EXPECT_EQ(standin::lines(out(1)), (Words{"-jar", "/tools/e.jar", "; rm -rf ~ $(x)"}));
   EXPECT_EQ(messages, Words{});
 }
 
@@ -166,8 +172,8 @@ TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
   // GIO accepts the entry only while its program exists, so the program goes after the look-up.
   fs::path program = folder / "gone";
   fs::copy_file(standin::recorder(), program);
-  standin::installDefault("orvane-test-1.desktop", program.string() + " %f", standin::testType(1));
-  installRecorder(2, "-o %f", folder / "out", true);
+  standin::installDefaults({{"orvane-test-1.desktop", program.string() + " %f", standin::testType(1)},
+                            recorderEntry(2, "-o %f", out(2), true)});
   RegisteredProgram editor(standin::testExtension(1));
   RegisteredProgram inTerminal(standin::testExtension(2));
   fs::remove(program);
@@ -177,7 +183,7 @@ TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
   EXPECT_FALSE(editor.runApp("/e.jar", "/x.java"));
   EXPECT_FALSE(inTerminal.runApp("/a b/log.txt"));
   EXPECT_EQ(messages, (Words{"Can't start gone /e.jar /x.java\ng_spawn_async error 2\nNo such file or directory",
-                             "Can't start record-args " + (folder / "out").string() +
+                             "Can't start record-args " + out(2).string() +
                                  " -o \"/a b/log.txt\"\ng_app_info_launch_uris failed\n"
                                  "Unable to find terminal required for application"}));
 }

@@ -18,8 +18,8 @@ class DesktopApplicationTest : public ::testing::Test {
     fs::create_directories(fs::path(browserPath()).parent_path());
     fs::create_symlink("/bin/true", browserPath());
     standin::installTestTypes(3);
-    standin::installDefault("orvane-test-1.desktop", "true --line=1 %f -x", standin::testType(1));
-    standin::installDefault("orvane-test-2.desktop", "\"" + browserPath() + "\" %i %U", standin::testType(2), true);
+    standin::installDefaults({{"orvane-test-1.desktop", "true --line=1 %f -x", standin::testType(1)},
+                              {"orvane-test-2.desktop", "\"" + browserPath() + "\" %i %U", standin::testType(2), true}});
     // Type 3 has no application.
   }
 };

@@ -52,7 +52,7 @@ TEST(FileTypeRegistration, ReplacesWhatAnEarlierRegistrationWrote) {
   fs::path package = standin::dataHome() / "mime/packages/orvane-example.xml";
   testenv::writeFile(package, testenv::readFile(package) + "<!-- stale -->\n");
   // The user had picked another program for the type meanwhile.
-  standin::installDefault("other.desktop", "true %f", "application/x-orvane-example");
+  standin::installDefaults({{"other.desktop", "true %f", "application/x-orvane-example"}});
 
   ASSERT_TRUE(shell::registerFileType(exampleType(program("new")), error)) << error;
   EXPECT_EQ(testenv::readFile(package).find("stale"), std::string::npos);
@@ -64,8 +64,9 @@ TEST(FileTypeRegistration, ReplacesWhatAnEarlierRegistrationWrote) {
 }
 
 TEST(FileTypeRegistration, ReportsTheStepThatFailed) {
-  // A file where the MIME folder should be.
-  testenv::writeFile(standin::dataHome() / "mime", "");
+  // A file where the packages folder should be.
+  fs::remove_all(standin::dataHome() / "mime/packages");
+  testenv::writeFile(standin::dataHome() / "mime/packages", "");
   std::string error;
   EXPECT_FALSE(shell::registerFileType(exampleType("/x/example"), error));
   EXPECT_EQ(error.rfind("Can't write " + (standin::dataHome() / "mime/packages/orvane-example.xml").string() + ": ", 0), 0u)
