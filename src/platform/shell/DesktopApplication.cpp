@@ -118,16 +118,16 @@ std::vector<std::string> DesktopApplication::commandWith(const std::string& file
   if (words.empty()) return argv;
   EntryFields entry = fields();
   argv.push_back(words.front());
-  bool fileGiven = file.empty();
+  bool filePlaced = file.empty();
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (isFilePlaceholder(words[i])) {
-      if (!fileGiven) argv.push_back(placeholderTakesUris(words[i]) ? fileUri(file) : file);
-      fileGiven = true;
+      if (!filePlaced) argv.push_back(placeholderTakesUris(words[i]) ? fileUri(file) : file);
+      filePlaced = true;
       continue;
     }
     for (std::string& argument : expandWord(words[i], entry)) argv.push_back(std::move(argument));
   }
-  if (!fileGiven) argv.push_back(file);
+  if (!filePlaced) argv.push_back(file);
   argv.insert(argv.end(), extra.begin(), extra.end());
   return argv;
 }

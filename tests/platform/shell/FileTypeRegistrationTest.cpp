@@ -66,6 +66,7 @@ TEST(FileTypeRegistration, ReplacesWhatAnEarlierRegistrationWrote) {
 TEST(FileTypeRegistration, ReportsTheStepThatFailed) {
   // A file where the packages folder should be.
   fs::remove_all(standin::dataHome() / "mime/packages");
+  fs::create_directories(standin::dataHome() / "mime");
   testenv::writeFile(standin::dataHome() / "mime/packages", "");
   std::string error;
   EXPECT_FALSE(shell::registerFileType(exampleType("/x/example"), error));
