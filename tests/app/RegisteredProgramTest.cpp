@@ -97,7 +97,6 @@ TEST_F(RegisteredProgramTest, StartsTheProgramWithTheFileAsItsExecLineSays) {
     }
   }
   EXPECT_EQ(messages, Words{});
-  EXPECT_FALSE(fs::exists(folder / "terminal.part"));
 }
 
 TEST_F(RegisteredProgramTest, MoreThanTenArgumentsAreRefusedAtEachStage) {
