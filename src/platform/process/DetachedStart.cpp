@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/process/ChildSetup.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/ProgramPath.h"
@@ -11,20 +13,33 @@ namespace proc {
 
 bool DetachedStart::start(const std::string& program, const std::vector<std::string>& argv,
                           const std::string& folder, StartError& error) {
-  std::string file = program.find('/') == std::string::npos ? program : absoluteProgram(program);
+  const std::string file = fileToRun(program);
   const std::string line = CommandLine::join(argv);
-  std::vector<std::string> words;
-  if (isThisProgram(file)) {
-    words.push_back(CommandLine::split(line).front());
-    std::string rest = CommandLine::arguments(line);
-    if (!rest.empty()) words.push_back(rest);
-  } else {
-    words = CommandLine::split(line);
-  }
+  if (!isThisProgram(file)) return spawn(file, CommandLine::split(line), folder, error);
+  std::vector<std::string> words{CommandLine::split(line).front()};
+  std::string rest = CommandLine::arguments(line);
+  if (!rest.empty()) words.push_back(rest);
+  return spawn(file, words, folder, error);
+}
 
+bool DetachedStart::startArgv(const std::vector<std::string>& argv, const std::string& folder,
+                              StartError& error) {
+  if (argv.empty()) {
+    error = {EINVAL, "no program to start"};
+    return false;
+  }
+  return spawn(fileToRun(argv.front()), argv, folder, error);
+}
+
+std::string DetachedStart::fileToRun(const std::string& program) {
+  return program.find('/') == std::string::npos ? program : absoluteProgram(program);
+}
+
+bool DetachedStart::spawn(std::string file, std::vector<std::string> argv,
+                          const std::string& folder, StartError& error) {
   // The first entry is the file to run, the others the child's whole argv.
   std::vector<char*> spawnArgv{file.data()};
-  for (std::string& word : words) spawnArgv.push_back(word.data());
+  for (std::string& word : argv) spawnArgv.push_back(word.data());
   spawnArgv.push_back(nullptr);
   auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_FILE_AND_ARGV_ZERO);
   GError* failure = nullptr;
@@ -37,9 +52,9 @@ bool DetachedStart::start(const std::string& program, const std::vector<std::str
   return false;
 }
 
-bool DetachedStart::isThisProgram(const std::string& program) {
-  gchar* found = program.find('/') == std::string::npos ? g_find_program_in_path(program.c_str())
-                                                       : g_strdup(program.c_str());
+bool DetachedStart::isThisProgram(const std::string& file) {
+  gchar* found = file.find('/') == std::string::npos ? g_find_program_in_path(file.c_str())
+                                                    : g_strdup(file.c_str());
   struct stat target, self;
   bool same = found && stat(found, &target) == 0 && stat("/proc/self/exe", &self) == 0 &&
               target.st_dev == self.st_dev && target.st_ino == self.st_ino;

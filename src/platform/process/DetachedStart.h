@@ -20,8 +20,15 @@ class DetachedStart {
   static bool start(const std::string& program, const std::vector<std::string>& argv,
                     const std::string& folder, StartError& error);
 
+  // Starts argv[0] (found as above) with `argv` as its argument vector, unchanged.
+  static bool startArgv(const std::vector<std::string>& argv, const std::string& folder,
+                        StartError& error);
+
  private:
-  static bool isThisProgram(const std::string& program);
+  static std::string fileToRun(const std::string& program);
+  static bool isThisProgram(const std::string& file);
+  static bool spawn(std::string file, std::vector<std::string> argv, const std::string& folder,
+                    StartError& error);
 };
 
 }  // namespace proc

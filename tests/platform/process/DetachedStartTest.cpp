@@ -84,6 +84,15 @@ TEST(DetachedStart, ThisProgramGetsTheRestOfTheLineAsOneArgument) {
   EXPECT_EQ(readFifo(folder / "echoed"), "orvane\0"s + echoMarker + " -x \"b  c\" \0"s);
 }
 
+TEST(DetachedStart, AnArgumentVectorIsPassedUnchanged) {
+  std::filesystem::path folder = fifoFolder("out");
+  proc::StartError error;
+  ASSERT_TRUE(DetachedStart::startArgv({"sh", "-c", "cat /proc/$$/cmdline > out", "\"a  b\""},
+                                       folder.string(), error))
+      << error.text;
+  EXPECT_EQ(readFifo(folder / "out"), "sh\0-c\0cat /proc/$$/cmdline > out\0\"a  b\"\0"s);
+}
+
 TEST(DetachedStart, AMissingProgramGivesTheErrorNumber) {
   proc::StartError error;
   EXPECT_FALSE(DetachedStart::start("orvane-no-such-program", {"x"}, "", error));
@@ -91,6 +100,8 @@ TEST(DetachedStart, AMissingProgramGivesTheErrorNumber) {
   EXPECT_FALSE(error.text.empty());
   EXPECT_FALSE(DetachedStart::start("/bin/sh", {"sh", "-c", "true"}, "/nonexistent/folder", error));
   EXPECT_EQ(error.number, ENOENT);
+  EXPECT_FALSE(DetachedStart::startArgv({}, "", error));
+  EXPECT_EQ(error.number, EINVAL);
 }
 
 }  // namespace
