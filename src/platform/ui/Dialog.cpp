@@ -108,7 +108,20 @@ bool Dialog::isWindowVisible() const {
 
 void Dialog::moveWindow(int x, int y) {
   checkUiThread("Dialog::moveWindow");
-  if (hasWindow()) window_->widget->move(x, y);
+  if (!hasWindow()) return;
+  // A page never covers the tabs of the tab control that holds it, whatever their font.
+  if (auto* tabs = dynamic_cast<TabControl*>(window_->widget->parentWidget()))
+    y = std::max(y, tabs->bar()->sizeHint().height() + 1);
+  window_->widget->move(x, y);
+}
+
+void Dialog::resizeWindow(int width, int height) {
+  checkUiThread("Dialog::resizeWindow");
+  if (!hasWindow()) return;
+  if (window_->modal)
+    window_->widget->setFixedSize(width, height);
+  else
+    window_->widget->resize(width, height);
 }
 
 Rect Dialog::windowRect() const {

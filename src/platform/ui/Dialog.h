@@ -36,7 +36,6 @@ class Dialog {
 
   int templateId() const { return templateId_; }
   Dialog* parent() const { return parent_; }
-  void setParent(Dialog* parent) { parent_ = parent; }
 
   // Builds the window, calls onInitDialog and runs until endDialog; returns the end code, or -1
   // when the template does not exist or the dialog already has a window.
@@ -71,8 +70,11 @@ class Dialog {
   void setCaption(const std::string& text);
   void showWindow(bool show);
   bool isWindowVisible() const;
-  // Child dialogs: position inside the parent's client area (or host control).
+  // Child dialogs: position inside the parent's client area (or host control); a page stays
+  // below the tabs of its tab control.
   void moveWindow(int x, int y);
+  // The size of the client area.
+  void resizeWindow(int width, int height);
   // The window in its parent's client coordinates (a top-level window: its frame on the screen).
   Rect windowRect() const;
   int clientWidth() const;

@@ -79,6 +79,12 @@ TEST(Services, ClipboardWaitCursorAndFolders) {
   EXPECT_FALSE(ui::standardFolder(ui::StandardFolder::Desktop).empty());
 }
 
+TEST(QtInterface, BeepsWithTheBellWhenNoSoundPlays) {
+  ui::QtInterface qt;  // the test machine has no sound server
+  qt.beep(ui::BeepKind::Information);
+  qt.beep(ui::BeepKind::Warning);
+}
+
 TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {
   EXPECT_EQ(ui::qtNameFilters("Java source files|*.java||").toStdString(), "Java source files (*.java)");
   EXPECT_EQ(ui::qtNameFilters("javac|javac|all files|*.*||").toStdString(), "javac (javac);;all files (*.*)");
