@@ -37,11 +37,14 @@ QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0,
 
 Dialog::Dialog(int templateId, Dialog* parent) : templateId_(templateId), parent_(parent) {}
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog() {
+  if (hasWindow()) checkUiThread("~Dialog");
+}
 
 int Dialog::doModal() {
   checkUiThread("Dialog::doModal");
   if (hasWindow()) return -1;
+  if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
   QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : QApplication::activeWindow();
   if (!Window::build(*this, owner, true)) return -1;
   ended_ = false;

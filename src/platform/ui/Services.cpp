@@ -62,6 +62,7 @@ void setClipboardText(const std::string& text) {
 }
 
 void postToUi(std::function<void()> call) {
+  if (!QCoreApplication::instance()) return;
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
