@@ -372,9 +372,9 @@ TEST(Dialog, LinkLabelTurnsRedUnderTheMouseAndReportsClicks) {
 
 TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
   RecordingDialog dialog(tpl::SampleTabbed);
-  runSample(dialog, [](RecordingDialog& d) {
+  RecordingDialog page(tpl::SampleGeneralPage);
+  runSample(dialog, [&page](RecordingDialog& d) {
     d.insertTab(120, 0, "General");
-    RecordingDialog page(tpl::SampleGeneralPage);
     ASSERT_TRUE(page.create(d, 120));  // inside the tab control
     EXPECT_EQ(page.parent(), &d);
     EXPECT_FALSE(page.isWindowVisible());
@@ -413,7 +413,8 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
     panel.destroy();
     EXPECT_FALSE(panel.hasWindow());
   });
-  // The pages' windows went with the dialog's.
+  EXPECT_FALSE(page.hasWindow());  // it went with the dialog's window
+  EXPECT_EQ(page.itemText(130), "");
 }
 
 TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {
