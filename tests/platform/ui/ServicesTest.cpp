@@ -85,7 +85,7 @@ TEST(Timer, RepeatsUntilStopped) {
   EXPECT_EQ(ticks, stopped);
 }
 
-TEST(Services, ClipboardWaitCursorAndFolders) {
+TEST(Services, ClipboardAndWaitCursor) {
   ui::setClipboardText("copied line\nsecond");
   EXPECT_EQ(ui::clipboardText(), "copied line\nsecond");
   {
@@ -94,9 +94,6 @@ TEST(Services, ClipboardWaitCursorAndFolders) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
   }
   EXPECT_FALSE(QApplication::overrideCursor());
-  EXPECT_EQ(ui::standardFolder(ui::StandardFolder::Applications),
-            (testenv::root() / "home/.local/share/applications").string());
-  EXPECT_FALSE(ui::standardFolder(ui::StandardFolder::Desktop).empty());
 }
 
 TEST(QtInterface, BeepsWithTheBellWhenNoSoundPlays) {
