@@ -52,7 +52,8 @@ class Dialog {
   bool hasEnded() const { return ended_; }
 
   // --- what derived dialogs override
-  // After the controls exist; true lets the first control take the focus.
+  // After the controls exist, before the dialog shows. The first control takes the focus unless
+  // setFocusTo chose another; the result (true in the bases) only mirrors that.
   virtual bool onInitDialog() { return true; }
   // The message map: clicks, edit changes, selection changes and double clicks. The default
   // sends button 1 to onOK and button 2 to onCancel.
@@ -97,6 +98,7 @@ class Dialog {
   void setItemText(int id, const std::string& text);
   bool isChecked(int id) const;
   void setChecked(int id, bool checked);
+  // Enabled and shown as the control itself is set, whatever its window is.
   void enableItem(int id, bool enable);
   bool isItemEnabled(int id) const;
   void showItem(int id, bool show);
