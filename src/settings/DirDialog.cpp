@@ -1,0 +1,34 @@
+#include "settings/DirDialog.h"
+
+#include "app/ProgramIdentity.h"
+#include "platform/shell/SpecialFolder.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/ui/Interface.h"
+#include "util/Filespec.h"
+
+std::string DirDialog::browse(int root) {
+  path_.clear();
+  std::string rootFolder;
+  if (root != NoRoot) {
+    if (root == Desktop) rootFolder = shell::specialFolderPath(shell::SpecialFolder::Desktop);
+    if (root == StartMenu) rootFolder = shell::specialFolderPath(shell::SpecialFolder::StartMenu);
+    if (rootFolder.empty()) {
+      ui::messageBox(std::string(ProgramIdentity::versionText) + " Internal error (DirDialog[1])");
+      return path_;
+    }
+  }
+  std::string chosen = ui::browseForFolder(rootFolder);
+  if (chosen.empty()) return path_;
+  if (!sys::fileStatus(chosen).folder) {
+    ui::messageBox("Can't access folder.");
+    return path_;
+  }
+  path_ = chosen.front() == '"' ? chosen : Filespec::quote(chosen);
+  return path_;
+}
+
+std::string DirDialog::listItem(const std::string& folder) {
+  std::string path = Filespec(folder).path();
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  return Filespec::quote(path);
+}
