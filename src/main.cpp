@@ -2,6 +2,7 @@
 
 #include "app/ProgramIdentity.h"
 #include "app/WinApp.h"
+#include "platform/process/ChildProcess.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/TemplateIds.h"
 
@@ -10,6 +11,7 @@ int main() {
   // Children started by tests answer from a script instead of waiting for a person.
   ui::testing::installScriptFromEnvironment();
 #endif
+  proc::ChildProcess::ignoreBrokenPipes();
   tpl::installTemplates();
   WinApp app;
   std::printf("%s\nprogram folder: %s\nconfiguration folder: %s\n", ProgramIdentity::versionText,

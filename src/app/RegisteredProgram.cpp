@@ -1,12 +1,12 @@
 #include "app/RegisteredProgram.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "app/ProgramIdentity.h"
-#include "platform/shell/DetachedStart.h"
+#include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/shell/FileTypeRegistration.h"
+#include "platform/ui/Interface.h"
 #include "util/Filespec.h"
 #include "util/SystemErrorText.h"
 
@@ -14,31 +14,19 @@ namespace {
 
 constexpr std::size_t maxArguments = 10;
 
-std::function<void(const std::string&)>& messageSink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
-}
-
-void showMessage(const std::string& text) {
-  if (messageSink())
-    messageSink()(text);
-  else
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 // Adds an argument unless the list is full; then shows the stage's internal error.
 bool addArgument(std::vector<std::string>& arguments, const std::string& argument, int stage) {
   if (arguments.size() == maxArguments) {
-    showMessage("Internal error " + std::to_string(stage) + " in WinApp::runApp");
+    ui::messageBox("Internal error " + std::to_string(stage) + " in WinApp::runApp");
     return false;
   }
   arguments.push_back(argument);
   return true;
 }
 
-std::string failureText(const shell::StartFailure& failure) {
-  if (failure.errorNumber != 0) return systemErrorText(failure.operation, failure.errorNumber);
-  return failure.operation + " failed\n" + failure.message;
+std::string failureText(const std::string& operation, const proc::StartError& failure) {
+  if (failure.number != 0) return systemErrorText(operation, failure.number);
+  return operation + " failed\n" + failure.text;
 }
 
 }  // namespace
@@ -69,15 +57,16 @@ bool RegisteredProgram::run(const std::string& file, const std::string& extra, b
   if (!extra.empty() && !addArgument(arguments, extra, 4)) return false;
   if (checkOnly) return true;
 
-  shell::StartFailure failure;
+  proc::StartError failure;
   // The desktop's launcher fills the field codes; only an extra argument needs our own list.
-  bool started = extra.empty()
-                     ? program_.launch(fileArgument, failure)
-                     : shell::startDetached(program_.commandWith(fileArgument, {Filespec::normalise(extra)}), failure);
+  bool started = extra.empty() ? program_.launch(fileArgument, failure)
+                               : proc::DetachedStart::startArgv(
+                                     program_.commandWith(fileArgument, {Filespec::normalise(extra)}), "", failure);
   if (!started) {
     std::string commandLine = Filespec(words.front()).quotedName();
     for (const std::string& argument : arguments) commandLine += ' ' + argument;
-    showMessage("Can't start " + commandLine + "\n" + failureText(failure));
+    ui::messageBox("Can't start " + commandLine + "\n" +
+                failureText(extra.empty() ? "g_app_info_launch_uris" : "g_spawn_async", failure));
   }
   return started;
 }
@@ -90,7 +79,6 @@ void RegisteredProgram::registerProjectFileType() {
                               "orvane.desktop", "Orvane", ProgramIdentity::programFile()};
   std::string error;
   if (!shell::registerFileType(projectType, error))
-    showMessage("Can't make Orvane the default program for .jdp files:\n" + error);
+    ui::messageBox("Can't make Orvane the default program for .jdp files:\n" + error);
 }
 
-void RegisteredProgram::setMessageSink(std::function<void(const std::string&)> sink) { messageSink() = std::move(sink); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/shell/DesktopApplication.h"
@@ -24,9 +23,6 @@ class RegisteredProgram {
 
   // Makes Orvane the desktop's program for opening .jdp files; works once per process.
   static void registerProjectFileType();
-
-  // Where the messages of `runApp` and of the registration go; standard error until set.
-  static void setMessageSink(std::function<void(const std::string&)> sink);
 
  private:
   bool run(const std::string& file, const std::string& extra, bool checkOnly) const;

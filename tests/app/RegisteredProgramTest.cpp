@@ -4,6 +4,7 @@
 #include "app/RegisteredProgram.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
+#include "platform/ui/ScriptedInterface.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -20,14 +21,12 @@ class RegisteredProgramTest : public ::testing::Test {
   static void SetUpTestSuite() { standin::installTestTypes(typeCount); }
 
   void SetUp() override {
-    RegisteredProgram::setMessageSink([this](const std::string& text) { messages.push_back(text); });
     folder = testenv::freshFolder("run");
     oldPath = getenv("PATH");
     setenv("PATH", (standin::fixture("bin") + ":" + oldPath).c_str(), 1);
     setenv("ORVANE_TEST_TERMINAL_RECORD", (folder / "terminal").c_str(), 1);
   }
   void TearDown() override {
-    RegisteredProgram::setMessageSink(nullptr);
     setenv("PATH", oldPath.c_str(), 1);
     unsetenv("ORVANE_TEST_TERMINAL_RECORD");
   }
@@ -40,7 +39,9 @@ class RegisteredProgramTest : public ::testing::Test {
   // Output file n of the recorder.
   fs::path out(int n) const { return folder / ("out" + std::to_string(n)); }
 
-  Words messages;
+  ui::testing::ScriptedUi script;
+  Words messages() { return script->messages(); }
+  void clearMessages() { script->clear(); }
   fs::path folder;
   std::string oldPath;
 };
@@ -96,7 +97,7 @@ TEST_F(RegisteredProgramTest, StartsTheProgramWithTheFileAsItsExecLineSays) {
       EXPECT_EQ(terminal[1], standin::recorder());
     }
   }
-  EXPECT_EQ(messages, Words{});
+  EXPECT_EQ(messages(), Words{});
 }
 
 TEST_F(RegisteredProgramTest, MoreThanTenArgumentsAreRefusedAtEachStage) {
@@ -122,10 +123,10 @@ TEST_F(RegisteredProgramTest, MoreThanTenArgumentsAreRefusedAtEachStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
     RegisteredProgram program(standin::testExtension(++n));
-    messages.clear();
+    clearMessages();
     bool started = program.runApp(folder / "file.txt", c.extra);
     EXPECT_EQ(started, c.message == nullptr);
-    EXPECT_EQ(messages, c.message ? Words{c.message} : Words{});
+    EXPECT_EQ(messages(), c.message ? Words{c.message} : Words{});
     if (started) {
       EXPECT_TRUE(standin::waitForFile(out(n)));
     }
@@ -137,7 +138,7 @@ TEST_F(RegisteredProgramTest, UsableCheckCountsWithoutAFile) {
                             recorderEntry(2, parameterWords(10) + "%f", out(2))});
   EXPECT_TRUE(RegisteredProgram(standin::testExtension(1)).usable());
   EXPECT_FALSE(RegisteredProgram(standin::testExtension(2)).usable());
-  EXPECT_EQ(messages, Words{"Internal error 1 in WinApp::runApp"});
+  EXPECT_EQ(messages(), Words{"Internal error 1 in WinApp::runApp"});
   EXPECT_FALSE(fs::exists(out(1)));
 }
 
@@ -149,7 +150,7 @@ TEST_F(RegisteredProgramTest, WithoutARegisteredProgramNothingStartsAndNothingIs
     EXPECT_FALSE(program.usable());
     EXPECT_FALSE(program.runApp(folder / "x"));
   }
-  EXPECT_EQ(messages, Words{});
+  EXPECT_EQ(messages(), Words{});
 }
 
 TEST_F(RegisteredProgramTest, AnExtraArgumentBuildsTheArgumentListItself) {
@@ -164,7 +165,7 @@ TEST_F(RegisteredProgramTest, AnExtraArgumentBuildsTheArgumentListItself) {
   ASSERT_TRUE(jarEditor.runApp("/tools/e.jar", "; rm -rf ~ $(x)"));
   ASSERT_TRUE(standin::waitForFile(out(1)));
   EXPECT_EQ(standin::lines(out(1)), (Words{"-jar", "/tools/e.jar", "; rm -rf ~ $(x)"}));
-  EXPECT_EQ(messages, Words{});
+  EXPECT_EQ(messages(), Words{});
 }
 
 TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
@@ -181,7 +182,7 @@ TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
 
   EXPECT_FALSE(editor.runApp("/e.jar", "/x.java"));
   EXPECT_FALSE(inTerminal.runApp("/a b/log.txt"));
-  EXPECT_EQ(messages, (Words{"Can't start gone /e.jar /x.java\ng_spawn_async error 2\nNo such file or directory",
+  EXPECT_EQ(messages(), (Words{"Can't start gone /e.jar /x.java\ng_spawn_async error 2\nNo such file or directory",
                              "Can't start record-args " + out(2).string() +
                                  " -o \"/a b/log.txt\"\ng_app_info_launch_uris failed\n"
                                  "Unable to find terminal required for application"}));
@@ -190,11 +191,9 @@ TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
 // The association is read back by fresh processes: GIO in this one rereads the MIME database
 // only every few seconds.
 TEST(ProjectFileType, OrvaneBecomesTheDefaultForJdpFilesOncePerProcess) {
-  Words messages;
-  RegisteredProgram::setMessageSink([&](const std::string& text) { messages.push_back(text); });
+  ui::testing::ScriptedUi script;
   RegisteredProgram::registerProjectFileType();
-  RegisteredProgram::setMessageSink(nullptr);
-  EXPECT_EQ(messages, Words{});
+  EXPECT_EQ(script->messages(), Words{});
 
   fs::path project = testenv::freshFolder("proj") / "x.jdp";
   testenv::writeFile(project, "");

@@ -103,3 +103,9 @@ int run(const std::vector<std::string>& argv, std::string* output) {
 }
 
 }  // namespace testenv
+
+// GLib's worker thread reaps children and hands results over through locks that the thread
+// sanitizer cannot see, so every test binary reads the project's suppressions however it is run.
+extern "C" const char* __tsan_default_options() {
+  return "suppressions=" ORVANE_SOURCE_DIR "/tests/sanitizer/tsan.supp";
+}

@@ -45,7 +45,7 @@ StartError StartError::fromSpawn(const GError* error, const std::string& folder)
   StartError result;
   result.text = error ? error->message : "unknown failure";
   if (!error || error->domain != G_SPAWN_ERROR) {
-    result.number = EIO;
+    result.number = 0;
   } else if (error->code == G_SPAWN_ERROR_CHDIR) {
     result.number = folderError(folder);
   } else {

@@ -5,8 +5,8 @@ struct _GError;
 
 namespace proc {
 
-// Why a child did not start: the error number of the failed step (as errno gives it) and
-// GLib's description, which names the program or folder.
+// Why a child did not start: the error number of the failed step (as errno gives it; 0 when
+// the failure is none of the system's) and GLib's description, which names the program or folder.
 struct StartError {
   int number = 0;
   std::string text;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/shell/ExecLine.h"
-#include "platform/shell/StartFailure.h"
+#include "platform/process/StartError.h"
 
 struct _GAppInfo;
 
@@ -39,7 +39,7 @@ class DesktopApplication {
   // Terminal=true program in a terminal. The target is a local file, a local file followed by
   // "#" and an anchor, or a link with a scheme ("https://..."), which goes unchanged; it is
   // empty for none. A file reaches `%u` as a file URI with the anchor and `%f` as its path alone.
-  bool launch(const std::string& target, StartFailure& failure) const;
+  bool launch(const std::string& target, proc::StartError& failure) const;
 
   // The program's argument vector for a local file: the Exec words with the file (as a path, or
   // a URI for `%u`) in place of the first placeholder, or after the words when there is none,

@@ -2,7 +2,6 @@
 
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/DesktopApplication.h"
-#include "platform/shell/DetachedStart.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -56,7 +55,7 @@ TEST_F(DesktopApplicationTest, UnknownTypesAndTypesWithoutApplicationGiveNone) {
   shell::DesktopApplication none;
   EXPECT_EQ(none.exec(), "");
   EXPECT_EQ(none.commandWith("/a", {"x"}), Words{});
-  shell::StartFailure failure;
+  proc::StartError failure;
   EXPECT_FALSE(none.launch("/a", failure));
 }
 
@@ -68,20 +67,4 @@ TEST_F(DesktopApplicationTest, CommandPutsTheFileAtThePlaceholderAndTheExtraLast
   shell::DesktopApplication browser = shell::DesktopApplication::forExtension(standin::testExtension(2));
   // No icon: %i gives nothing; %U takes the file as a URI.
   EXPECT_EQ(browser.commandWith("/w/a b.htm", {}), (Words{browserPath(), "file:///w/a%20b.htm"}));
-}
-
-TEST(DetachedStart, FindsTheProgramOnPathAndPassesWordsLiterally) {
-  fs::path out = testenv::freshFolder("detached") / "args";
-  shell::StartFailure failure;
-  ASSERT_TRUE(shell::startDetached({"sh", standin::recorder(), out.string(), "; rm -rf ~", "$(x)", ""}, failure));
-  ASSERT_TRUE(standin::waitForFile(out));
-  EXPECT_EQ(standin::lines(out), (Words{"; rm -rf ~", "$(x)", ""}));
-}
-
-TEST(DetachedStart, MissingProgramReportsTheErrorNumber) {
-  shell::StartFailure failure;
-  EXPECT_FALSE(shell::startDetached({"/no/such/program"}, failure));
-  EXPECT_EQ(failure.operation, "g_spawn_async");
-  EXPECT_EQ(failure.errorNumber, ENOENT);
-  EXPECT_NE(failure.message, "");
 }
