@@ -1,0 +1,80 @@
+#include "settings/OptionChoice.h"
+
+namespace {
+
+const OptionChoice::Row targetRows[] = {{"1.1", 1, "-target 1.1"}, {"1.2", 2, "-target 1.2"},
+                                        {"1.3", 3, "-target 1.3"}, {"1.4", 4, "-target 1.4"},
+                                        {"1.5", 5, "-target 1.5"}, {"User-defined", 6, "-target "},
+                                        {nullptr, 0, nullptr}};
+const OptionChoice::Row sourceRows[] = {{"1.3", 1, "-source 1.3"},
+                                        {"1.4", 2, "-source 1.4"},
+                                        {"1.5", 3, "-source 1.5"},
+                                        {"User-defined", 4, "-source "},
+                                        {nullptr, 0, nullptr}};
+const OptionChoice::Row jdkRows[] = {{"Pre-1.4", 0, ""}, {"1.4", 1, ""}, {"1.5", 2, ""}, {nullptr, 0, nullptr}};
+const OptionChoice::Row collectorRows[] = {{"Disabled", 1, "-Xnoclassgc"},
+                                           {"Incremental", 2, "-Xincgc"},
+                                           {"Concurrent", 3, "-Xconcgc"},
+                                           {nullptr, 0, nullptr}};
+
+bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+const OptionChoice::Choices OptionChoice::targetVersion{targetRows, 1028, 1122, 6};
+const OptionChoice::Choices OptionChoice::sourceVersion{sourceRows, 1179, 1186, 4};
+const OptionChoice::Choices OptionChoice::jdkVersion{jdkRows, 1269, -1, -1};
+const OptionChoice::Choices OptionChoice::garbageCollector{collectorRows, 1184, -1, -1};
+
+OptionChoice::OptionChoice(const Choices& choices) : choices_(choices), current_(defaultId()) {}
+
+OptionChoice::OptionChoice(const Choices& choices, const std::string& stored) : OptionChoice(choices) {
+  parse(stored);
+}
+
+int OptionChoice::defaultId() const {
+  const Row* row = choices_.rows;
+  while (row->label) ++row;
+  return row->id;
+}
+
+const OptionChoice::Row* OptionChoice::rowWithId(int id) const {
+  for (const Row* row = choices_.rows; row->label; ++row)
+    if (row->id == id) return row;
+  return nullptr;
+}
+
+void OptionChoice::parse(const std::string& text) {
+  std::string::size_type first = 0, last = text.size();
+  while (first < last && isWhite(text[first])) ++first;
+  while (last > first && isWhite(text[last - 1])) --last;
+  text_ = text.substr(first, last - first);
+  for (const Row* row = choices_.rows; row->label; ++row) {
+    if (text_ == row->label) {
+      current_ = row->id;
+      return;
+    }
+  }
+  current_ = text_.empty() ? defaultId() : choices_.userDefinedId;
+}
+
+std::string OptionChoice::toString() const { return text_; }
+
+void OptionChoice::fromString(const std::string& text) { parse(text); }
+
+void OptionChoice::select(int id) {
+  current_ = id;
+  const Row* row = rowWithId(id);
+  if (!row)
+    text_.clear();
+  else if (id != choices_.userDefinedId)
+    text_ = row->label;
+}
+
+std::string OptionChoice::optionText() const {
+  const Row* row = rowWithId(current_);
+  if (!row) return "";
+  std::string option = row->option;
+  if (current_ == choices_.userDefinedId) option += text_;
+  return option;
+}
