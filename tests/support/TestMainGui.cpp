@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
 
+#include "resources/templates/TemplateIds.h"
 #include "support/TestEnv.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +13,10 @@ int main(int argc, char** argv) {
   int result;
   {
     QApplication app(argc, argv);
+    // One style and one font, so that pixels do not depend on the machine.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(QFont("DejaVu Sans", 8));
+    tpl::installTemplates();
     result = RUN_ALL_TESTS();
   }
   testenv::tearDown();

@@ -1,0 +1,21 @@
+#include "platform/ui/DialogTemplate.h"
+#include "resources/templates/TemplateIds.h"
+
+// Every dialog template of the program: a new template joins here with one line.
+extern const ui::DialogTemplate addPathComponentsTemplate;
+extern const ui::DialogTemplate sampleDialogTemplate;
+extern const ui::DialogTemplate sampleTabbedTemplate;
+extern const ui::DialogTemplate sampleGeneralPageTemplate;
+extern const ui::DialogTemplate samplePathsPageTemplate;
+
+namespace {
+const ui::DialogTemplate* const allTemplates[] = {
+    &addPathComponentsTemplate,
+    &sampleDialogTemplate,
+    &sampleTabbedTemplate,
+    &sampleGeneralPageTemplate,
+    &samplePathsPageTemplate,
+};
+}  // namespace
+
+void tpl::installTemplates() { ui::installTemplates(allTemplates); }

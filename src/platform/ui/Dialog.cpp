@@ -1,0 +1,470 @@
+#include "platform/ui/Dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/ui/DialogWindow.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/UiThread.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace ui {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+QListWidget* asList(QWidget* w) { return qobject_cast<QListWidget*>(w); }
+QComboBox* asCombo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
+QTabBar* asTabs(QWidget* w) {
+  auto* tabs = dynamic_cast<TabControl*>(w);
+  return tabs ? tabs->bar() : nullptr;
+}
+
+QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
+
+}  // namespace
+
+Dialog::Dialog(int templateId, Dialog* parent) : templateId_(templateId), parent_(parent) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::doModal() {
+  checkUiThread("Dialog::doModal");
+  if (hasWindow()) return -1;
+  QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : QApplication::activeWindow();
+  if (!Window::build(*this, owner, true)) return -1;
+  ended_ = false;
+  endCode_ = IdCancel;
+  onInitDialog();
+  if (!ended_) currentInterface().modalStarting(*this);
+  if (!ended_) static_cast<QDialog*>(window_->widget.data())->exec();
+  window_.reset();
+  return endCode_;
+}
+
+bool Dialog::create(Dialog& parentDialog, int hostControlId) {
+  checkUiThread("Dialog::create");
+  if (hasWindow() || !parentDialog.hasWindow()) return false;
+  QWidget* host = hostControlId ? parentDialog.window_->control(hostControlId) : parentDialog.window_->widget.data();
+  if (!host) return false;
+  parent_ = &parentDialog;
+  if (!Window::build(*this, host, false)) return false;
+  onInitDialog();
+  return true;
+}
+
+void Dialog::destroy() {
+  checkUiThread("Dialog::destroy");
+  window_.reset();
+}
+
+bool Dialog::hasWindow() const { return window_ && window_->widget; }
+
+void Dialog::endDialog(int code) {
+  checkUiThread("Dialog::endDialog");
+  ended_ = true;
+  endCode_ = code;
+  if (hasWindow() && window_->modal) static_cast<QDialog*>(window_->widget.data())->done(code);
+}
+
+void Dialog::onCommand(int controlId, Notify code) {
+  if (code != Notify::Clicked) return;
+  if (controlId == IdOk) onOK();
+  if (controlId == IdCancel) onCancel();
+}
+
+std::string Dialog::toolTipText(int) const { return {}; }
+
+std::string Dialog::caption() const {
+  checkUiThread("Dialog::caption");
+  return hasWindow() ? ss(window_->widget->window()->windowTitle()) : std::string();
+}
+
+void Dialog::setCaption(const std::string& text) {
+  checkUiThread("Dialog::setCaption");
+  if (hasWindow()) window_->widget->window()->setWindowTitle(qs(text));
+}
+
+void Dialog::showWindow(bool show) {
+  checkUiThread("Dialog::showWindow");
+  if (hasWindow()) window_->widget->setVisible(show);
+}
+
+bool Dialog::isWindowVisible() const {
+  checkUiThread("Dialog::isWindowVisible");
+  return hasWindow() && !window_->widget->isHidden();
+}
+
+void Dialog::moveWindow(int x, int y) {
+  checkUiThread("Dialog::moveWindow");
+  if (hasWindow()) window_->widget->move(x, y);
+}
+
+Rect Dialog::windowRect() const {
+  checkUiThread("Dialog::windowRect");
+  if (!hasWindow()) return {};
+  QRect r = window_->widget->isWindow() ? window_->widget->frameGeometry() : window_->widget->geometry();
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+int Dialog::clientWidth() const {
+  checkUiThread("Dialog::clientWidth");
+  return hasWindow() ? window_->widget->width() : 0;
+}
+
+int Dialog::clientHeight() const {
+  checkUiThread("Dialog::clientHeight");
+  return hasWindow() ? window_->widget->height() : 0;
+}
+
+bool Dialog::saveImage(const std::string& pngPath) const {
+  checkUiThread("Dialog::saveImage");
+  return hasWindow() && window_->widget->grab().save(qs(pngPath), "PNG");
+}
+
+bool Dialog::postCommandUp(int levels, int controlId, Notify code) {
+  checkUiThread("Dialog::postCommandUp");
+  if (!hasWindow()) return false;
+  QWidget* target = window_->widget;
+  for (int step = 0; step <= levels && target; ++step) target = target->parentWidget();
+  Dialog* dialog = Window::dialogOf(target);
+  if (!dialog) return false;
+  QMetaObject::invokeMethod(target, [dialog, controlId, code] { dialog->onCommand(controlId, code); }, Qt::QueuedConnection);
+  return true;
+}
+
+int Dialog::frameX() const {
+  checkUiThread("Dialog::frameX");
+  return hasWindow() ? window_->widget->window()->pos().x() : 0;
+}
+
+int Dialog::frameY() const {
+  checkUiThread("Dialog::frameY");
+  return hasWindow() ? window_->widget->window()->pos().y() : 0;
+}
+
+void Dialog::moveFrame(int x, int y) {
+  checkUiThread("Dialog::moveFrame");
+  if (!hasWindow() || !canPlaceWindows()) return;
+  QWidget* top = window_->widget->window();
+  QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) {
+    QRect area = screen->availableGeometry();
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - top->frameGeometry().width()));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - top->frameGeometry().height()));
+  }
+  top->move(x, y);
+}
+
+bool Dialog::hasControl(int id) const {
+  checkUiThread("Dialog::hasControl");
+  return hasWindow() && window_->control(id);
+}
+
+std::string Dialog::itemText(int id) const {
+  checkUiThread("Dialog::itemText");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* label = qobject_cast<QLabel*>(w)) return ss(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(button->text());
+  if (auto* box = qobject_cast<QGroupBox*>(w)) return ss(box->title());
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return ss(edit->text());
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
+  if (auto* combo = asCombo(w)) return ss(combo->currentText());
+  return {};
+}
+
+void Dialog::setItemText(int id, const std::string& text) {
+  checkUiThread("Dialog::setItemText");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (!w) return;
+  window_->quietly([&] {
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(qs(text));
+    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(qs(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(qs(text));
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(qs(text));
+    if (auto* combo = asCombo(w)) {
+      if (combo->isEditable())
+        combo->setEditText(qs(text));
+      else
+        combo->setCurrentIndex(combo->findText(qs(text), Qt::MatchFixedString));
+    }
+  });
+}
+
+bool Dialog::isChecked(int id) const {
+  checkUiThread("Dialog::isChecked");
+  auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr);
+  return button && button->isChecked();
+}
+
+void Dialog::setChecked(int id, bool checked) {
+  checkUiThread("Dialog::setChecked");
+  auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr);
+  if (!button) return;
+  // The program sets each radio button on its own, as it may leave a group without a choice.
+  QButtonGroup* group = button->group();
+  if (group) group->setExclusive(false);
+  button->setChecked(checked);
+  if (group) group->setExclusive(true);
+}
+
+void Dialog::enableItem(int id, bool enable) {
+  checkUiThread("Dialog::enableItem");
+  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setEnabled(enable);
+}
+
+bool Dialog::isItemEnabled(int id) const {
+  checkUiThread("Dialog::isItemEnabled");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  return w && w->isEnabledTo(w->parentWidget());
+}
+
+void Dialog::showItem(int id, bool show) {
+  checkUiThread("Dialog::showItem");
+  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setVisible(show);
+}
+
+bool Dialog::isItemVisible(int id) const {
+  checkUiThread("Dialog::isItemVisible");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  return w && !w->isHidden();
+}
+
+void Dialog::moveItem(int id, const Rect& rect) {
+  checkUiThread("Dialog::moveItem");
+  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) {
+    w->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    w->update();
+  }
+}
+
+Rect Dialog::itemRect(int id) const { return rectInClient(*this, id); }
+
+Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
+  checkUiThread("Dialog::rectInClient");
+  if (!hasWindow() || !holder.hasWindow()) return {};
+  QWidget* w = controlId ? holder.window_->control(controlId) : holder.window_->widget.data();
+  if (!w) return {};
+  QWidget* self = window_->widget;
+  QPoint origin = w->window() == self->window() ? originInWindow(w) - originInWindow(self)
+                                                : self->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+  return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
+}
+
+void Dialog::setFocusTo(int id) {
+  checkUiThread("Dialog::setFocusTo");
+  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setFocus(Qt::OtherFocusReason);
+}
+
+int Dialog::focusedItem() const {
+  checkUiThread("Dialog::focusedItem");
+  if (!hasWindow()) return 0;
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (int id = window_->idOf(w)) return id;
+  return 0;
+}
+
+void Dialog::caretToEnd(int id) {
+  checkUiThread("Dialog::caretToEnd");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->end(false);
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->moveCursor(QTextCursor::End);
+  if (auto* combo = asCombo(w); combo && combo->lineEdit()) combo->lineEdit()->end(false);
+}
+
+bool Dialog::isLinkHot(int id) const {
+  checkUiThread("Dialog::isLinkHot");
+  auto* link = dynamic_cast<LinkLabel*>(hasWindow() ? window_->control(id) : nullptr);
+  return link && link->isHot();
+}
+
+int Dialog::addString(int id, const std::string& text) {
+  checkUiThread("Dialog::addString");
+  const Window::Control* c = hasWindow() ? window_->find(id) : nullptr;
+  if (!c) return -1;
+  int index = count(id);
+  if (c->style & style::Sorted) {
+    index = 0;
+    while (index < count(id) && QString::compare(qs(stringAt(id, index)), qs(text), Qt::CaseInsensitive) <= 0) ++index;
+  }
+  return insertString(id, index, text);
+}
+
+int Dialog::insertString(int id, int index, const std::string& text) {
+  checkUiThread("Dialog::insertString");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (!w) return -1;
+  int n = count(id);
+  if (index < 0 || index > n) index = n;
+  int result = -1;
+  window_->quietly([&] {
+    if (auto* list = asList(w)) list->insertItem(index, qs(text)), result = index;
+    if (auto* combo = asCombo(w)) {
+      QString kept = combo->currentText();
+      combo->insertItem(index, qs(text));
+      if (combo->isEditable()) combo->setEditText(kept);
+      result = index;
+    }
+  });
+  return result;
+}
+
+void Dialog::deleteString(int id, int index) {
+  checkUiThread("Dialog::deleteString");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (!w) return;
+  window_->quietly([&] {
+    if (auto* list = asList(w)) delete list->takeItem(index);
+    if (auto* combo = asCombo(w)) combo->removeItem(index);
+  });
+}
+
+void Dialog::resetContent(int id) {
+  checkUiThread("Dialog::resetContent");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (!w) return;
+  window_->quietly([&] {
+    if (auto* list = asList(w)) list->clear();
+    if (auto* combo = asCombo(w)) combo->clear();
+  });
+}
+
+int Dialog::count(int id) const {
+  checkUiThread("Dialog::count");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* list = asList(w)) return list->count();
+  if (auto* combo = asCombo(w)) return combo->count();
+  return 0;
+}
+
+std::string Dialog::stringAt(int id, int index) const {
+  checkUiThread("Dialog::stringAt");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* list = asList(w); list && list->item(index)) return ss(list->item(index)->text());
+  if (auto* combo = asCombo(w); combo && index >= 0 && index < combo->count()) return ss(combo->itemText(index));
+  return {};
+}
+
+int Dialog::findStringExact(int id, const std::string& text) const {
+  for (int i = 0, n = count(id); i < n; ++i)
+    if (QString::compare(qs(stringAt(id, i)), qs(text), Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+int Dialog::curSel(int id) const {
+  checkUiThread("Dialog::curSel");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* list = asList(w)) {
+    if (list->selectionMode() == QAbstractItemView::ExtendedSelection) return list->currentRow();
+    QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+  }
+  if (auto* combo = asCombo(w)) return combo->currentIndex();
+  return -1;
+}
+
+void Dialog::setCurSel(int id, int index) {
+  checkUiThread("Dialog::setCurSel");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (!w) return;
+  window_->quietly([&] {
+    if (auto* list = asList(w)) {
+      list->clearSelection();
+      list->setCurrentRow(index);
+    }
+    if (auto* combo = asCombo(w)) combo->setCurrentIndex(index);
+  });
+}
+
+std::vector<int> Dialog::selectedItems(int id) const {
+  checkUiThread("Dialog::selectedItems");
+  std::vector<int> rows;
+  if (auto* list = asList(hasWindow() ? window_->control(id) : nullptr))
+    for (QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void Dialog::setSel(int id, int index, bool selected) {
+  checkUiThread("Dialog::setSel");
+  auto* list = asList(hasWindow() ? window_->control(id) : nullptr);
+  if (!list) return;
+  window_->quietly([&] {
+    for (int i = 0; i < list->count(); ++i)
+      if (index == -1 || i == index) list->item(i)->setSelected(selected);
+  });
+}
+
+void Dialog::insertTab(int id, int index, const std::string& label) {
+  checkUiThread("Dialog::insertTab");
+  if (QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr))
+    window_->quietly([&] { bar->insertTab(index, qs(label)); });
+}
+
+int Dialog::tabCount(int id) const {
+  checkUiThread("Dialog::tabCount");
+  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  return bar ? bar->count() : 0;
+}
+
+int Dialog::tabCurSel(int id) const {
+  checkUiThread("Dialog::tabCurSel");
+  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  return bar ? bar->currentIndex() : -1;
+}
+
+int Dialog::tabSetCurSel(int id, int index) {
+  checkUiThread("Dialog::tabSetCurSel");
+  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  if (!bar || index < 0 || index >= bar->count()) return -1;
+  int previous = bar->currentIndex();
+  window_->quietly([&] { bar->setCurrentIndex(index); });
+  return previous;
+}
+
+void Dialog::clickButton(int id) {
+  checkUiThread("Dialog::clickButton");
+  if (auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr)) button->click();
+}
+
+void Dialog::typeText(int id, const std::string& text) {
+  checkUiThread("Dialog::typeText");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+  if (auto* combo = asCombo(w)) edit = combo->lineEdit();
+  if (edit) {
+    edit->selectAll();
+    edit->insert(qs(text));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    plain->selectAll();
+    plain->insertPlainText(qs(text));
+  }
+}
+
+void Dialog::chooseItem(int id, int index) {
+  checkUiThread("Dialog::chooseItem");
+  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  if (auto* list = asList(w)) {
+    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  } else if (auto* combo = asCombo(w)) {
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+  } else if (QTabBar* bar = asTabs(w)) {
+    bar->setCurrentIndex(index);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,153 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+namespace testing {
+class ScriptedInterface;
+}
+
+// What a control reports to its dialog's onCommand.
+enum class Notify {
+  Clicked = 0,        // a button was pressed, a link label clicked
+  Changed = 1,        // an edit's text changed (also when set by the program), or the user typed into a combo box
+  SelChange = 2,      // the user changed the selection of a list box, combo box or tab control
+  DoubleClicked = 3,  // the user double-clicked a list box item
+};
+
+// End codes and ids of the standard buttons.
+inline constexpr int IdOk = 1;
+inline constexpr int IdCancel = 2;
+
+// A dialog built from a template (see DialogTemplate.h). The object has no window until it runs
+// modally (doModal) or is created as a modeless child (create), and loses it when the run ends
+// or destroy() is called; control operations on a dialog without window do nothing and read as
+// empty. The controls are addressed by their template ids. Every operation runs on the UI thread.
+class Dialog {
+ public:
+  explicit Dialog(int templateId, Dialog* parent = nullptr);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  int templateId() const { return templateId_; }
+  Dialog* parent() const { return parent_; }
+  void setParent(Dialog* parent) { parent_ = parent; }
+
+  // Builds the window, calls onInitDialog and runs until endDialog; returns the end code, or -1
+  // when the template does not exist or the dialog already has a window.
+  int doModal();
+  // Builds the window as a hidden child of `parentDialog`, or of its control `hostControlId`
+  // (a tab control that holds pages), at (0, 0); calls onInitDialog. False when the template
+  // does not exist.
+  bool create(Dialog& parentDialog, int hostControlId = 0);
+  void destroy();
+  bool hasWindow() const;
+  // Ends a modal run with `code` (also from onInitDialog, before the dialog shows).
+  void endDialog(int code);
+  // Whether endDialog was called in the present modal run.
+  bool hasEnded() const { return ended_; }
+
+  // --- what derived dialogs override
+  // After the controls exist; true lets the first control take the focus.
+  virtual bool onInitDialog() { return true; }
+  // The message map: clicks, edit changes, selection changes and double clicks. The default
+  // sends button 1 to onOK and button 2 to onCancel.
+  virtual void onCommand(int controlId, Notify code);
+  virtual void onOK() { endDialog(IdOk); }
+  // Also for Escape and the window's close button.
+  virtual void onCancel() { endDialog(IdCancel); }
+  // The tooltip of a control while tooltips are on; empty for none.
+  virtual std::string toolTipText(int controlId) const;
+
+  // --- the window
+  void enableToolTips(bool on) { toolTips_ = on; }
+  bool toolTipsEnabled() const { return toolTips_; }
+  std::string caption() const;
+  void setCaption(const std::string& text);
+  void showWindow(bool show);
+  bool isWindowVisible() const;
+  // Child dialogs: position inside the parent's client area (or host control).
+  void moveWindow(int x, int y);
+  // The window in its parent's client coordinates (a top-level window: its frame on the screen).
+  Rect windowRect() const;
+  int clientWidth() const;
+  int clientHeight() const;
+  // Writes a picture of the window as it is now to a PNG file.
+  bool saveImage(const std::string& pngPath) const;
+  // Posts onCommand(controlId, code) to the dialog `levels` + 1 steps up the window chain (a host
+  // control counts as a step); false when a step is missing or is no dialog.
+  bool postCommandUp(int levels, int controlId, Notify code);
+
+  // --- top-level placement (the frame position on the screen)
+  int frameX() const;
+  int frameY() const;
+  // Moves the frame, kept on a screen that exists; does nothing where windows cannot be placed.
+  void moveFrame(int x, int y);
+
+  // --- controls by id
+  bool hasControl(int id) const;
+  std::string itemText(int id) const;
+  void setItemText(int id, const std::string& text);
+  bool isChecked(int id) const;
+  void setChecked(int id, bool checked);
+  void enableItem(int id, bool enable);
+  bool isItemEnabled(int id) const;
+  void showItem(int id, bool show);
+  bool isItemVisible(int id) const;
+  // Rectangles in this dialog's client pixels.
+  void moveItem(int id, const Rect& rect);
+  Rect itemRect(int id) const;
+  // The rectangle of `holder`'s control `controlId` (the holder itself for 0) in this client area.
+  Rect rectInClient(const Dialog& holder, int controlId) const;
+  void setFocusTo(int id);
+  int focusedItem() const;  // 0 for none
+  // Scrolls an edit field to the end of its text, with the caret there.
+  void caretToEnd(int id);
+  // Whether the mouse is over a link label.
+  bool isLinkHot(int id) const;
+
+  // --- list boxes and combo boxes (indexes from 0; -1 for none)
+  int addString(int id, const std::string& text);  // sorted controls insert in order
+  int insertString(int id, int index, const std::string& text);
+  void deleteString(int id, int index);
+  void resetContent(int id);
+  int count(int id) const;
+  std::string stringAt(int id, int index) const;
+  int findStringExact(int id, const std::string& text) const;  // ignoring case, as Windows does
+  int curSel(int id) const;
+  void setCurSel(int id, int index);
+  std::vector<int> selectedItems(int id) const;  // extended selection list boxes
+  void setSel(int id, int index, bool selected);
+
+  // --- tab controls
+  void insertTab(int id, int index, const std::string& label);
+  int tabCount(int id) const;
+  int tabCurSel(int id) const;
+  // Selects a tab without a report; returns the previous selection, or -1 when refused.
+  int tabSetCurSel(int id, int index);
+
+  // --- acting as the user (scripted runs and tests): real widget events with their reports
+  void clickButton(int id);
+  void typeText(int id, const std::string& text);  // replaces an edit's or combo box's text
+  void chooseItem(int id, int index);              // list box, combo box or tab control
+
+  struct Window;  // the widgets; internal to the ui layer
+
+ private:
+  friend struct Window;
+  friend class testing::ScriptedInterface;
+
+  int templateId_;
+  Dialog* parent_;
+  std::unique_ptr<Window> window_;
+  bool toolTips_ = false;
+  bool ended_ = false;
+  int endCode_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,234 @@
+#include "platform/ui/DialogWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolTip>
+
+#include "platform/ui/DialogFont.h"
+#include "platform/ui/Interface.h"
+
+namespace ui {
+namespace {
+
+const char* const dialogProperty = "orvane.dialog";
+
+// A modal dialog: Escape and the close button go to onCancel.
+class ModalWindow : public QDialog {
+ public:
+  ModalWindow(Dialog& owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+  void reject() override { owner_.onCancel(); }
+
+ private:
+  Dialog& owner_;
+};
+
+// Shows the dialog's tooltips for its controls.
+class ToolTipFilter : public QObject {
+ public:
+  ToolTipFilter(Dialog::Window& window) : QObject(window.widget), window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    std::string text = window_.owner.toolTipsEnabled() ? window_.owner.toolTipText(window_.idOf(widget)) : "";
+    if (text.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text), widget);
+    return true;
+  }
+
+ private:
+  Dialog::Window& window_;
+};
+
+QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& window, QButtonGroup*& radios) {
+  QString text = QString::fromUtf8(row.text ? row.text : "");
+  int id = row.id;
+  switch (row.kind) {
+    case ControlKind::Static: {
+      auto* label = new QLabel(text, parent);
+      label->setTextFormat(Qt::PlainText);
+      Qt::Alignment horizontal = (row.style & style::Center) ? Qt::AlignHCenter
+                                 : (row.style & style::Right) ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+      label->setAlignment(horizontal | Qt::AlignTop);
+      label->setWordWrap(!(row.style & style::NoWrap));
+      return label;
+    }
+    case ControlKind::LinkLabel: {
+      auto* link = new LinkLabel(text, parent);
+      link->onClick = [&window, id] { window.report(id, Notify::Clicked); };
+      return link;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(text, parent);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+      auto* button = new QPushButton(text, parent);
+      button->setDefault(row.kind == ControlKind::DefPushButton);
+      QObject::connect(button, &QPushButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
+      return button;
+    }
+    case ControlKind::CheckBox: {
+      auto* box = new QCheckBox(text, parent);
+      QObject::connect(box, &QCheckBox::clicked, [&window, id] { window.report(id, Notify::Clicked); });
+      return box;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(text, parent);
+      if (!radios || (row.style & style::Group)) radios = new QButtonGroup(parent);
+      radios->addButton(radio);
+      QObject::connect(radio, &QRadioButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
+      return radio;
+    }
+    case ControlKind::Edit: {
+      if (row.style & style::MultiLine) {
+        auto* edit = new QPlainTextEdit(text, parent);
+        edit->setReadOnly(row.style & style::ReadOnly);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
+        return edit;
+      }
+      auto* edit = new QLineEdit(text, parent);
+      edit->setReadOnly(row.style & style::ReadOnly);
+      QObject::connect(edit, &QLineEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
+      return edit;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode((row.style & style::ExtendedSel) ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      QObject::connect(list, &QListWidget::itemSelectionChanged, [&window, id] { window.report(id, Notify::SelChange); });
+      QObject::connect(list, &QListWidget::itemDoubleClicked, [&window, id] { window.report(id, Notify::DoubleClicked); });
+      return list;
+    }
+    case ControlKind::ComboBox:
+    case ControlKind::DropList: {
+      auto* combo = new QComboBox(parent);
+      if (row.kind == ControlKind::ComboBox) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [&window, id] { window.report(id, Notify::Changed); });
+      }
+      QObject::connect(combo, &QComboBox::activated, [&window, id] { window.report(id, Notify::SelChange); });
+      return combo;
+    }
+    case ControlKind::TabControl: {
+      auto* tabs = new TabControl(parent);
+      QObject::connect(tabs->bar(), &QTabBar::currentChanged, [&window, id] { window.report(id, Notify::SelChange); });
+      return tabs;
+    }
+    case ControlKind::Icon: {
+      auto* icon = new QLabel(parent);
+      QIcon picture = QApplication::windowIcon();
+      if (picture.isNull()) picture = parent->style()->standardIcon(QStyle::SP_ComputerIcon);
+      icon->setPixmap(picture.pixmap(32, 32));
+      return icon;
+    }
+  }
+  return new QWidget(parent);
+}
+
+// Grows a control to what its text needs. A one-line static text is widened; one meant to wrap
+// (taller than a line, or with line breaks) grows downwards.
+QRect fitted(const ControlRow& row, QWidget* widget, QRect rect) {
+  if (auto* label = qobject_cast<QLabel*>(widget); label && row.kind == ControlKind::Static && label->wordWrap())
+    if (rect.height() < 2 * widget->fontMetrics().height() && !label->text().contains('\n'))
+      label->setWordWrap(false);
+  QSize need = requiredSize(row.kind, widget, rect.width());
+  if (row.kind == ControlKind::ComboBox || row.kind == ControlKind::DropList)
+    rect.setHeight(need.height());  // the template's height includes the dropped-down list
+  if (row.kind == ControlKind::Icon) rect.setSize(need);
+  rect.setWidth(std::max(rect.width(), need.width()));
+  rect.setHeight(std::max(rect.height(), need.height()));
+  return rect;
+}
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+}  // namespace
+
+Dialog::Window::~Window() { delete widget.data(); }
+
+Dialog* Dialog::Window::dialogOf(QWidget* widget) {
+  if (!widget) return nullptr;
+  return static_cast<Dialog*>(widget->property(dialogProperty).value<void*>());
+}
+
+bool Dialog::Window::build(Dialog& owner, QWidget* parent, bool modal) {
+  const DialogTemplate* source = findTemplate(owner.templateId());
+  if (!source) return false;
+  auto window = std::make_unique<Window>(owner);
+  window->modal = modal;
+  QWidget* top = modal ? new ModalWindow(owner, parent) : new QWidget(parent);
+  window->widget = top;
+  top->setProperty(dialogProperty, QVariant::fromValue<void*>(&owner));
+  QFont font = dialogFont(source->fontPoints);
+  top->setFont(font);
+  BaseUnits units = baseUnitsOf(font);
+  if (modal) top->setWindowTitle(QString::fromUtf8(source->caption ? source->caption : ""));
+
+  auto* tips = new ToolTipFilter(*window);
+  QButtonGroup* radios = nullptr;
+  Rect client = dialogUnitsToPixels(0, 0, source->cx, source->cy, units);
+  int right = client.right, bottom = client.bottom;
+  int margin = mulDiv(7, units.width, 4);
+  for (const ControlRow& row : source->controls) {
+    if (row.kind != ControlKind::RadioButton && (row.style & style::Group)) radios = nullptr;
+    QWidget* widget = makeWidget(row, top, *window, radios);
+    QRect rect = fitted(row, widget, toQRect(dialogUnitsToPixels(row.x, row.y, row.cx, row.cy, units)));
+    widget->setGeometry(rect);
+    if (row.style & style::Disabled) widget->setEnabled(false);
+    if (row.style & style::Hidden) widget->setVisible(false);
+    if (row.kind == ControlKind::GroupBox || row.kind == ControlKind::TabControl) widget->lower();
+    widget->installEventFilter(tips);
+    window->controls.push_back({row.id, row.kind, row.style, widget});
+    // A control that grew out of the client area takes the dialog with it.
+    if (!(row.style & style::Hidden)) {
+      if (rect.right() + 1 > client.right) right = std::max(right, rect.right() + 1 + margin);
+      if (rect.bottom() + 1 > client.bottom) bottom = std::max(bottom, rect.bottom() + 1 + margin);
+    }
+  }
+  if (modal)
+    top->setFixedSize(right, bottom);
+  else
+    top->resize(right, bottom);
+  if (!modal) top->hide();
+  owner.window_ = std::move(window);
+  return true;
+}
+
+const Dialog::Window::Control* Dialog::Window::find(int id) const {
+  for (const Control& c : controls)
+    if (c.id == id && c.widget) return &c;
+  return nullptr;
+}
+
+QWidget* Dialog::Window::control(int id) const {
+  const Control* c = find(id);
+  return c ? c->widget.data() : nullptr;
+}
+
+int Dialog::Window::idOf(const QWidget* widget) const {
+  for (const Control& c : controls)
+    if (c.widget == widget) return c.id;
+  return 0;
+}
+
+void Dialog::Window::report(int id, Notify code) {
+  if (quiet > 0 && code != Notify::Changed) return;
+  owner.onCommand(id, code);
+}
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+#pragma once
+// Internal to the ui layer: the widgets of a dialog.
+#include <QLabel>
+#include <QPointer>
+#include <QTabBar>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace ui {
+
+struct Dialog::Window {
+  struct Control {
+    int id;
+    ControlKind kind;
+    unsigned style;
+    QPointer<QWidget> widget;
+  };
+
+  explicit Window(Dialog& owner) : owner(owner) {}
+  ~Window();
+
+  // Builds the widgets of the owner's template below `parent` (a modal QDialog when `modal`).
+  static bool build(Dialog& owner, QWidget* parent, bool modal);
+  static Dialog* dialogOf(QWidget* widget);
+
+  const Control* find(int id) const;
+  QWidget* control(int id) const;
+  int idOf(const QWidget* widget) const;
+  // Runs a change made by the program, whose list, combo and tab reports are not sent.
+  template <class F>
+  void quietly(F&& change) {
+    ++quiet;
+    change();
+    --quiet;
+  }
+  void report(int id, Notify code);
+
+  Dialog& owner;
+  QPointer<QWidget> widget;
+  bool modal = false;
+  std::vector<Control> controls;
+  int quiet = 0;
+};
+
+// A tab strip above a framed area that holds the pages, which are children of this widget.
+class TabControl : public QWidget {
+ public:
+  explicit TabControl(QWidget* parent);
+  QTabBar* bar() const { return bar_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  QTabBar* bar_;
+};
+
+// A static text drawn as a web link: underlined, blue, red with the hand cursor while the mouse
+// is over it; a click reports to the dialog.
+class LinkLabel : public QLabel {
+ public:
+  LinkLabel(const QString& text, QWidget* parent);
+  bool isHot() const { return hot_; }
+  std::function<void()> onClick;
+
+ protected:
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  void setHot(bool hot);
+  bool hot_ = false;
+};
+
+// The size a control needs to show its text whole at the given width: never smaller than Qt's
+// size hint of that kind of control (push buttons without the style's cosmetic minimum width).
+QSize requiredSize(ControlKind kind, const QWidget* widget, int width);
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#include "platform/ui/QtInterface.h"
+
+#include <canberra.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/sys/CurrentFolder.h"
+
+namespace ui {
+namespace {
+
+QWidget* ownerWindow() { return QApplication::activeWindow(); }
+
+int ask(const std::string& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text), buttons,
+                  ownerWindow());
+  return box.exec();
+}
+
+}  // namespace
+
+QString qtNameFilters(const std::string& filter) {
+  QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << parts[i] + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+
+QtInterface::QtInterface() = default;
+
+QtInterface::~QtInterface() {
+  if (sounds_) ca_context_destroy(sounds_);
+}
+
+void QtInterface::message(const std::string& text) { ask(text, QMessageBox::Ok); }
+
+bool QtInterface::askYesNo(const std::string& text) {
+  return ask(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtInterface::askOkCancel(const std::string& text) {
+  return ask(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& options) {
+  QFileDialog dialog(ownerWindow());
+  dialog.setNameFilters(qtNameFilters(options.filter).split(";;", Qt::SkipEmptyParts));
+  dialog.setDirectory(QString::fromStdString(options.initialFolder.empty() ? sys::currentFolder() : options.initialFolder));
+  QString name = QString::fromStdString(options.initialName);
+  if (!name.isEmpty() && !name.contains('*') && !name.contains('?')) dialog.selectFile(name);
+  if (!options.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
+  if (options.save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles
+                       : options.mustExist ? QFileDialog::ExistingFile
+                                           : QFileDialog::AnyFile);
+  }
+  std::vector<std::string> files;
+  if (dialog.exec() == QDialog::Accepted)
+    for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
+  return files;
+}
+
+std::string QtInterface::chooseFolder(const std::string& root) {
+  QString start = QString::fromStdString(root.empty() ? sys::currentFolder() : root);
+  return QFileDialog::getExistingDirectory(ownerWindow(), QString(), start).toStdString();
+}
+
+void QtInterface::beep(BeepKind kind) {
+  if (!sounds_ && ca_context_create(&sounds_) != CA_SUCCESS) sounds_ = nullptr;
+  const char* event = kind == BeepKind::Warning ? "dialog-warning" : "dialog-information";
+  if (!sounds_ || ca_context_play(sounds_, 0, CA_PROP_EVENT_ID, event, nullptr) != CA_SUCCESS) QApplication::beep();
+}
+
+void QtInterface::endProcess(int code) {
+  noteEndRequested(code);
+  QCoreApplication::exit(code);
+}
+
+}  // namespace ui
