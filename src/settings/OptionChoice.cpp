@@ -1,5 +1,7 @@
 #include "settings/OptionChoice.h"
 
+#include "platform/ui/Dialog.h"
+
 namespace {
 
 const OptionChoice::Row targetRows[] = {{"1.1", 1, "-target 1.1"}, {"1.2", 2, "-target 1.2"},
@@ -58,12 +60,71 @@ void OptionChoice::parse(const std::string& text) {
   current_ = text_.empty() ? defaultId() : choices_.userDefinedId;
 }
 
-std::string OptionChoice::toString() const { return text_; }
+ui::Dialog* OptionChoice::shownPage() const { return page_ && page_->hasWindow() ? page_ : nullptr; }
 
-void OptionChoice::fromString(const std::string& text) { parse(text); }
+std::string OptionChoice::toString() const {
+  if (current_ == choices_.userDefinedId && choices_.editId != -1)
+    if (ui::Dialog* page = shownPage()) text_ = page->itemText(choices_.editId);
+  return text_;
+}
+
+void OptionChoice::fromString(const std::string& text) {
+  parse(text);
+  updateControls();
+}
+
+void OptionChoice::updateControls() {
+  if (!page_) return;
+  page_->setCurSel(choices_.listId, current_);
+  if (choices_.editId == -1) return;
+  bool userDefined = current_ == choices_.userDefinedId;
+  page_->enableItem(choices_.editId, userDefined);
+  page_->setItemText(choices_.editId, userDefined ? text_ : "");
+}
+
+void OptionChoice::attach(ui::Dialog* page) {
+  if (!page) return;
+  page_ = page;
+  updateControls();
+}
+
+void OptionChoice::updateEditBox() {
+  if (!page_ || choices_.editId == -1) return;
+  bool userDefined = current_ == choices_.userDefinedId;
+  page_->enableItem(choices_.editId, userDefined);
+  if (!userDefined) page_->setItemText(choices_.editId, "");
+}
+
+void OptionChoice::onListChanged() {
+  if (page_) select(page_->curSel(choices_.listId));
+  updateEditBox();
+}
+
+void OptionChoice::choose(int id) {
+  select(id);
+  updateEditBox();
+}
+
+void OptionChoice::showCurrent() {
+  if (!page_) return;
+  std::string shown = current_ == defaultId()               ? "Default"
+                      : current_ == choices_.userDefinedId ? "User-defined"
+                                                           : text_;
+  page_->setItemText(choices_.listId, shown);
+  page_->setCurSel(choices_.listId, current_);
+}
+
+std::string OptionChoice::optionTextOfSelection() const {
+  if (!page_) return "";
+  std::string item = page_->stringAt(choices_.listId, current_);
+  for (const Row* row = choices_.rows; row->label; ++row)
+    if (item == row->label) return row->option;
+  return "";
+}
 
 void OptionChoice::select(int id) {
   current_ = id;
+  if (page_) page_->setCurSel(choices_.listId, id);
   const Row* row = rowWithId(id);
   if (!row)
     text_.clear();

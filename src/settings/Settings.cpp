@@ -1,12 +1,44 @@
 #include "settings/Settings.h"
 
+#include <cerrno>
+#include <random>
+
 #include "app/ProgramIdentity.h"
+#include "authoring/ConfigLocationDlg.h"
+#include "platform/sys/SystemError.h"
 #include "platform/sys/Streams.h"
-#include "settings/MessageSeam.h"
+#include "platform/ui/Interface.h"
+#include "resources/strings/PlatformWording.h"
 #include "util/AtomicFile.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
 #include "util/TextCase.h"
+
+namespace {
+
+// Whether a file can be made in the folder: a probe is created there and removed.
+bool folderTakesFiles(const std::string& folder) {
+  if (!sys::makeFolders(folder)) return false;
+  std::string probe = Filespec(folder, ".Orvane_probe" + std::to_string(std::random_device()())).path();
+  std::FILE* stream = sys::createExclusiveStream(probe, sys::StreamMode::Write);
+  if (!stream) return sys::lastError() == EEXIST;
+  std::fclose(stream);
+  sys::removeFile(probe);
+  return true;
+}
+
+// The text up to its first character that is not printable.
+std::string printablePrefix(const std::string& text) {
+  std::string::size_type end = 0;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != 0x7f) ++end;
+  return text.substr(0, end);
+}
+
+void reportNotSaved(const Orvanefile::FileNotOpenE& e) {
+  ui::messageBox(e.message() + "\nCan't save configuration data in " + e.fileName());
+}
+
+}  // namespace
 
 Settings::Settings()
     : configurationFile_(
@@ -172,7 +204,7 @@ ReadStatus Settings::load(Orvanefile& file) {
     status = ReadStatus(ReadStatus::NotOpened);
   }
   if (JAVAC_DEBUG && JAVAC_FASTCODE)
-    showMessage(
+    ui::messageBox(
         "Javac settings:\n\nAs of JDK 1.2, you can combine -g and -O, but you may get surprising results,\n"
         "such as missing variables or relocated or missing code.");
   return status;
@@ -187,7 +219,27 @@ void Settings::writeActiveFile() {
 
 void Settings::writeConfiguration() {
   ORVANE_VERSION = ProgramIdentity::versionText;
-  writeActiveFile();
+  std::string definition;
+  try {
+    writeActiveFile();
+    return;
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    // A folder that takes files failed in the writing (a full disk): the old file stays.
+    if (folderTakesFiles(Filespec(configurationFile_).folderNoSep())) return reportNotSaved(e);
+    ConfigLocationDlg dialog(printablePrefix(e.message()), e.fileName());
+    if (dialog.doModal() != ui::IdOk) throw;
+    definition = dialog.definition();
+  }
+  configurationFile_ =
+      Filespec(ProgramIdentity::configurationFolder(), ProgramIdentity::defaultConfigurationFileName).path();
+  try {
+    writeActiveFile();
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    return reportNotSaved(e);
+  }
+  ui::messageBox("The following environment variable definition has been created:\n\n" + definition +
+                 "\n\nThis definition remains effective until you terminate Orvane." +
+                 wording::permanentDefinitionReminder);
 }
 
 void Settings::writeConfiguration(Orvanefile& file) {

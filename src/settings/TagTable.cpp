@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/ProgramIdentity.h"
-#include "settings/MessageSeam.h"
+#include "platform/ui/Interface.h"
 #include "settings/StringableM.h"
 #include "util/Orvanefile.h"
 #include "util/TextCase.h"
@@ -118,7 +118,7 @@ ReadStatus TagTable::read(Orvanefile& file) {
         break;
       default:
         file.close();
-        showMessage("Settings: Error processing tag \"" + std::string(word) + "\"/\"" + row->tag + "\"");
+        ui::messageBox("Settings: Error processing tag \"" + std::string(word) + "\"/\"" + row->tag + "\"");
         return ReadStatus(ReadStatus::BadKind);
     }
   }

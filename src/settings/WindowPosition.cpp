@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/ui/Dialog.h"
+#include "platform/ui/WindowPlacement.h"
 #include "util/TokenString.h"
 
 namespace {
@@ -46,9 +48,27 @@ void WindowPosition::fromString(const std::string& text) {
   reset();
 }
 
-// The main window's placement comes with the ui layer; until then there is none to read.
-void WindowPosition::refresh() const {}
+ui::Dialog* WindowPosition::placeable() const {
+  return window_ && window_->hasWindow() && ui::canPlaceWindows() ? window_ : nullptr;
+}
 
-void WindowPosition::apply() {}
+void WindowPosition::refresh() const {
+  if (ui::Dialog* window = placeable()) {
+    x_ = window->frameX();
+    y_ = window->frameY();
+  }
+}
 
-bool WindowPosition::hasMoved() const { return false; }
+void WindowPosition::apply() {
+  ui::Dialog* window = placeable();
+  if (!window) return;
+  if (defined())
+    window->moveFrame(getX(), getY());
+  else
+    refresh();
+}
+
+bool WindowPosition::hasMoved() const {
+  ui::Dialog* window = placeable();
+  return window && (window->frameX() != x_ || window->frameY() != y_);
+}

@@ -3,6 +3,10 @@
 
 #include "settings/StringableM.h"
 
+namespace ui {
+class Dialog;
+}
+
 // The top-left corner of the main window's normal rectangle, kept across runs. Each field is
 // undefined until set; the text form is "x;y", or empty while undefined.
 class WindowPosition : public StringableM {
@@ -17,6 +21,8 @@ class WindowPosition : public StringableM {
   bool defined() const { return x_ != undefined && y_ != undefined; }
 
   void reset() { x_ = y_ = undefined; }
+  // The main window whose position this is; none while there is no main window.
+  void setWindow(ui::Dialog* window) { window_ = window; }
   // Takes the main window's position, when there is one to read.
   void refresh() const;
   // Moves the main window to the position, keeping its size; while undefined, adopts the
@@ -31,6 +37,9 @@ class WindowPosition : public StringableM {
 
  private:
   static std::int32_t field(std::int32_t& value);
+  // The window to read and place: none without a window or where windows cannot be placed.
+  ui::Dialog* placeable() const;
+  ui::Dialog* window_ = nullptr;
   // The window's placement is part of what is stored, so reading it updates the fields.
   mutable std::int32_t x_ = undefined;
   mutable std::int32_t y_ = undefined;

@@ -1,5 +1,6 @@
 #include "tools/FileForSubprocess.h"
 
+#include "platform/ui/Dialog.h"
 #include "util/Filespec.h"
 #include "util/TokenString.h"
 
@@ -87,10 +88,28 @@ FileForSubprocess::Field FileForSubprocess::parseField(const std::string& text) 
   return field;
 }
 
-void FileForSubprocess::takeField(const Field& field) {
+FileForSubprocess::FileForSubprocess(ui::Dialog& dialog, int controlId) {
+  bind(dialog, controlId);
+  readField();
+}
+
+void FileForSubprocess::bind(ui::Dialog& dialog, int controlId) {
+  dialog_ = &dialog;
+  controlId_ = controlId;
+}
+
+void FileForSubprocess::readField() {
+  if (!dialog_) return;
   std::string old = name().path();
   clear(false);
   rememberPrevious(old);
+  Field field = parseField(dialog_->itemText(controlId_));
   setName(Filespec(field.path));
   arguments_ = field.arguments;
+}
+
+void FileForSubprocess::showInField(const std::string* text) {
+  if (!dialog_) return;
+  dialog_->setItemText(controlId_, text ? *text : name().quoted());
+  dialog_->caretToEnd(controlId_);
 }

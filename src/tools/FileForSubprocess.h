@@ -5,6 +5,10 @@
 #include "settings/StringableM.h"
 #include "util/Orvanefile.h"
 
+namespace ui {
+class Dialog;
+}
+
 // A run target: the file a tool works on and the program arguments that follow it. Its name
 // is the file's path; it is not opened unless a caller checks that the file exists. Stored as
 // the list of the path and the folder where file dialogs for it start.
@@ -22,6 +26,16 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   FileForSubprocess() = default;
   explicit FileForSubprocess(const std::string& path);
   FileForSubprocess(const std::string& folder, const std::string& name);
+  // Bound to the edit control, whose text it reads at once.
+  FileForSubprocess(ui::Dialog& dialog, int controlId);
+
+  // Binds to the edit control that shows the run target.
+  void bind(ui::Dialog& dialog, int controlId);
+  int controlId() const { return controlId_; }
+  // Takes path and argument from the bound control's text; nothing while unbound.
+  void readField();
+  // Shows the text, or without one the quoted path, in the bound control.
+  void showInField(const std::string* text = nullptr);
 
   // Remembers a non-empty current path as the previous one; keeps the arguments.
   void setPath(const std::string& text);
@@ -47,12 +61,10 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   // or the end) or up to the first blank; the rest, without its leading blanks, as one argument.
   static Field parseField(const std::string& text);
 
- protected:
-  // Takes a parsed field in the place of the current path and arguments.
-  void takeField(const Field& field);
-
  private:
   void rememberPrevious(const std::string& path);
+  ui::Dialog* dialog_ = nullptr;
+  int controlId_ = 0;
   std::string previousPath_;
   std::string defaultFolder_;
   std::vector<std::string> arguments_;

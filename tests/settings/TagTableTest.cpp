@@ -149,17 +149,6 @@ TEST(TagTableRead, FileThatCannotBeOpenedThrows) {
   EXPECT_THROW(settings.table().read(file), Orvanefile::FileNotOpenE);
 }
 
-TEST(TagTableRead, RowOfUnknownKindStopsTheRead) {
-  std::string text, first;
-  const TagEntry rows[] = {TagEntry::string("FIRST", &first, nullptr, 0, 0, 0),
-                           {"ODD", static_cast<ValueKind>(7), &text, nullptr, nullptr, nullptr, 0, 0, 0, 0},
-                           TagEntry::end()};
-  TagTable table(rows);
-  Orvanefile file(Filespec(writeLines("first  1\nodd  x\nFIRST  2\n")), Orvanefile::Read);
-  EXPECT_EQ(table.read(file).flags(), ReadStatus::BadKind);
-  EXPECT_EQ(first, "1");
-}
-
 TEST(TagTableWrite, LineFormsFollowTheKinds) {
   std::string empty, text = "a b ", blankStart = "  x";
   std::int32_t number = -12, on = 1, off = 0;

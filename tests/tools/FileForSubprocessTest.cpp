@@ -26,7 +26,9 @@ TEST(FileForSubprocess, FieldTextGivesPathAndOneArgument) {
     FileForSubprocess::Field field = FileForSubprocess::parseField(c.text);
     EXPECT_EQ(field.path, c.path) << c.text;
     ASSERT_EQ(static_cast<int>(field.arguments.size()), c.arguments) << c.text;
-    if (c.arguments) EXPECT_EQ(field.arguments[0], c.argument) << c.text;
+    if (c.arguments) {
+      EXPECT_EQ(field.arguments[0], c.argument) << c.text;
+    }
   }
 }
 
