@@ -272,7 +272,8 @@ void Dialog::setFocusTo(int id) {
 int Dialog::focusedItem() const {
   checkUiThread("Dialog::focusedItem");
   if (!hasWindow()) return 0;
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+  // The window's focus, also while another window is active.
+  for (QWidget* w = window_->widget->window()->focusWidget(); w; w = w->parentWidget())
     if (int id = window_->idOf(w)) return id;
   return 0;
 }

@@ -26,6 +26,9 @@ struct Dialog::Window {
   // Builds the widgets of the owner's template below `parent` (a modal QDialog when `modal`).
   static bool build(Dialog& owner, QWidget* parent, bool modal);
   static Dialog* dialogOf(QWidget* widget);
+  // The widgets of a dialog, or null while it has no window.
+  static const Window* of(const Dialog& dialog) { return dialog.hasWindow() ? dialog.window_.get() : nullptr; }
+  QWidget* controlWidget(int id) const { return control(id); }
 
   const Control* find(int id) const;
   QWidget* control(int id) const;

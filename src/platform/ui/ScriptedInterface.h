@@ -15,6 +15,7 @@ struct Record {
   enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered };
   Kind kind;
   std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code
+  bool operator==(const Record&) const = default;
 };
 
 // The interface of tests: records every message, question, file dialog, folder picker, beep and

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
 
@@ -42,6 +43,13 @@ WaitCursor::WaitCursor() {
 }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+std::string standardFolder(StandardFolder which) {
+  checkUiThread("standardFolder");
+  return QStandardPaths::writableLocation(which == StandardFolder::Desktop ? QStandardPaths::DesktopLocation
+                                                                           : QStandardPaths::ApplicationsLocation)
+      .toStdString();
+}
 
 std::string clipboardText() {
   checkUiThread("clipboardText");

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace ui {
+class Dialog;
+}
+
+// The folder picker that pages use to add folders to path lists.
+class DirDialog {
+ public:
+  // Special folders that can be the root: the desktop, the start menu, or none.
+  static constexpr int Desktop = 0;
+  static constexpr int StartMenu = 11;
+  static constexpr int NoRoot = 4;
+
+  explicit DirDialog(ui::Dialog* owner) : owner_(owner) {}
+
+  // The chosen folder, in double quotes when a blank stands after its first character; empty
+  // when cancelled or when the root or the choice cannot be used (after a message).
+  std::string browse(int root);
+  const std::string& path() const { return path_; }
+
+  // A folder as an item of a path list: without trailing "/" (the root keeps it), in double
+  // quotes when it holds a blank.
+  static std::string listItem(const std::string& folder);
+
+ private:
+  std::string path_;
+  ui::Dialog* owner_;
+};

@@ -1,0 +1,191 @@
+#include "settings/OptionDialog.h"
+
+#include "settings/AddPathComponentsDlg.h"
+#include "settings/DirDialog.h"
+#include "settings/StringableM.h"
+#include "settings/TagEntry.h"
+#include "util/Filespec.h"
+
+namespace {
+const TagEntry* theCatalogue = nullptr;
+
+}  // namespace
+
+OptionDialog::OptionDialog(int dialogId, ui::Dialog* parent) : OptionDialog(dialogId, nullptr, nullptr, parent) {}
+
+OptionDialog::OptionDialog(int dialogId, const ToolTip* toolTips, const ControlBinding* bindings, ui::Dialog* parent)
+    : ui::Dialog(dialogId, parent), bindings_(bindings), toolTips_(toolTips) {}
+
+void OptionDialog::setCatalogue(const TagEntry* rows) { theCatalogue = rows; }
+const TagEntry* OptionDialog::catalogue() { return theCatalogue; }
+
+bool OptionDialog::onInitDialog() {
+  ui::Dialog::onInitDialog();
+  // The flag is still false here, so this only fills the bound variables.
+  showSettings();
+  enableToolTips(toolTips_ != nullptr);
+  initialised_ = true;
+  return true;
+}
+
+std::string OptionDialog::toolTipText(int controlId) const {
+  for (const ToolTip* tip = toolTips_; tip && tip->text; ++tip)
+    if (tip->controlId == controlId) return tip->text;
+  return {};
+}
+
+void OptionDialog::caretToEnd(int ctrl) { ui::Dialog::caretToEnd(ctrl); }
+
+void OptionDialog::setControlText(int ctrl, const std::string& text) {
+  setItemText(ctrl, text);
+  caretToEnd(ctrl);
+}
+
+void OptionDialog::showControl(int ctrl, bool show) { showItem(ctrl, show); }
+void OptionDialog::enableControl(int ctrl, bool on) { enableItem(ctrl, on); }
+void OptionDialog::moveControl(int ctrl, const ui::Rect& rect) { moveItem(ctrl, rect); }
+bool OptionDialog::isControlVisible(int ctrl) const { return isItemVisible(ctrl); }
+
+ui::Rect OptionDialog::windowRectInClient(const ui::Dialog& window, int controlId) const {
+  return rectInClient(window, controlId);
+}
+
+ui::Rect OptionDialog::controlRect(int ctrl) const { return windowRectInClient(*this, ctrl); }
+
+const ControlBinding* OptionDialog::findBinding(int ctrl) const {
+  for (const ControlBinding* row = bindings_; row && !row->isEnd(); ++row)
+    if (row->controlId == ctrl) return row;
+  return nullptr;
+}
+
+void OptionDialog::showSettings() {
+  if (!bindings_) return;
+  for (const TagEntry* row = theCatalogue; row && row->kind != ValueKind::End; ++row) {
+    if (row->pageId != dialogId()) continue;
+    switch (row->kind) {
+      case ValueKind::String: setText(row->controlId, *row->text); break;
+      case ValueKind::Integer:
+      case ValueKind::OnOff: setValue(row->controlId, *row->number); break;
+      case ValueKind::Stringable: setText(row->controlId, row->object->toString()); break;
+      case ValueKind::End: break;
+    }
+  }
+}
+
+void OptionDialog::storeSettings() {
+  if (!initialised_) return;
+  for (const TagEntry* row = theCatalogue; row && row->kind != ValueKind::End; ++row) {
+    if (row->pageId != dialogId()) continue;
+    switch (row->kind) {
+      case ValueKind::String: getText(row->controlId, *row->text); break;
+      case ValueKind::OnOff: getCheck(row->controlId, *row->number); break;
+      case ValueKind::Stringable: {
+        // Starts from the value itself, so that a control without binding leaves it unchanged.
+        std::string text = row->object->toString();
+        getText(row->controlId, text);
+        try {
+          row->object->fromString(text);
+        } catch (const StringableM::InvalidDataE&) {
+        }
+        break;
+      }
+      case ValueKind::Integer:  // shown, never read back
+      case ValueKind::End: break;
+    }
+  }
+}
+
+void OptionDialog::showBindings() {
+  if (!initialised_ || !bindings_) return;
+  for (const ControlBinding* row = bindings_; !row->isEnd(); ++row) {
+    if (row->kind == ValueKind::String) setControlText(row->controlId, *row->text);
+    if (row->kind == ValueKind::OnOff) setChecked(row->controlId, *row->number != 0);
+  }
+}
+
+void OptionDialog::storeBindings() {
+  if (!initialised_ || !bindings_) return;
+  for (const ControlBinding* row = bindings_; !row->isEnd(); ++row) {
+    switch (row->kind) {
+      case ValueKind::String: getText(row->controlId, *row->text); break;
+      case ValueKind::OnOff: getCheck(row->controlId, *row->number); break;
+      case ValueKind::Stringable: {
+        std::string text;
+        getText(row->controlId, text);
+        try {
+          row->object->fromString(text);
+        } catch (const StringableM::InvalidDataE&) {
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void OptionDialog::setText(int ctrl, const std::string& text) {
+  const ControlBinding* row = findBinding(ctrl);
+  if (!row) return;
+  // What the user typed into the other controls is kept.
+  storeBindings();
+  if (row->kind == ValueKind::String) *row->text = text;
+  if (row->kind == ValueKind::Stringable) {
+    try {
+      row->object->fromString(text);
+    } catch (const StringableM::InvalidDataE&) {
+    }
+  }
+  showBindings();
+}
+
+void OptionDialog::setValue(int ctrl, std::int32_t number) {
+  const ControlBinding* row = findBinding(ctrl);
+  if (!row) return;
+  storeBindings();
+  if (row->kind == ValueKind::OnOff) *row->number = number;
+  showBindings();
+}
+
+void OptionDialog::getText(int ctrl, std::string& text) {
+  const ControlBinding* row = findBinding(ctrl);
+  if (!row) return;
+  text = itemText(ctrl);
+  if (row->kind == ValueKind::String) *row->text = text;
+  if (row->kind == ValueKind::Stringable) {
+    try {
+      row->object->fromString(text);
+      text = row->object->toString();
+    } catch (const StringableM::InvalidDataE&) {
+      text.clear();
+    }
+  }
+}
+
+void OptionDialog::getCheck(int ctrl, std::int32_t& number) {
+  const ControlBinding* row = findBinding(ctrl);
+  if (!row || row->kind != ValueKind::OnOff) return;
+  *row->number = isChecked(ctrl) ? 1 : 0;
+  number = *row->number;
+}
+
+void OptionDialog::appendToList(int ctrl, const std::string& addition) {
+  if (addition.empty()) return;
+  std::string old = itemText(ctrl);
+  setText(ctrl, old.empty() ? addition : old + ":" + addition);
+}
+
+void OptionDialog::setToolTips(const ToolTip* table) {
+  toolTips_ = table;
+  enableToolTips(table != nullptr);
+}
+
+void OptionDialog::addPathComponents(int ctrl, const std::string& description) {
+  AddPathComponentsDlg dialog(description, itemText(ctrl), this);
+  dialog.doModal();
+  appendToList(ctrl, dialog.result());
+}
+
+void OptionDialog::browseFolderInto(int ctrl) {
+  std::string folder = DirDialog(this).browse(DirDialog::NoRoot);
+  if (!folder.empty()) appendToList(ctrl, DirDialog::listItem(folder));
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+#include "platform/ui/Interface.h"
+#include "platform/ui/QtInterface.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/UiThread.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+TEST(UiThreadDeathTest, EveryEntryPointRefusesOtherThreads) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_TRUE(ui::isUiThread());
+  EXPECT_DEATH(std::thread([] { ui::beep(ui::BeepKind::Warning); }).join(), "ui: currentInterface called outside the UI thread");
+  EXPECT_DEATH(std::thread([] { ui::setClipboardText("x"); }).join(), "ui: setClipboardText called outside the UI thread");
+}
+
+TEST(PostToUi, RunsCallsOfOtherThreadsOnTheUiThread) {
+  std::atomic<bool> onUiThread{false};
+  std::thread([&] { ui::postToUi([&] { onUiThread = ui::isUiThread(); }); }).join();
+  EXPECT_FALSE(onUiThread);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(onUiThread);
+}
+
+TEST(PostToUi, AFloodOfRequestsQueuesOneCall) {
+  int calls = 0;
+  ui::CoalescedCall repaint([&] { ++calls; });
+  std::thread first([&] {
+    for (int i = 0; i < 10000; ++i) repaint.request();
+  });
+  std::thread second([&] {
+    for (int i = 0; i < 10000; ++i) repaint.request();
+  });
+  first.join();
+  second.join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 1);
+  repaint.request();  // once run, the next request queues again
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 2);
+  {
+    ui::CoalescedCall gone([&] { ++calls; });
+    gone.request();
+  }
+  QCoreApplication::processEvents();  // a destroyed call's request is dropped
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Timer, RepeatsUntilStopped) {
+  int ticks = 0;
+  ui::Timer timer([&] { ++ticks; });
+  EXPECT_FALSE(timer.isActive());
+  timer.start(5);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+  timer.stop();
+  int stopped = ticks;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, stopped);
+}
+
+TEST(Services, ClipboardWaitCursorAndFolders) {
+  ui::setClipboardText("copied line\nsecond");
+  EXPECT_EQ(ui::clipboardText(), "copied line\nsecond");
+  {
+    ui::WaitCursor wait;
+    ASSERT_TRUE(QApplication::overrideCursor());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_FALSE(QApplication::overrideCursor());
+  EXPECT_EQ(ui::standardFolder(ui::StandardFolder::Applications),
+            (testenv::root() / "home/.local/share/applications").string());
+  EXPECT_FALSE(ui::standardFolder(ui::StandardFolder::Desktop).empty());
+}
+
+TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {
+  EXPECT_EQ(ui::qtNameFilters("Java source files|*.java||").toStdString(), "Java source files (*.java)");
+  EXPECT_EQ(ui::qtNameFilters("javac|javac|all files|*.*||").toStdString(), "javac (javac);;all files (*.*)");
+  EXPECT_EQ(ui::qtNameFilters("executables|*.exe;*.com;*.jar||").toStdString(), "executables (*.exe *.com *.jar)");
+  EXPECT_EQ(ui::qtNameFilters("").toStdString(), "");
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Draws every dialog template, and every page of every tabbed dialog, into PNG files named after
+// the template id in the folder given on the command line, and lists layout problems.
+//   review_pictures FOLDER
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "platform/ui/Services.h"
+#include "resources/templates/TemplateIds.h"
+#include "tests/review/TabbedDialogs.h"
+#include "settings/TabbedDialog.h"
+
+namespace {
+
+int problemCount = 0;
+
+void listProblems(const ui::Dialog& dialog) {
+  for (const std::string& problem : ui::layoutProblems(dialog)) {
+    std::printf("%s\n", problem.c_str());
+    ++problemCount;
+  }
+}
+
+bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
+  bool ok = dialog.saveImage(file.string());
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: review_pictures FOLDER\n");
+    return 2;
+  }
+  std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ui::Application app(argc, argv, "Orvane");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setFont(QFont("DejaVu Sans", 8));
+  tpl::installTemplates();
+  ui::testing::ScriptedUi script;
+  bool ok = true;
+
+  // Every template as it is built.
+  script->onAnyDialog([&](ui::Dialog& dialog) {
+    listProblems(dialog);
+    ok = save(dialog, folder / (std::to_string(dialog.templateId()) + ".png")) && ok;
+    dialog.endDialog(ui::IdCancel);
+  });
+  for (const ui::DialogTemplate* entry : ui::installedTemplates()) ui::Dialog(entry->id).doModal();
+
+  // Every page of every tabbed dialog, selected in turn.
+  for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {
+    std::unique_ptr<TabbedDialog> dialog = entry.make();
+    script->onDialog(dialog->templateId(), [&](ui::Dialog&) {
+      for (const PageRecord& record : dialog->pageRecords()) {
+        dialog->selectPage(record.index);
+        std::string name = std::to_string(dialog->templateId()) + "_page" + std::to_string(record.index) + ".png";
+        ok = save(*dialog, folder / name) && ok;
+      }
+      dialog->endDialog(ui::IdCancel);
+    });
+    dialog->doModal();
+  }
+  std::printf("%d layout problems\n", problemCount);
+  return ok ? 0 : 1;
+}

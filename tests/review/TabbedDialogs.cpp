@@ -1,0 +1,43 @@
+#include "tests/review/TabbedDialogs.h"
+
+#include "resources/templates/TemplateIds.h"
+#include "settings/OptionPage.h"
+#include "settings/TabbedDialog.h"
+
+namespace {
+
+// The sample tabbed dialog with its two pages.
+class SampleTabbedDlg : public TabbedDialog {
+ public:
+  SampleTabbedDlg() : TabbedDialog(tpl::SampleTabbed, 120, nullptr, nullptr, 0, nullptr) {
+    const PageRecord records[] = {{0, "General", tpl::SampleGeneralPage, &general_},
+                                  {1, "Paths", tpl::SamplePathsPage, &paths_},
+                                  {0, nullptr, 0, nullptr}};
+    addPages(records);
+  }
+  void onCommand(int controlId, ui::Notify code) override {
+    if (controlId == 120 && code == ui::Notify::SelChange)
+      showSelectedPage();
+    else
+      TabbedDialog::onCommand(controlId, code);
+  }
+
+ private:
+  OptionPage general_{tpl::SampleGeneralPage, nullptr, nullptr, this};
+  OptionPage paths_{tpl::SamplePathsPage, nullptr, nullptr, this};
+};
+
+template <class D>
+std::unique_ptr<TabbedDialog> make() {
+  return std::make_unique<D>();
+}
+
+}  // namespace
+
+// Every tabbed dialog of the program: a new one joins here with one line.
+const std::vector<review::TabbedDialogEntry>& review::tabbedDialogs() {
+  static const std::vector<TabbedDialogEntry> all = {
+      {make<SampleTabbedDlg>},
+  };
+  return all;
+}
