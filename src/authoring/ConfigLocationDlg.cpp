@@ -3,6 +3,8 @@
 #include "app/ProgramIdentity.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/Interface.h"
+#include "settings/DirDialog.h"
+#include "util/Filespec.h"
 #include "resources/templates/TemplateIds.h"
 
 namespace {
@@ -30,9 +32,11 @@ void ConfigLocationDlg::onCommand(int controlId, ui::Notify code) {
 }
 
 void ConfigLocationDlg::browse() {
-  std::string folder = ui::browseForFolder("");
+  DirDialog picker(this);
+  // The variable holds the folder without the quotes of a command line, so that every path
+  // made from it names that folder.
+  std::string folder = Filespec(picker.browse(DirDialog::NoRoot)).path();
   if (folder.empty()) return;
-  // The variable holds the folder itself, so that every path made from it names that folder.
   definition_ = std::string(ProgramIdentity::configurationVariable) + "=" + folder;
   sys::setEnv(ProgramIdentity::configurationVariable, folder);
   endDialog(ui::IdOk);

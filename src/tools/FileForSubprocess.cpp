@@ -1,6 +1,6 @@
 #include "tools/FileForSubprocess.h"
 
-#include "platform/ui/Dialog.h"
+#include "settings/OptionDialog.h"
 #include "util/Filespec.h"
 #include "util/TokenString.h"
 
@@ -88,12 +88,12 @@ FileForSubprocess::Field FileForSubprocess::parseField(const std::string& text) 
   return field;
 }
 
-FileForSubprocess::FileForSubprocess(ui::Dialog& dialog, int controlId) {
+FileForSubprocess::FileForSubprocess(OptionDialog& dialog, int controlId) {
   bind(dialog, controlId);
   readField();
 }
 
-void FileForSubprocess::bind(ui::Dialog& dialog, int controlId) {
+void FileForSubprocess::bind(OptionDialog& dialog, int controlId) {
   dialog_ = &dialog;
   controlId_ = controlId;
 }
@@ -110,6 +110,5 @@ void FileForSubprocess::readField() {
 
 void FileForSubprocess::showInField(const std::string* text) {
   if (!dialog_) return;
-  dialog_->setItemText(controlId_, text ? *text : name().quoted());
-  dialog_->caretToEnd(controlId_);
+  dialog_->setControlText(controlId_, text ? *text : name().quoted());
 }

@@ -5,9 +5,7 @@
 #include "settings/StringableM.h"
 #include "util/Orvanefile.h"
 
-namespace ui {
-class Dialog;
-}
+class OptionDialog;
 
 // A run target: the file a tool works on and the program arguments that follow it. Its name
 // is the file's path; it is not opened unless a caller checks that the file exists. Stored as
@@ -27,10 +25,10 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   explicit FileForSubprocess(const std::string& path);
   FileForSubprocess(const std::string& folder, const std::string& name);
   // Bound to the edit control, whose text it reads at once.
-  FileForSubprocess(ui::Dialog& dialog, int controlId);
+  FileForSubprocess(OptionDialog& dialog, int controlId);
 
   // Binds to the edit control that shows the run target.
-  void bind(ui::Dialog& dialog, int controlId);
+  void bind(OptionDialog& dialog, int controlId);
   int controlId() const { return controlId_; }
   // Takes path and argument from the bound control's text; nothing while unbound.
   void readField();
@@ -63,7 +61,7 @@ class FileForSubprocess : public Orvanefile, public StringableM {
 
  private:
   void rememberPrevious(const std::string& path);
-  ui::Dialog* dialog_ = nullptr;
+  OptionDialog* dialog_ = nullptr;
   int controlId_ = 0;
   std::string previousPath_;
   std::string defaultFolder_;

@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/TemplateIds.h"
 #include "settings/OptionChoice.h"
+#include "settings/OptionDialog.h"
 #include "settings/WindowPosition.h"
 #include "tools/FileForSubprocess.h"
 
@@ -58,7 +59,7 @@ class BoundValues : public ::testing::Test {
 
   std::vector<const ui::DialogTemplate*> all;
   ui::testing::ScriptedUi script;
-  ui::Dialog page{pageId};
+  OptionDialog page{pageId, nullptr};
 };
 
 TEST_F(BoundValues, ChoiceKeepsListAndEditBoxInStep) {

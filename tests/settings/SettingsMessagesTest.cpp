@@ -69,7 +69,8 @@ TEST_F(SettingsMessages, UnwritableFolderOffersAnotherOne) {
   sys::setEnv("ORVANE_CFGDIR", bad.string());
   Settings settings;
   settings.CLASSPATH = "/moved";
-  fs::path good = testenv::freshFolder("good");
+  fs::path good = testenv::freshFolder("good") / "my cfg";
+  fs::create_directories(good);
   std::string caption, location, variable;
   script->onDialog(183, [&](ui::Dialog& dialog) {
     caption = dialog.caption();
@@ -101,7 +102,8 @@ TEST_F(SettingsMessages, UnwritableFolderOffersAnotherOne) {
 TEST_F(SettingsMessages, SecondFailureIsReportedAndTheCallEnds) {
   sys::setEnv("ORVANE_CFGDIR", impossibleFolder("a").string());
   Settings settings;
-  fs::path worse = impossibleFolder("b");
+  // A folder that exists but never takes a file, even for root.
+  fs::path worse = "/proc";
   script->onDialog(183, [](ui::Dialog& dialog) { dialog.clickButton(1164); });
   script->answerFolder(worse.string());
   settings.writeConfiguration();
@@ -126,6 +128,7 @@ TEST_F(SettingsMessages, CancelledLocationPassesTheFailureOn) {
   script->answerFolder("");
   EXPECT_THROW(settings.writeConfiguration(), Orvanefile::FileNotOpenE);
   EXPECT_TRUE(script->messages().empty());
+  EXPECT_FALSE(sys::getEnv("ORVANE_CFGDIR").value_or("").empty());
   EXPECT_TRUE(script->unanswered().empty());
 }
 
