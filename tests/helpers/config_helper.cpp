@@ -3,12 +3,17 @@
 //   config_helper save A|B   saves one of two sets of values once
 //   config_helper loop       saves the two sets in turn until killed; "ready" after the first
 //   config_helper read       reads the configuration and prints the status and CLASSPATH
+//   config_helper full A|B   saves as on a full disk (no file may grow past 200 bytes) and
+//                            prints the messages shown
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/ui/ScriptedInterface.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -43,6 +48,16 @@ int main(int argc, char** argv) {
       settings.saveConfiguration();
       if (n == 0 && write(STDOUT_FILENO, "ready\n", 6) != 6) return 1;
     }
+  }
+  if (mode == "full" && argc > 2) {
+    struct rlimit limit {200, 200};
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+    ui::testing::ScriptedUi script;
+    setValues(settings, std::strcmp(argv[2], "B") == 0);
+    settings.saveConfiguration();
+    for (const std::string& message : script->messages()) std::printf("%s\n", message.c_str());
+    return 0;
   }
   if (mode == "read") {
     ReadStatus status = settings.readConfiguration();

@@ -99,6 +99,22 @@ TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
   EXPECT_GT(sawSecond, 0);
 }
 
+TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
+  const std::string first = savedOnce("A");
+  fs::path folder = testenv::freshFolder("full");
+  fs::path file = folder / "Orvanedefault.CFG";
+  testenv::writeFile(file, first);
+  Child child(helper(), {"full", "B"}, folder);
+  std::string output = child.readAll();
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(testenv::readFile(file), first);
+  const std::string tail = "\nCan't save configuration data in " + file.string() + "\n";
+  ASSERT_GT(output.size(), tail.size()) << output;
+  EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+  // Nothing is left behind in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 TEST(ConfigurationRead, FallsBackToTheProgramFoldersDefaultFile) {
   fs::path program = testenv::freshFolder("program");
   fs::copy_file(helper(), program / "config_helper");
