@@ -41,11 +41,13 @@ class Settings {
   // Writes every row to the active configuration file, offering another folder when the
   // configuration folder cannot be written. FileNotOpenE when the user declines.
   void writeConfiguration();
-  // Writes every row into a file that the caller made and commits (a project file).
+  // Writes every row into a file that the caller made, opened anew for writing; the caller adds
+  // its own lines and commits (a project file).
   void writeConfiguration(Orvanefile& file);
   // As writeConfiguration, keeping the HELPFILE that the configuration file holds.
   void saveConfiguration();
   void saveConfiguration(Orvanefile& file);
+  // saveConfiguration of the active configuration file.
   void save();
   // Saves when the main window stands elsewhere than WINDOW_POSITION.
   void saveIfMoved();
@@ -64,6 +66,7 @@ class Settings {
   TagTable& table() { return table_; }
   const TagEntry* catalogue() const { return rows_.data(); }
 
+  // One variable per row, in the order of the catalogue.
   std::int32_t EDITOR_NOTEPAD = 0;
   std::int32_t EDITOR_OPEN_ALL = 0;
   PanelLayout PANEL_LAYOUT;
