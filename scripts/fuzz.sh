@@ -3,6 +3,7 @@
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+top="$(pwd)"
 seconds="${1:-60}"
 shift || true
 bash scripts/packages.sh fuzz
@@ -13,13 +14,14 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 status=0
 for t in "${targets[@]}"; do
-  corpus="build/fuzz/corpus/$t"
+  # Absolute paths: a target may change the current folder.
+  corpus="$top/build/fuzz/corpus/$t"
   mkdir -p "$corpus"
   seeds=()
-  [ -d "fuzz/seeds/${t#fuzz_}" ] && seeds=("fuzz/seeds/${t#fuzz_}")
+  [ -d "fuzz/seeds/${t#fuzz_}" ] && seeds=("$top/fuzz/seeds/${t#fuzz_}")
   echo "== $t for ${seconds}s"
-  if ! "build/fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-      -artifact_prefix="build/fuzz/$t-" "$corpus" "${seeds[@]}" 2>"build/fuzz/$t.log"; then
+  if ! "$top/build/fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+      -artifact_prefix="$top/build/fuzz/$t-" "$corpus" "${seeds[@]}" 2>"build/fuzz/$t.log"; then
     echo "$t: FINDING (see build/fuzz/$t.log)"; status=1
   else
     tail -n 1 "build/fuzz/$t.log"

@@ -1,17 +1,17 @@
 #include "settings/DirDialog.h"
 
 #include "app/ProgramIdentity.h"
+#include "platform/shell/SpecialFolder.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
-#include "platform/ui/Services.h"
 #include "util/Filespec.h"
 
 std::string DirDialog::browse(int root) {
   path_.clear();
   std::string rootFolder;
   if (root != NoRoot) {
-    if (root == Desktop) rootFolder = ui::standardFolder(ui::StandardFolder::Desktop);
-    if (root == StartMenu) rootFolder = ui::standardFolder(ui::StandardFolder::Applications);
+    if (root == Desktop) rootFolder = shell::specialFolderPath(shell::SpecialFolder::Desktop);
+    if (root == StartMenu) rootFolder = shell::specialFolderPath(shell::SpecialFolder::StartMenu);
     if (rootFolder.empty()) {
       ui::messageBox(std::string(ProgramIdentity::versionText) + " Internal error (DirDialog[1])");
       return path_;

@@ -1,10 +1,11 @@
 // Draws every dialog template, and every page of every tabbed dialog, into PNG files named after
 // the template id in the folder given on the command line, and lists layout problems.
-//   review_pictures FOLDER
+//   review_pictures FOLDER [SCALE]     SCALE enlarges the font, as desktops with large text do
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ui/Dialog.h"
@@ -36,16 +37,19 @@ bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: review_pictures FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: review_pictures FOLDER [SCALE]\n");
     return 2;
   }
+  double scale = argc == 3 ? std::atof(argv[2]) : 1.0;
   std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ui::Application app(argc, argv, "Orvane");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication::setFont(QFont("DejaVu Sans", 8));
+  QFont font("DejaVu Sans");
+  font.setPointSizeF(8 * (scale > 0 ? scale : 1.0));
+  QApplication::setFont(font);
   tpl::installTemplates();
   ui::testing::ScriptedUi script;
   bool ok = true;

@@ -37,11 +37,14 @@ QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0,
 
 Dialog::Dialog(int templateId, Dialog* parent) : templateId_(templateId), parent_(parent) {}
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog() {
+  if (hasWindow()) checkUiThread("~Dialog");
+}
 
 int Dialog::doModal() {
   checkUiThread("Dialog::doModal");
   if (hasWindow()) return -1;
+  if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
   QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : QApplication::activeWindow();
   if (!Window::build(*this, owner, true)) return -1;
   ended_ = false;
@@ -108,7 +111,20 @@ bool Dialog::isWindowVisible() const {
 
 void Dialog::moveWindow(int x, int y) {
   checkUiThread("Dialog::moveWindow");
-  if (hasWindow()) window_->widget->move(x, y);
+  if (!hasWindow()) return;
+  // A page never covers the tabs of the tab control that holds it, whatever their font.
+  if (auto* tabs = dynamic_cast<TabControl*>(window_->widget->parentWidget()))
+    y = std::max(y, tabs->bar()->sizeHint().height() + 1);
+  window_->widget->move(x, y);
+}
+
+void Dialog::resizeWindow(int width, int height) {
+  checkUiThread("Dialog::resizeWindow");
+  if (!hasWindow()) return;
+  if (window_->modal)
+    window_->widget->setFixedSize(width, height);
+  else
+    window_->widget->resize(width, height);
 }
 
 Rect Dialog::windowRect() const {

@@ -36,7 +36,6 @@ class Dialog {
 
   int templateId() const { return templateId_; }
   Dialog* parent() const { return parent_; }
-  void setParent(Dialog* parent) { parent_ = parent; }
 
   // Builds the window, calls onInitDialog and runs until endDialog; returns the end code, or -1
   // when the template does not exist or the dialog already has a window.
@@ -53,7 +52,8 @@ class Dialog {
   bool hasEnded() const { return ended_; }
 
   // --- what derived dialogs override
-  // After the controls exist; true lets the first control take the focus.
+  // After the controls exist, before the dialog shows. The first control takes the focus unless
+  // setFocusTo chose another; the result (true in the bases) only mirrors that.
   virtual bool onInitDialog() { return true; }
   // The message map: clicks, edit changes, selection changes and double clicks. The default
   // sends button 1 to onOK and button 2 to onCancel.
@@ -71,8 +71,11 @@ class Dialog {
   void setCaption(const std::string& text);
   void showWindow(bool show);
   bool isWindowVisible() const;
-  // Child dialogs: position inside the parent's client area (or host control).
+  // Child dialogs: position inside the parent's client area (or host control); a page stays
+  // below the tabs of its tab control.
   void moveWindow(int x, int y);
+  // The size of the client area.
+  void resizeWindow(int width, int height);
   // The window in its parent's client coordinates (a top-level window: its frame on the screen).
   Rect windowRect() const;
   int clientWidth() const;
@@ -95,6 +98,7 @@ class Dialog {
   void setItemText(int id, const std::string& text);
   bool isChecked(int id) const;
   void setChecked(int id, bool checked);
+  // Enabled and shown as the control itself is set, whatever its window is.
   void enableItem(int id, bool enable);
   bool isItemEnabled(int id) const;
   void showItem(int id, bool show);

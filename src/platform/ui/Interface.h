@@ -55,8 +55,9 @@ std::vector<std::string> fileDialog(const FileDialogOptions& options);
 std::string browseForFolder(const std::string& root);
 // The desktop's event sound "dialog-information" or "dialog-warning"; the bell when none plays.
 void beep(BeepKind kind);
-// Ends the program: the application's event loops return `code` and the program returns from
-// main, so that destructors run. Nothing else ends the process.
+// Ends the program: every running event loop returns (modal dialogs end as cancelled), no new
+// one starts, and Application::run returns `code`, so that main returns and destructors run.
+// Nothing else ends the process. The scripted interface only records the call.
 void endProcess(int code);
 // Whether endProcess has been called (the main loop then does not start).
 bool processEndRequested();

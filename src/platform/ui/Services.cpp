@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
 
@@ -44,13 +43,6 @@ WaitCursor::WaitCursor() {
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
-std::string standardFolder(StandardFolder which) {
-  checkUiThread("standardFolder");
-  return QStandardPaths::writableLocation(which == StandardFolder::Desktop ? QStandardPaths::DesktopLocation
-                                                                           : QStandardPaths::ApplicationsLocation)
-      .toStdString();
-}
-
 std::string clipboardText() {
   checkUiThread("clipboardText");
   return QGuiApplication::clipboard()->text().toStdString();
@@ -62,6 +54,7 @@ void setClipboardText(const std::string& text) {
 }
 
 void postToUi(std::function<void()> call) {
+  if (!QCoreApplication::instance()) return;
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 

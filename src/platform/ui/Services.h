@@ -30,10 +30,6 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-enum class StandardFolder { Desktop, Applications };
-// The user's folder of that kind (XDG), or empty when there is none.
-std::string standardFolder(StandardFolder which);
-
 std::string clipboardText();
 void setClipboardText(const std::string& text);
 

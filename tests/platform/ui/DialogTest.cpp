@@ -372,11 +372,14 @@ TEST(Dialog, LinkLabelTurnsRedUnderTheMouseAndReportsClicks) {
 
 TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
   RecordingDialog dialog(tpl::SampleTabbed);
-  runSample(dialog, [](RecordingDialog& d) {
-    RecordingDialog page(tpl::SampleGeneralPage);
+  RecordingDialog page(tpl::SampleGeneralPage);
+  runSample(dialog, [&page](RecordingDialog& d) {
+    d.insertTab(120, 0, "General");
     ASSERT_TRUE(page.create(d, 120));  // inside the tab control
     EXPECT_EQ(page.parent(), &d);
     EXPECT_FALSE(page.isWindowVisible());
+    page.moveWindow(10, 2);  // not on the tabs
+    EXPECT_GT(page.windowRect().top, 2);
     page.moveWindow(10, 28);
     page.showWindow(true);
     EXPECT_TRUE(page.isWindowVisible());
@@ -401,11 +404,17 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
 
     RecordingDialog panel(tpl::SamplePathsPage);
     ASSERT_TRUE(panel.create(d));
+    panel.moveWindow(0, 2);
+    panel.resizeWindow(200, 80);
+    EXPECT_EQ(panel.windowRect(), (ui::Rect{0, 2, 200, 82}));
+    d.resizeWindow(600, 400);
+    EXPECT_EQ(d.clientWidth(), 600);
     EXPECT_FALSE(panel.create(d));  // it has its window already
     panel.destroy();
     EXPECT_FALSE(panel.hasWindow());
   });
-  // The pages' windows went with the dialog's.
+  EXPECT_FALSE(page.hasWindow());  // it went with the dialog's window
+  EXPECT_EQ(page.itemText(130), "");
 }
 
 TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {

@@ -148,6 +148,20 @@ TEST(ScriptedInterface, ScriptFilesAnswerAndReceiveTheRecords) {
   EXPECT_FALSE(ui::testing::loadScript((folder / "missing").string(), *recorder));
 }
 
+TEST(ScriptedInterface, ChildProcessesTakeTheirScriptFromTheEnvironment) {
+  auto file = testenv::freshFolder("child") / "script";
+  testenv::writeFile(file, "yes\n");
+  EXPECT_FALSE(ui::testing::installScriptFromEnvironment());  // the test main unsets it
+  setenv("ORVANE_UI_SCRIPT", file.c_str(), 1);
+  ASSERT_TRUE(ui::testing::installScriptFromEnvironment());
+  unsetenv("ORVANE_UI_SCRIPT");
+  EXPECT_TRUE(ui::askYesNo("Overwrite?"));
+  ui::beep(ui::BeepKind::Warning);
+  ui::endProcess(0);
+  ui::installInterface(nullptr);
+  EXPECT_EQ(testenv::readFile(file), "yes\n@question Overwrite?\n@beep warning\n@end 0\n");
+}
+
 TEST(ScriptedInterface, EscapesLineBreaksInRecordFiles) {
   auto file = testenv::freshFolder("records") / "records";
   {

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/QtInterface.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UiThread.h"
+#include "resources/templates/TemplateIds.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -18,6 +20,24 @@ TEST(UiThreadDeathTest, EveryEntryPointRefusesOtherThreads) {
   EXPECT_TRUE(ui::isUiThread());
   EXPECT_DEATH(std::thread([] { ui::beep(ui::BeepKind::Warning); }).join(), "ui: currentInterface called outside the UI thread");
   EXPECT_DEATH(std::thread([] { ui::setClipboardText("x"); }).join(), "ui: setClipboardText called outside the UI thread");
+}
+
+// In a child process: the Qt interface's end leaves a running modal dialog and keeps new ones shut.
+void endWhileADialogRuns() {
+  ui::installInterface(nullptr);
+  ui::postToUi([] { ui::endProcess(3); });
+  ui::Dialog running(tpl::SampleDialog);
+  int first = running.doModal();  // returns once the posted end arrives
+  ui::Dialog later(tpl::SampleDialog);
+  int second = later.doModal();
+  bool ok = first == ui::IdCancel && second == ui::IdCancel && ui::processEndRequested() && ui::requestedExitCode() == 3;
+  std::fflush(nullptr);
+  std::_Exit(ok ? 0 : 1);
+}
+
+TEST(EndProcessDeathTest, EndsEveryEventLoopAndOpensNothingMore) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(endWhileADialogRuns(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PostToUi, RunsCallsOfOtherThreadsOnTheUiThread) {
@@ -65,7 +85,7 @@ TEST(Timer, RepeatsUntilStopped) {
   EXPECT_EQ(ticks, stopped);
 }
 
-TEST(Services, ClipboardWaitCursorAndFolders) {
+TEST(Services, ClipboardAndWaitCursor) {
   ui::setClipboardText("copied line\nsecond");
   EXPECT_EQ(ui::clipboardText(), "copied line\nsecond");
   {
@@ -74,9 +94,12 @@ TEST(Services, ClipboardWaitCursorAndFolders) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
   }
   EXPECT_FALSE(QApplication::overrideCursor());
-  EXPECT_EQ(ui::standardFolder(ui::StandardFolder::Applications),
-            (testenv::root() / "home/.local/share/applications").string());
-  EXPECT_FALSE(ui::standardFolder(ui::StandardFolder::Desktop).empty());
+}
+
+TEST(QtInterface, BeepsWithTheBellWhenNoSoundPlays) {
+  ui::QtInterface qt;  // the test machine has no sound server
+  qt.beep(ui::BeepKind::Information);
+  qt.beep(ui::BeepKind::Warning);
 }
 
 TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "util/Filespec.h"
+#include "util/Orvanefile.h"
+
+// The launcher command line of a console process: tokens that start with the marker "\/", a
+// keyword of letters and a value (DEFAULTDIR, EXEFILE, TITLE, CFG, JDEBUG), and RUN last, which
+// takes the rest of the line as the command to run.
+class LauncherArguments {
+ public:
+  LauncherArguments();
+
+  // Fills the fields and changes the current folder for DEFAULTDIR. False, with `message` set,
+  // when start-up must not go on; a CFG file that cannot be opened raises FileNotOpenE.
+  bool parse(const std::string& line, std::string& message);
+
+  // One step of the parse from `cursor`; false when no further token exists.
+  static bool readToken(const std::string& line, std::size_t& cursor, std::string& keyword, std::string& value,
+                        std::size_t& tokenStart);
+
+  const std::string& runCommand() const { return runCommand_; }
+  const Filespec& executable() const { return executable_; }
+  const std::string& title() const { return title_; }
+  bool debug() const { return debug_; }
+  // Unnamed and not open unless CFG named a file.
+  Orvanefile& configurationFile() { return *configurationFile_; }
+
+ private:
+  std::string runCommand_;
+  Filespec executable_;
+  std::string title_;
+  bool debug_ = false;
+  std::unique_ptr<Orvanefile> configurationFile_;
+};

@@ -1,0 +1,209 @@
+#include "console/OrvaneDoc.h"
+
+#include <cstdio>
+
+#include "util/Orvanefile.h"
+
+namespace {
+
+OrvaneDoc* theConsole = nullptr;
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Bytes of the character that starts at `pos`.
+std::size_t characterSize(std::string_view text, std::size_t pos) {
+  std::size_t end = pos + 1;
+  while (end < text.size() && isContinuation(text[end])) ++end;
+  return end - pos;
+}
+
+// Removes the last character of a UTF-8 text.
+void dropLastCharacter(std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && isContinuation(text[end - 1])) --end;
+  text.erase(end > 0 ? end - 1 : 0);
+}
+
+}  // namespace
+
+std::string OrvaneDoc::Line::text() const {
+  std::string all;
+  for (const Piece& piece : pieces_) all += piece.text;
+  return all;
+}
+
+OrvaneDoc::OrvaneDoc(std::string title) : title_(std::move(title)) {
+  lines_.emplace_back();
+  theConsole = this;
+}
+
+OrvaneDoc::~OrvaneDoc() {
+  if (theConsole == this) theConsole = nullptr;
+}
+
+OrvaneDoc* OrvaneDoc::console() { return theConsole; }
+
+int OrvaneDoc::characterCount(std::string_view text) {
+  int count = 0;
+  for (char c : text)
+    if (!isContinuation(c)) ++count;
+  return count;
+}
+
+void OrvaneDoc::newLine() {
+  if (recording_ && recording_->isOpen()) {
+    std::FILE* out = recording_->stream();
+    for (const Piece& piece : lines_.back().pieces_) std::fwrite(piece.text.data(), 1, piece.text.size(), out);
+    std::fputc('\n', out);
+  }
+  startLine();
+}
+
+void OrvaneDoc::startLine() {
+  bool full = lines_.size() >= lineLimit;
+  lines_.emplace_back();
+  if (full) {
+    lines_.pop_front();
+    linesDropped_ = true;
+  }
+}
+
+const OrvaneDoc::Piece* OrvaneDoc::lastPiece() const {
+  const Line& line = lines_.back();
+  return line.pieces_.empty() ? nullptr : &line.pieces_.back();
+}
+
+int OrvaneDoc::inputLength() const {
+  const Piece* piece = lastPiece();
+  return piece && piece->attribute == Typed ? piece->length : 0;
+}
+
+void OrvaneDoc::noteWidth(int length) {
+  if (length > widestLine_) widestLine_ = length;
+}
+
+OrvaneDoc::Columns OrvaneDoc::append(std::string_view text, int attribute) {
+  int start = lastLineLength();
+  if (text == "\n") {
+    if (attribute != Typed && inputLength() > 0) return appendOutputBeforeInput(text, attribute);
+    newLine();
+    return {0, 0};
+  }
+  if (text == "\b") {
+    Line& line = lines_.back();
+    if (attribute != Typed || line.attribute() != Typed || line.pieces_.back().text.empty()) return {start, start};
+    Piece& piece = line.pieces_.back();
+    dropLastCharacter(piece.text);
+    --piece.length;
+    --line.length_;
+    return {start - 1, start};
+  }
+  if (attribute != Typed && inputLength() > 0) return appendOutputBeforeInput(text, attribute);
+  return appendText(text, attribute);
+}
+
+// Expands tabs from the column where the text lands and breaks lines at the length limit.
+OrvaneDoc::Columns OrvaneDoc::appendText(std::string_view text, int attribute) {
+  Columns changed{lastLineLength(), lastLineLength()};
+  std::string chunk;
+  int column = changed.start;
+  auto flush = [&] {
+    addToLastLine(chunk, attribute);
+    chunk.clear();
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (column >= lineLengthLimit) {
+      flush();
+      newLine();
+      column = 0;
+      changed.start = 0;
+    }
+    if (text[pos] == '\t') {
+      int blanks = 8 - column % 8;
+      if (column + blanks > lineLengthLimit) blanks = lineLengthLimit - column;
+      chunk.append(static_cast<std::size_t>(blanks), ' ');
+      column += blanks;
+      ++pos;
+      continue;
+    }
+    std::size_t size = characterSize(text, pos);
+    chunk.append(text.substr(pos, size));
+    ++column;
+    pos += size;
+  }
+  flush();
+  changed.end = lastLineLength();
+  return changed;
+}
+
+void OrvaneDoc::addToLastLine(std::string_view text, int attribute) {
+  if (text.empty()) return;
+  Line& line = lines_.back();
+  if (line.pieces_.empty() || line.attribute() != attribute) line.pieces_.push_back({attribute, {}, 0});
+  int length = characterCount(text);
+  line.pieces_.back().text.append(text);
+  line.pieces_.back().length += length;
+  line.length_ += length;
+  noteWidth(line.length_);
+}
+
+// The pending input is taken off the line, the output added, and the input put back at the end.
+OrvaneDoc::Columns OrvaneDoc::appendOutputBeforeInput(std::string_view text, int attribute) {
+  Piece input = std::move(lines_.back().pieces_.back());
+  lines_.back().pieces_.pop_back();
+  lines_.back().length_ -= input.length;
+  Columns changed = text == "\n" ? (newLine(), Columns{0, 0}) : appendText(text, attribute);
+  Line& line = lines_.back();
+  line.length_ += input.length;
+  line.pieces_.push_back(std::move(input));
+  noteWidth(line.length_);
+  changed.end = line.length_;
+  return changed;
+}
+
+OrvaneDoc::Columns OrvaneDoc::replaceInput(std::string_view text) {
+  Line& line = lines_.back();
+  if (line.attribute() != Typed || line.length_ == 0) return append(text, Typed);
+  Piece& piece = line.pieces_.back();
+  int length = characterCount(text);
+  int start = line.length_ - piece.length;
+  line.length_ += length - piece.length;
+  piece.text.assign(text);
+  piece.length = length;
+  noteWidth(line.length_);
+  return {start, start + length};
+}
+
+void OrvaneDoc::openRecording(const std::string& path) {
+  recordingFileName_ = path;
+  recording_ = std::make_unique<Orvanefile>(path, Orvanefile::Write);
+}
+
+void OrvaneDoc::startRecording(const std::string& path) {
+  std::lock_guard<std::mutex> guard(lock_);
+  recording_.reset();
+  openRecording(path);
+}
+
+void OrvaneDoc::stopRecording() {
+  std::lock_guard<std::mutex> guard(lock_);
+  recording_.reset();
+}
+
+bool OrvaneDoc::isRecording() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return recording_ != nullptr;
+}
+
+void OrvaneDoc::saveDisplay(const std::string& path) {
+  std::lock_guard<std::mutex> guard(lock_);
+  recording_.reset();
+  openRecording(path);
+  std::FILE* out = recording_->stream();
+  for (const Line& line : lines_) {
+    std::string text = line.text();
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputc('\n', out);
+  }
+  recording_.reset();
+}

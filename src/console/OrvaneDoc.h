@@ -1,0 +1,103 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Orvanefile;
+
+// The lines that the console shows: the program's output, the console's own messages and what
+// the user types, as pieces of UTF-8 text with an attribute each. Columns count characters.
+// Every call except the recording ones is made under lock().
+class OrvaneDoc {
+ public:
+  enum Attribute { None = 0, Typed = 1, Output = 2, Error = 3, Message = 4 };
+  static constexpr int lineLimit = 1500;
+  // A line that grows past this goes on in a new line, so endless output cannot exhaust memory.
+  static constexpr int lineLengthLimit = 65536;
+
+  struct Piece {
+    int attribute;
+    std::string text;
+    int length;  // in characters
+  };
+
+  class Line {
+   public:
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    // The attribute of the last piece; 0 for a line without pieces.
+    int attribute() const { return pieces_.empty() ? None : pieces_.back().attribute; }
+    int length() const { return length_; }
+    std::string text() const;
+
+   private:
+    friend class OrvaneDoc;
+    std::vector<Piece> pieces_;
+    int length_ = 0;
+  };
+
+  // What changed on the last line: columns [start, end).
+  struct Columns {
+    int start;
+    int end;
+  };
+
+  explicit OrvaneDoc(std::string title);
+  ~OrvaneDoc();
+  OrvaneDoc(const OrvaneDoc&) = delete;
+  OrvaneDoc& operator=(const OrvaneDoc&) = delete;
+
+  // The console document of this process, while it exists.
+  static OrvaneDoc* console();
+
+  std::mutex& lock() { return lock_; }
+  const std::string& title() const { return title_; }
+
+  // Completes the last line and starts an empty one.
+  void newLine();
+  // Adds text to the last line: "\n" alone starts a new line, a backspace alone takes back a
+  // typed character, tabs expand to the next multiple of 8. Output that arrives while typed
+  // input is pending goes before it; the input stays at the end of the last line.
+  Columns append(std::string_view text, int attribute);
+  // Sets the text of the pending input (the last piece when it is typed), or appends it typed.
+  Columns replaceInput(std::string_view text);
+
+  const Piece* lastPiece() const;
+  int lastLineLength() const { return lines_.back().length(); }
+  // The length of the pending typed input, 0 when there is none.
+  int inputLength() const;
+
+  const std::deque<Line>& lines() const { return lines_; }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  int widestLine() const { return widestLine_; }
+  bool linesDropped() const { return linesDropped_; }
+
+  // Recording of completed lines, and saving of all lines held; these take the lock themselves.
+  // A file that cannot be written raises Orvanefile::FileNotOpenE.
+  void startRecording(const std::string& path);
+  void stopRecording();
+  void saveDisplay(const std::string& path);
+  bool isRecording();
+  const std::string& recordingFileName() const { return recordingFileName_; }
+
+  // Characters in a UTF-8 text.
+  static int characterCount(std::string_view text);
+
+ private:
+  Columns appendText(std::string_view text, int attribute);
+  Columns appendOutputBeforeInput(std::string_view text, int attribute);
+  void addToLastLine(std::string_view text, int attribute);
+  void startLine();
+  void noteWidth(int length);
+  void openRecording(const std::string& path);
+
+  std::string title_;
+  std::deque<Line> lines_;
+  int widestLine_ = 0;
+  bool linesDropped_ = false;
+  std::unique_ptr<Orvanefile> recording_;
+  std::string recordingFileName_;
+  std::mutex lock_;
+};

@@ -1,0 +1,116 @@
+#include "platform/shell/FileTypeRegistration.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+#include <glib/gstdio.h>
+
+#include "platform/shell/ExecLine.h"
+
+namespace shell {
+namespace {
+
+// Holds the error of a failed GLib call and frees it.
+class Failure {
+ public:
+  ~Failure() {
+    if (error_) g_error_free(error_);
+  }
+  GError** out() { return &error_; }
+  bool report(const std::string& step, std::string& text) const {
+    text = step + (error_ ? std::string(": ") + error_->message : std::string());
+    return false;
+  }
+
+ private:
+  GError* error_ = nullptr;
+};
+
+std::string dataPath(const char* folder, const std::string& name) {
+  char* path = g_build_filename(g_get_user_data_dir(), folder, name.c_str(), nullptr);
+  std::string result = path;
+  g_free(path);
+  return result;
+}
+
+std::string packageXml(const FileType& type) {
+  char* text = g_markup_printf_escaped(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "  <mime-type type=\"%s\">\n"
+      "    <comment>%s</comment>\n"
+      "    <sub-class-of type=\"text/plain\"/>\n"
+      "    <glob pattern=\"%s\"/>\n"
+      "  </mime-type>\n"
+      "</mime-info>\n",
+      type.mimeType.c_str(), type.description.c_str(), type.glob.c_str());
+  std::string xml = text;
+  g_free(text);
+  return xml;
+}
+
+void makeParentFolder(const std::string& path) {
+  char* folder = g_path_get_dirname(path.c_str());
+  g_mkdir_with_parents(folder, 0700);
+  g_free(folder);
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, GError** error) {
+  makeParentFolder(path);
+  return g_file_set_contents(path.c_str(), bytes.data(), static_cast<gssize>(bytes.size()), error);
+}
+
+bool updateMimeDatabase(GError** error) {
+  std::string folder = dataPath("mime", "");
+  char* argv[] = {const_cast<char*>("update-mime-database"), folder.data(), nullptr};
+  int status = 0;
+  return g_spawn_sync(nullptr, argv, nullptr,
+                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
+                      nullptr, nullptr, nullptr, nullptr, &status, error) &&
+         g_spawn_check_wait_status(status, error);
+}
+
+bool writeDesktopEntry(const FileType& type, const std::string& path, GError** error) {
+  GKeyFile* entry = g_key_file_new();
+  const char* group = G_KEY_FILE_DESKTOP_GROUP;
+  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_TYPE, G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
+  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_NAME, type.programName.c_str());
+  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_EXEC, (joinExecWords({type.program}) + " %f").c_str());
+  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_MIME_TYPE, (type.mimeType + ";").c_str());
+  g_key_file_set_boolean(entry, group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
+  // The entry exists for the association; the menus show the user's own shortcuts.
+  g_key_file_set_boolean(entry, group, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY, TRUE);
+  makeParentFolder(path);
+  bool saved = g_key_file_save_to_file(entry, path.c_str(), error);
+  g_key_file_free(entry);
+  return saved;
+}
+
+bool setAsDefault(const FileType& type, const std::string& entryPath, GError** error) {
+  GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(entryPath.c_str());
+  if (!info) {
+    g_set_error(error, G_IO_ERROR, G_IO_ERROR_FAILED, "%s is not a valid desktop entry", entryPath.c_str());
+    return false;
+  }
+  bool set = g_app_info_set_as_default_for_type(G_APP_INFO(info), type.mimeType.c_str(), error);
+  g_object_unref(info);
+  return set;
+}
+
+}  // namespace
+
+bool registerFileType(const FileType& type, std::string& error) {
+  std::string package = dataPath("mime/packages", type.packageName + ".xml");
+  std::string entry = dataPath("applications", type.desktopId);
+  g_remove(package.c_str());
+  g_remove(entry.c_str());
+  g_app_info_reset_type_associations(type.mimeType.c_str());
+
+  Failure failure;
+  if (!writeFile(package, packageXml(type), failure.out())) return failure.report("Can't write " + package, error);
+  if (!updateMimeDatabase(failure.out())) return failure.report("update-mime-database failed", error);
+  if (!writeDesktopEntry(type, entry, failure.out())) return failure.report("Can't write " + entry, error);
+  if (!setAsDefault(type, entry, failure.out())) return failure.report("Can't make " + type.desktopId + " the default for " + type.mimeType, error);
+  return true;
+}
+
+}  // namespace shell

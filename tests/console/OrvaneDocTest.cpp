@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "console/OrvaneDoc.h"
+#include "support/TestEnv.h"
+#include "util/Orvanefile.h"
+
+namespace {
+
+using Doc = OrvaneDoc;
+
+// "text:attribute|text:attribute" for the pieces of a line.
+std::string describe(const Doc::Line& line) {
+  std::string out;
+  for (const Doc::Piece& piece : line.pieces()) {
+    if (!out.empty()) out += '|';
+    out += piece.text + ':' + std::to_string(piece.attribute);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(OrvaneDoc, StartsWithOneEmptyLineAndRegistersItself) {
+  Doc doc("Hello");
+  EXPECT_EQ(Doc::console(), &doc);
+  EXPECT_EQ(doc.title(), "Hello");
+  EXPECT_EQ(doc.lineCount(), 1);
+  EXPECT_EQ(doc.lastPiece(), nullptr);
+  EXPECT_EQ(doc.lines().back().attribute(), Doc::None);
+}
+
+TEST(OrvaneDoc, TabsExpandFromTheColumnWhereTheTextLands) {
+  struct Case {
+    const char* before;
+    const char* text;
+    const char* line;
+    Doc::Columns columns;
+  };
+  const Case cases[] = {
+      {"", "xy\tz", "xy      z", {0, 9}},
+      {"abc", "\t", "abc     ", {3, 8}},
+      {"12345678", "\t.", "12345678        .", {8, 17}},
+      {"\xc3\xa9", "\t|", "\xc3\xa9       |", {1, 9}},  // é is one column
+  };
+  for (const Case& c : cases) {
+    Doc doc("t");
+    doc.append(c.before, Doc::Output);
+    Doc::Columns columns = doc.append(c.text, Doc::Output);
+    EXPECT_EQ(doc.lines().back().text(), c.line) << c.text;
+    EXPECT_EQ(columns.start, c.columns.start) << c.text;
+    EXPECT_EQ(columns.end, c.columns.end) << c.text;
+  }
+}
+
+TEST(OrvaneDoc, EqualAttributesMergeIntoOnePiece) {
+  Doc doc("t");
+  doc.append("x", Doc::Output);
+  doc.append("y", Doc::Output);
+  doc.append("z", Doc::Error);
+  EXPECT_EQ(describe(doc.lines().back()), "xy:2|z:3");
+  EXPECT_EQ(doc.lastLineLength(), 3);
+  EXPECT_EQ(doc.widestLine(), 3);
+  doc.append("\n", Doc::Output);
+  EXPECT_EQ(doc.lineCount(), 2);
+  EXPECT_EQ(doc.widestLine(), 3);  // the greatest length ever reached
+}
+
+TEST(OrvaneDoc, KeepsTheLast1500Lines) {
+  Doc doc("t");
+  doc.append("first", Doc::Output);
+  for (int i = 0; i < 1499; ++i) doc.newLine();
+  EXPECT_EQ(doc.lineCount(), 1500);
+  EXPECT_FALSE(doc.linesDropped());
+  doc.newLine();
+  EXPECT_EQ(doc.lineCount(), 1500);
+  EXPECT_TRUE(doc.linesDropped());
+  EXPECT_EQ(doc.lines().front().text(), "");
+}
+
+TEST(OrvaneDoc, BackspaceTakesBackOnlyTypedCharacters) {
+  Doc doc("t");
+  doc.append("ab\xc3\xa9", Doc::Typed);
+  Doc::Columns columns = doc.append("\b", Doc::Typed);
+  EXPECT_EQ(doc.lines().back().text(), "ab");
+  EXPECT_EQ(columns.start, 2);
+  EXPECT_EQ(columns.end, 3);
+  doc.append("\b", Doc::Typed);
+  EXPECT_EQ(doc.lines().back().text(), "a");
+
+  Doc output("t");
+  output.append("ab", Doc::Output);
+  output.append("\b", Doc::Typed);
+  output.append("\b", Doc::Output);
+  EXPECT_EQ(output.lines().back().text(), "ab");
+}
+
+TEST(OrvaneDoc, ReplaceInputChangesOnlyTheTypedPiece) {
+  Doc doc("t");
+  doc.append("> ", Doc::Output);
+  Doc::Columns typed = doc.replaceInput("abc");  // no input yet: appended typed
+  EXPECT_EQ(typed.start, 2);
+  EXPECT_EQ(typed.end, 5);
+  Doc::Columns changed = doc.replaceInput("aXbc");
+  EXPECT_EQ(describe(doc.lines().back()), "> :2|aXbc:1");
+  EXPECT_EQ(changed.start, 2);
+  EXPECT_EQ(changed.end, 6);
+  EXPECT_EQ(doc.lastLineLength(), 6);
+  EXPECT_EQ(doc.inputLength(), 4);
+}
+
+TEST(OrvaneDoc, OutputGoesBeforePendingInput) {
+  Doc doc("t");
+  doc.append("abc", Doc::Typed);
+  Doc::Columns changed = doc.append("tick", Doc::Output);
+  EXPECT_EQ(describe(doc.lines().back()), "tick:2|abc:1");
+  EXPECT_EQ(changed.start, 0);
+  EXPECT_EQ(changed.end, 7);
+  doc.append("\n", Doc::Output);
+  doc.append("tock", Doc::Output);
+  ASSERT_EQ(doc.lineCount(), 2);
+  EXPECT_EQ(describe(doc.lines().front()), "tick:2");
+  EXPECT_EQ(describe(doc.lines().back()), "tock:2|abc:1");
+  EXPECT_EQ(doc.inputLength(), 3);
+}
+
+TEST(OrvaneDoc, LongOutputGoesOnInNewLines) {
+  Doc doc("t");
+  doc.append(std::string(200000, 'x'), Doc::Output);
+  ASSERT_EQ(doc.lineCount(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(doc.lines()[i].length(), Doc::lineLengthLimit);
+  EXPECT_EQ(doc.lines()[3].length(), 200000 - 3 * Doc::lineLengthLimit);
+  EXPECT_EQ(doc.widestLine(), Doc::lineLengthLimit);
+}
+
+TEST(OrvaneDoc, RecordsCompletedLinesAndSavesAllLines) {
+  auto dir = testenv::freshFolder("record");
+  Doc doc("t");
+  for (const char* text : {"one", "two", "three"}) {
+    doc.append(text, Doc::Output);
+    doc.newLine();
+  }
+  doc.append("four", Doc::Output);
+  doc.startRecording((dir / "rec.txt").string());
+  EXPECT_TRUE(doc.isRecording());
+  doc.newLine();
+  doc.append("fi", Doc::Output);
+  doc.append("ve", Doc::Error);
+  doc.newLine();
+  doc.stopRecording();
+  EXPECT_FALSE(doc.isRecording());
+  EXPECT_EQ(testenv::readFile(dir / "rec.txt"), "four\nfive\n");
+
+  doc.append("six", Doc::Typed);
+  doc.saveDisplay((dir / "all.txt").string());
+  EXPECT_FALSE(doc.isRecording());
+  EXPECT_EQ(testenv::readFile(dir / "all.txt"), "one\ntwo\nthree\nfour\nfive\nsix\n");
+  EXPECT_EQ(doc.recordingFileName(), (dir / "all.txt").string());
+
+  EXPECT_THROW(doc.startRecording("/no/such/folder/x.txt"), Orvanefile::FileNotOpenE);
+  EXPECT_FALSE(doc.isRecording());
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "platform/sys/CurrentFolder.h"
+#include "platform/ui/QtInterface.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// Acts on the modal window that the next call opens, as a person would.
+void whenModalOpens(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+TEST(QtInterface, MessageBoxesArePlainAndAnswerWithTheirButtons) {
+  ui::QtInterface qt;
+  whenModalOpens([](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text().toStdString(), "Saved.\nAll of it.");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->click();
+  });
+  qt.message("Saved.\nAll of it.");
+  whenModalOpens([](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
+  EXPECT_TRUE(qt.askYesNo("Overwrite?"));
+  whenModalOpens([](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); });
+  EXPECT_FALSE(qt.askYesNo("Overwrite?"));
+  whenModalOpens([](QWidget* w) {
+    auto* box = static_cast<QMessageBox*>(w);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(qt.askOkCancel("Go on?"));
+}
+
+TEST(QtInterface, FileDialogsTakeTheOptions) {
+  auto folder = testenv::freshFolder("qtfiles");
+  testenv::writeFile(folder / "A.java", "class A {}\n");
+  testenv::writeFile(folder / "B.java", "class B {}\n");
+  ui::QtInterface qt;
+
+  ui::FileDialogOptions open;
+  open.filter = "Java source files|*.java|all files|*.*||";
+  open.initialName = "*.java";
+  open.initialFolder = folder.string();
+  open.multiple = true;
+  whenModalOpens([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{"Java source files (*.java)", "all files (*.*)"}));
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.string());
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    dialog->selectFile("\"A.java\" \"B.java\"");
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button calls it
+  });
+  EXPECT_EQ(qt.chooseFiles(open), (std::vector<std::string>{(folder / "A.java").string(), (folder / "B.java").string()}));
+
+  ui::FileDialogOptions save;
+  save.save = true;
+  save.filter = "Orvane projects|*.jdp||";
+  save.initialName = "Demo";
+  save.initialFolder = folder.string();
+  save.defaultExtension = "jdp";
+  whenModalOpens([&](QWidget* w) {
+    auto* dialog = static_cast<QFileDialog*>(w);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix().toStdString(), "jdp");
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button calls it
+  });
+  EXPECT_EQ(qt.chooseFiles(save), (std::vector<std::string>{(folder / "Demo.jdp").string()}));
+
+  whenModalOpens([](QWidget* w) { static_cast<QFileDialog*>(w)->reject(); });
+  EXPECT_TRUE(qt.chooseFiles(open).empty());
+}
+
+TEST(QtInterface, FolderPickerStartsAtTheRoot) {
+  auto folder = testenv::freshFolder("qtfolder");
+  std::filesystem::create_directories(folder / "inner");
+  ui::QtInterface qt;
+  whenModalOpens([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.string());
+    dialog->selectFile((folder / "inner").c_str());
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button calls it
+  });
+  EXPECT_EQ(qt.chooseFolder(folder.string()), (folder / "inner").string());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "util/TokenString.h"
+
+TEST(TokenString, EscapesSeparatorsAndEscapesInTokens) {
+  TokenString list;
+  list.append("a;b");
+  list << std::string("c]");
+  EXPECT_EQ(list.toString(), "a];b;c]]");
+  EXPECT_EQ(list.count(), 2);
+  EXPECT_EQ(list.get(0), "a;b");
+  EXPECT_EQ(list.get(1), "c]");
+  TokenString back(list.toString());
+  EXPECT_EQ(back.count(), 2);
+  EXPECT_EQ(back.get(1), "c]");
+}
+
+TEST(TokenString, EmptyTokens) {
+  TokenString one;
+  one.append("");
+  EXPECT_EQ(one.count(), 1);
+  EXPECT_EQ(one.toString(), "");
+  TokenString reread(one.toString());
+  EXPECT_EQ(reread.count(), 0);
+
+  TokenString two;
+  two.append("");
+  two.append("x");
+  EXPECT_EQ(two.toString(), ";x");
+  EXPECT_EQ(two.count(), 2);
+  EXPECT_EQ(two.get(0), "");
+  EXPECT_EQ(two.get(1), "x");
+}
+
+TEST(TokenString, MalformedTextEmptiesTheList) {
+  for (const char* text : {"a]", "a]b", "]", "x;y]z"}) {
+    TokenString list("p;q");
+    EXPECT_THROW(list.fromString(text), StringableM::InvalidDataE) << text;
+    EXPECT_EQ(list.count(), 0) << text;
+    EXPECT_EQ(list.toString(), "") << text;
+  }
+}
+
+TEST(TokenString, IndexOutsideTheList) {
+  TokenString list("a;b");
+  EXPECT_THROW(list.get(2), TokenString::OutOfBoundsE);
+  EXPECT_THROW(list.get(-1), TokenString::OutOfBoundsE);
+  EXPECT_THROW(TokenString().get(0), TokenString::OutOfBoundsE);
+}
+
+TEST(TokenString, FindIgnoresCase) {
+  TokenString list("x;abc;ABC");
+  EXPECT_EQ(list.find("ABC"), 1);
+  EXPECT_EQ(list.find("y"), -1);
+  EXPECT_EQ(TokenString().find(""), -1);
+}
+
+TEST(TokenString, NumbersAndOtherSeparators) {
+  TokenString keys('!', ']');
+  keys << -12 << std::string("a!b;c");
+  EXPECT_EQ(keys.toString(), "-12!a]!b;c");
+  EXPECT_EQ(keys.get(1), "a!b;c");
+}
