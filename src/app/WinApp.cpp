@@ -1,6 +1,7 @@
 #include "app/WinApp.h"
 
 #include "app/ProgramIdentity.h"
+#include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "settings/Settings.h"
 #include "util/Orvanefile.h"
@@ -48,6 +49,6 @@ std::optional<std::string> WinApp::usersGuideTarget(const std::string& anchor) {
 }
 
 void WinApp::showUsersGuide(const std::string& anchor) {
-  // Opening the guide with the program registered for ".htm" files comes with the shell services.
-  usersGuideTarget(anchor);
+  RegisteredProgram browser(".htm");
+  if (std::optional<std::string> target = usersGuideTarget(anchor)) browser.runApp(*target);
 }
