@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "settings/ReadStatus.h"
 #include "settings/TagEntry.h"
 
