@@ -3,7 +3,9 @@
 // Ids of the dialog templates and of the sample dialogs that show every kind of control.
 namespace tpl {
 
+inline constexpr int ConfigLocation = 183;
 inline constexpr int AddPathComponents = 185;
+inline constexpr int UsersGuide = 186;
 
 inline constexpr int SampleDialog = 9001;
 inline constexpr int SampleTabbed = 9002;

@@ -3,6 +3,8 @@
 
 // Every dialog template of the program: a new template joins here with one line.
 extern const ui::DialogTemplate addPathComponentsTemplate;
+extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate usersGuideTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -11,6 +13,8 @@ extern const ui::DialogTemplate samplePathsPageTemplate;
 namespace {
 const ui::DialogTemplate* const allTemplates[] = {
     &addPathComponentsTemplate,
+    &configLocationTemplate,
+    &usersGuideTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 // The application object: one per process.
 class WinApp {
@@ -10,4 +12,12 @@ class WinApp {
 
   // The one instance while it exists.
   static WinApp* instance();
+
+  // Opens the user's guide at an anchor ("#jdb"), or at its start without one. When the guide
+  // is not where the configuration file says, the user may locate it, and the new place is
+  // stored in the configuration file.
+  void showUsersGuide(const std::string& anchor = "");
+  // The guide's path followed by the anchor, once the guide can be opened; none when the user
+  // gives up looking for it.
+  static std::optional<std::string> usersGuideTarget(const std::string& anchor);
 };

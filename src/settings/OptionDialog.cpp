@@ -2,22 +2,15 @@
 
 #include "settings/AddPathComponentsDlg.h"
 #include "settings/DirDialog.h"
+#include "settings/Settings.h"
 #include "settings/StringableM.h"
 #include "settings/TagEntry.h"
 #include "util/Filespec.h"
-
-namespace {
-const TagEntry* theCatalogue = nullptr;
-
-}  // namespace
 
 OptionDialog::OptionDialog(int dialogId, ui::Dialog* parent) : OptionDialog(dialogId, nullptr, nullptr, parent) {}
 
 OptionDialog::OptionDialog(int dialogId, const ToolTip* toolTips, const ControlBinding* bindings, ui::Dialog* parent)
     : ui::Dialog(dialogId, parent), bindings_(bindings), toolTips_(toolTips) {}
-
-void OptionDialog::setCatalogue(const TagEntry* rows) { theCatalogue = rows; }
-const TagEntry* OptionDialog::catalogue() { return theCatalogue; }
 
 bool OptionDialog::onInitDialog() {
   ui::Dialog::onInitDialog();
@@ -60,7 +53,7 @@ const ControlBinding* OptionDialog::findBinding(int ctrl) const {
 
 void OptionDialog::showSettings() {
   if (!bindings_) return;
-  for (const TagEntry* row = theCatalogue; row && row->kind != ValueKind::End; ++row) {
+  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
     if (row->pageId != dialogId()) continue;
     switch (row->kind) {
       case ValueKind::String: setText(row->controlId, *row->text); break;
@@ -74,7 +67,7 @@ void OptionDialog::showSettings() {
 
 void OptionDialog::storeSettings() {
   if (!initialised_) return;
-  for (const TagEntry* row = theCatalogue; row && row->kind != ValueKind::End; ++row) {
+  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
     if (row->pageId != dialogId()) continue;
     switch (row->kind) {
       case ValueKind::String: getText(row->controlId, *row->text); break;

@@ -6,11 +6,9 @@
 #include "settings/ControlBinding.h"
 #include "settings/ToolTip.h"
 
-struct TagEntry;
-
 // The base of every dialog whose controls are bound to variables and which shows tooltips. The
-// dialog id is the template id and the page id under which the settings catalogue names the
-// settings this dialog shows.
+// dialog id is the template id and the page id under which the catalogue of theSettings() names
+// the settings this dialog shows.
 class OptionDialog : public ui::Dialog {
  public:
   OptionDialog(int dialogId, ui::Dialog* parent);
@@ -18,10 +16,6 @@ class OptionDialog : public ui::Dialog {
 
   int dialogId() const { return templateId(); }
   bool isInitialised() const { return initialised_; }
-
-  // The settings catalogue that showSettings and storeSettings walk: rows closed by an End row.
-  static void setCatalogue(const TagEntry* rows);
-  static const TagEntry* catalogue();
 
   bool onInitDialog() override;
   std::string toolTipText(int controlId) const override;

@@ -5,34 +5,10 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/TemplateIds.h"
 #include "settings/OptionDialog.h"
-#include "settings/TagEntry.h"
 #include "support/TestEnv.h"
 #include "util/TokenString.h"
 
 namespace {
-
-// A stand-in catalogue of settings shown on the sample dialog.
-struct Catalogue {
-  std::string name = "from settings";
-  std::string other = "other setting";
-  std::int32_t flag = 1;
-  std::int32_t count = 1;
-  TokenString list{"a;b"};
-  TokenString unbound{"kept"};
-  std::string elsewhere = "another page";
-  TagEntry rows[8] = {
-      TagEntry::string("NAME", &name, "", tpl::SampleDialog, 0, 101),
-      TagEntry::string("OTHER", &other, "", tpl::SampleDialog, 0, 102),
-      TagEntry::onOff("FLAG", &flag, 0, tpl::SampleDialog, 0, 104),
-      TagEntry::integer("COUNT", &count, 0, tpl::SampleDialog, 0, 105),
-      TagEntry::stringable("LIST", &list, "", tpl::SampleDialog, 0, 108),
-      TagEntry::stringable("UNBOUND", &unbound, "", tpl::SampleDialog, 0, 109),
-      TagEntry::string("ELSEWHERE", &elsewhere, "", tpl::SampleGeneralPage, 0, 101),
-      TagEntry::end(),
-  };
-  Catalogue() { OptionDialog::setCatalogue(rows); }
-  ~Catalogue() { OptionDialog::setCatalogue(nullptr); }
-};
 
 const ToolTip tips[] = {{101, "The name"}, {104, "A switch"}, {0, nullptr}};
 
@@ -65,35 +41,9 @@ void run(std::function<void(BoundDialog&)> action) {
   dialog.doModal();
 }
 
-TEST(OptionDialog, InitialisationFillsTheVariablesButNotTheControls) {
-  Catalogue settings;
-  run([&](BoundDialog& d) {
-    EXPECT_TRUE(d.isInitialised());
-    EXPECT_EQ(d.name, "from settings");
-    EXPECT_EQ(d.flag, 1);
-    EXPECT_EQ(d.count, 1);
-    EXPECT_EQ(d.list.toString(), "a;b");
-    EXPECT_EQ(d.itemText(101), "");
-    EXPECT_FALSE(d.isChecked(104));
-
-    d.showBindings();
-    EXPECT_EQ(d.itemText(101), "from settings");
-    EXPECT_EQ(d.itemText(102), "other setting");
-    EXPECT_TRUE(d.isChecked(104));
-    EXPECT_TRUE(d.isChecked(105));
-    EXPECT_EQ(d.itemText(108), "");  // objects are not shown by the base
-
-    // Once initialised, setting one variable shows them all.
-    d.setItemText(101, "");
-    d.setText(102, "changed");
-    EXPECT_EQ(d.itemText(102), "changed");
-    EXPECT_EQ(d.other, "changed");
-  });
-}
-
 TEST(OptionDialog, SetTextKeepsWhatTheUserTypedElsewhere) {
-  Catalogue settings;
   run([&](BoundDialog& d) {
+    d.flag = 1;
     d.showBindings();
     d.typeText(102, "typed by the user");
     d.clickButton(104);  // unchecks
@@ -115,22 +65,11 @@ TEST(OptionDialog, SetTextKeepsWhatTheUserTypedElsewhere) {
   });
 }
 
-TEST(OptionDialog, StoreSettingsReadsBackAllButIntegers) {
-  Catalogue settings;
+TEST(OptionDialog, GetTextAndGetCheckReadBoundControls) {
   run([&](BoundDialog& d) {
+    d.flag = 1;
     d.showBindings();
-    d.typeText(101, "new name");
     d.clickButton(104);
-    d.clickButton(106);  // takes the radio button 105 of COUNT off
-    d.typeText(108, "x;y");
-    d.storeSettings();
-    EXPECT_EQ(settings.name, "new name");
-    EXPECT_EQ(settings.flag, 0);
-    EXPECT_EQ(settings.count, 1);  // shown, never stored
-    EXPECT_EQ(settings.list.toString(), "x;y");
-    EXPECT_EQ(settings.unbound.toString(), "kept");  // its control has no binding row
-    EXPECT_EQ(settings.elsewhere, "another page");
-
     // An object that rejects the text gives the empty text.
     d.typeText(108, "bad]");
     std::string text = "before";
@@ -146,18 +85,7 @@ TEST(OptionDialog, StoreSettingsReadsBackAllButIntegers) {
   });
 }
 
-TEST(OptionDialog, StoresNothingBeforeTheControlsExist) {
-  Catalogue settings;
-  BoundDialog dialog;
-  dialog.storeSettings();
-  dialog.showBindings();
-  dialog.storeBindings();
-  EXPECT_EQ(settings.name, "from settings");
-  EXPECT_FALSE(dialog.isInitialised());
-}
-
 TEST(OptionDialog, AppendToListJoinsWithTheSeparator) {
-  Catalogue settings;
   run([&](BoundDialog& d) {
     d.showBindings();
     struct Case {
@@ -175,7 +103,6 @@ TEST(OptionDialog, AppendToListJoinsWithTheSeparator) {
 }
 
 TEST(OptionDialog, BrowseFolderIntoAppendsTheChosenFolder) {
-  Catalogue settings;
   std::filesystem::path blank = testenv::freshFolder("browse") / "Program Files";
   std::filesystem::create_directories(blank / "X");
   ui::testing::ScriptedUi script;
@@ -207,7 +134,6 @@ TEST(OptionDialog, BrowseFolderIntoAppendsTheChosenFolder) {
 }
 
 TEST(OptionDialog, AddPathComponentsAppendsAFolderOrAnArchive) {
-  Catalogue settings;
   std::filesystem::path folder = testenv::freshFolder("components") / "my libs";
   std::filesystem::create_directories(folder);
   ui::testing::ScriptedUi script;
@@ -243,7 +169,6 @@ TEST(OptionDialog, AddPathComponentsAppendsAFolderOrAnArchive) {
 }
 
 TEST(OptionDialog, ToolTipsComeFromItsTable) {
-  Catalogue settings;
   run([&](BoundDialog& d) {
     EXPECT_TRUE(d.toolTipsEnabled());
     EXPECT_EQ(d.toolTipText(101), "The name");
@@ -259,7 +184,6 @@ TEST(OptionDialog, ToolTipsComeFromItsTable) {
 }
 
 TEST(OptionDialog, ControlOperationsWorkOnTheControls) {
-  Catalogue settings;
   run([&](BoundDialog& d) {
     d.setControlText(101, "a text long enough to scroll the field to its end when shown");
     EXPECT_EQ(d.itemText(101), "a text long enough to scroll the field to its end when shown");

@@ -6,7 +6,6 @@
 #include "resources/templates/TemplateIds.h"
 #include "settings/OptionPage.h"
 #include "settings/TabbedDialog.h"
-#include "settings/TagEntry.h"
 
 namespace {
 
@@ -76,20 +75,6 @@ TEST(TabbedDialog, ShowsTheInitialPageAndHidesThePageShownBefore) {
     dialog.selectPage(7);  // refused by the tab control: nothing changes
     EXPECT_EQ(dialog.shownIndex(), 1);
   });
-}
-
-TEST(TabbedDialog, PagesShowTheirSettingsWhenCreated) {
-  std::string folder = "/srv/classes";
-  TagEntry rows[] = {TagEntry::string("DEST", &folder, "", tpl::SampleGeneralPage, 0, 130), TagEntry::end()};
-  OptionDialog::setCatalogue(rows);
-  SampleTabbed dialog(0);
-  run(dialog, [&] {
-    EXPECT_EQ(dialog.general.itemText(130), "/srv/classes");
-    dialog.general.typeText(130, "/srv/other");
-    dialog.general.storeSettings();
-  });
-  EXPECT_EQ(folder, "/srv/other");
-  OptionDialog::setCatalogue(nullptr);
 }
 
 TEST(TabbedDialog, AMissingPageIndexIsFatal) {

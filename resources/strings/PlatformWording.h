@@ -1,0 +1,12 @@
+#pragma once
+
+// Texts whose Windows wording names something this platform does not have, in this platform's
+// words: where a permanent environment variable is defined.
+namespace wording {
+
+inline constexpr const char* permanentDefinitionHint =
+    "For a permanent definition please update your shell profile. Consult Orvane's usersguide.htm for more "
+    "information.";
+inline constexpr const char* permanentDefinitionReminder = "\nUpdate your shell profile\nfor a permanent definition!";
+
+}  // namespace wording

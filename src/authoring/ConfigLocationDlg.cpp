@@ -1,0 +1,43 @@
+#include "authoring/ConfigLocationDlg.h"
+
+#include "app/ProgramIdentity.h"
+#include "platform/sys/Environment.h"
+#include "platform/ui/Interface.h"
+#include "settings/DirDialog.h"
+#include "util/Filespec.h"
+#include "resources/templates/TemplateIds.h"
+
+namespace {
+constexpr int locationText = 1167;
+constexpr int browseButton = 1164;
+constexpr int variableText = 1165;
+}  // namespace
+
+ConfigLocationDlg::ConfigLocationDlg(std::string title, std::string location, ui::Dialog* parent)
+    : ui::Dialog(tpl::ConfigLocation, parent), title_(std::move(title)), location_(std::move(location)) {}
+
+bool ConfigLocationDlg::onInitDialog() {
+  setCaption(title_);
+  setItemText(variableText, std::string("The new definition will be retained in the environment variable ") +
+                                ProgramIdentity::configurationVariable + " until Orvane is terminated.");
+  setItemText(locationText, itemText(locationText) + "\n" + location_);
+  return true;
+}
+
+void ConfigLocationDlg::onCommand(int controlId, ui::Notify code) {
+  if (controlId == browseButton && code == ui::Notify::Clicked)
+    browse();
+  else
+    ui::Dialog::onCommand(controlId, code);
+}
+
+void ConfigLocationDlg::browse() {
+  DirDialog picker(this);
+  // The variable holds the folder without the quotes of a command line, so that every path
+  // made from it names that folder.
+  std::string folder = Filespec(picker.browse(DirDialog::NoRoot)).path();
+  if (folder.empty()) return;
+  definition_ = std::string(ProgramIdentity::configurationVariable) + "=" + folder;
+  sys::setEnv(ProgramIdentity::configurationVariable, folder);
+  endDialog(ui::IdOk);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+std::string helper() { return testenv::binaryDir() + "/tests/config_helper"; }
+
+// Runs a command with ORVANE_CFGDIR set, its standard output on a pipe.
+struct Child {
+  pid_t pid = -1;
+  int output = -1;
+
+  Child(const std::string& program, std::vector<std::string> args, const fs::path& cfgdir) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (std::string(*e).rfind("ORVANE_CFGDIR=", 0) != 0) env.push_back(*e);
+    env.push_back("ORVANE_CFGDIR=" + cfgdir.string());
+    args.insert(args.begin(), program);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    output = fds[0];
+  }
+  ~Child() {
+    if (output >= 0) close(output);
+  }
+  std::string readAll() {
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(output, buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    return text;
+  }
+  int wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+  }
+};
+
+std::string savedOnce(const char* set) {
+  fs::path folder = testenv::freshFolder(std::string("ref") + set);
+  Child child(helper(), {"save", set}, folder);
+  EXPECT_EQ(child.wait(), 0);
+  return testenv::readFile(folder / "Orvanedefault.CFG");
+}
+
+TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
+  const std::string first = savedOnce("A"), second = savedOnce("B");
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first, second);
+  fs::path folder = testenv::freshFolder("kill");
+  fs::path file = folder / "Orvanedefault.CFG";
+  testenv::writeFile(file, first);
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<int> delay(0, 4000);
+  int sawFirst = 0, sawSecond = 0;
+  for (int round = 0; round < 300; ++round) {
+    Child child(helper(), {"loop"}, folder);
+    ASSERT_GT(child.pid, 0);
+    char ready[6];
+    ASSERT_EQ(read(child.output, ready, sizeof ready), 6);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    kill(child.pid, SIGKILL);
+    int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+    std::string now = testenv::readFile(file);
+    ASSERT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+    (now == first ? sawFirst : sawSecond)++;
+  }
+  EXPECT_GT(sawFirst, 0);
+  EXPECT_GT(sawSecond, 0);
+}
+
+TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
+  const std::string first = savedOnce("A");
+  fs::path folder = testenv::freshFolder("full");
+  fs::path file = folder / "Orvanedefault.CFG";
+  testenv::writeFile(file, first);
+  Child child(helper(), {"full", "B"}, folder);
+  std::string output = child.readAll();
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(testenv::readFile(file), first);
+  const std::string tail = "\nCan't save configuration data in " + file.string() + "\n";
+  ASSERT_GT(output.size(), tail.size()) << output;
+  EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+  // Nothing is left behind in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(ConfigurationRead, FallsBackToTheProgramFoldersDefaultFile) {
+  fs::path program = testenv::freshFolder("program");
+  fs::copy_file(helper(), program / "config_helper");
+  fs::path empty = testenv::freshFolder("emptycfg");
+
+  Child none((program / "config_helper").string(), {"read"}, empty);
+  EXPECT_EQ(none.readAll(), "8 \n");
+  none.wait();
+
+  testenv::writeFile(program / "Orvanedefault.CFG", "CLASSPATH  /from/program\n");
+  Child fallback((program / "config_helper").string(), {"read"}, empty);
+  EXPECT_EQ(fallback.readAll(), "0 /from/program\n");
+  fallback.wait();
+
+  testenv::writeFile(empty / "Orvanedefault.CFG", "CLASSPATH  /from/user\n");
+  Child user((program / "config_helper").string(), {"read"}, empty);
+  EXPECT_EQ(user.readAll(), "0 /from/user\n");
+  user.wait();
+}
+
+}  // namespace
