@@ -108,9 +108,7 @@ TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
   std::string output = child.readAll();
   EXPECT_EQ(child.wait(), 0);
   EXPECT_EQ(testenv::readFile(file), first);
-  const std::string tail = "\nCan't save configuration data in " + file.string() + "\n";
-  ASSERT_GT(output.size(), tail.size()) << output;
-  EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+  EXPECT_EQ(output, "File too large\nCan't save configuration data in " + file.string() + "\n");
   // Nothing is left behind in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
