@@ -269,7 +269,9 @@ void JavaSourcefile::analyseClassBody(SourceReader& reader, ClassDefinition& def
       // A member with a body: method, constructor, initializer, nested type, braced initializer.
       reader.markBlock();
       bool isPublic = false, isStatic = false, isVoid = false;
-      for (const char* pos = code.data(); *pos;) {
+      // Without the word "main" the header declares no main method.
+      bool mayDeclareMain = code.find("main") != std::string_view::npos;
+      for (const char* pos = code.data(); mayDeclareMain && *pos;) {
         switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
           case KW_PUBLIC: isPublic = true; break;
           case KW_STATIC: isStatic = true; break;

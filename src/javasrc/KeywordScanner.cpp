@@ -1,5 +1,6 @@
 #include "javasrc/KeywordScanner.h"
 
+#include <array>
 #include <cstring>
 
 const Keyword javaKeywords[] = {
@@ -14,9 +15,21 @@ const char javaSeparators[] = "(){}[]=!*+-/%&~^:;,";
 
 namespace {
 
-bool isSeparator(char c, const char* separators) { return c != 0 && std::strchr(separators, c) != nullptr; }
+// What ends a word when the separators are Java's, as a table, since nearly every call passes them.
+const std::array<bool, 256> endsJavaWord = [] {
+  std::array<bool, 256> set{};
+  for (const char* p = javaSeparators; *p; ++p) set[static_cast<unsigned char>(*p)] = true;
+  for (const char* p = " \t\n\v\f\r"; *p; ++p) set[static_cast<unsigned char>(*p)] = true;
+  set[0] = true;
+  return set;
+}();
 
-bool endsWord(char c, const char* separators) { return c == 0 || isJavaWhitespace(c) || isSeparator(c, separators); }
+inline bool isSeparator(char c, const char* separators) { return c != 0 && std::strchr(separators, c) != nullptr; }
+
+inline bool endsWord(char c, const char* separators) {
+  if (separators == javaSeparators) return endsJavaWord[static_cast<unsigned char>(c)];
+  return c == 0 || isJavaWhitespace(c) || isSeparator(c, separators);
+}
 
 void skipWord(const char*& pos, const char* separators) {
   while (!endsWord(*pos, separators)) ++pos;
@@ -36,13 +49,16 @@ int matchKeyword(const char*& pos, const Keyword* table, const char* separators)
   skipWhitespace(pos);
   const Keyword* row = table;
   for (; row->text; ++row) {
+    if (*pos != row->text[0]) continue;
     std::size_t length = std::strlen(row->text);
     if (std::strncmp(pos, row->text, length) == 0 && endsWord(pos[length], separators)) {
       pos += length;
       return row->code;
     }
   }
-  if (isSeparator(*pos, separators))
+  // Past the white space, whatever ends a word is a separator or the end.
+  if (*pos == 0) return row->code;
+  if (endsWord(*pos, separators))
     ++pos;
   else
     skipWord(pos, separators);

@@ -41,10 +41,56 @@ constexpr ByteSet quietExcept(const char* loud) {
   return set;
 }
 
-constexpr ByteSet quietInBlockComment = quietExcept("*\n\r");
+// Line feeds are quiet where nothing but the line count depends on them; the run counts them.
+constexpr ByteSet quietInBlockComment = quietExcept("*\r");
 constexpr ByteSet quietInLineComment = quietExcept("\n\r");
-constexpr ByteSet quietInCode = quietExcept("/\"'{}\n\r");
-constexpr ByteSet quietInString = quietExcept("\"\\\n\r");
+constexpr ByteSet quietInCode = quietExcept("/\"'{}\r");
+constexpr ByteSet quietInStatement = quietExcept("/\"'{}\r;()");
+constexpr ByteSet quietInString = quietExcept("\"\\\r");
+
+// What happens to the runs of quiet code and literal bytes that deliver passes over: a reader of
+// single characters takes none, skipping a block drops them, a statement keeps them.
+struct NoRuns {
+  static constexpr const bool* code = nullptr;
+  void inCode(char) {}
+  void inLiteral(char) {}
+};
+
+struct DroppedRuns {
+  static constexpr const bool* code = quietInCode.data();
+  void inCode(char) {}
+  void inLiteral(char) {}
+};
+
+struct StatementRuns {
+  static constexpr const bool* code = quietInStatement.data();
+  std::string* raw;  // null when the caller does not want it
+  std::string& text;
+  bool& started;
+  void inCode(char c) {
+    if (raw) *raw += c;
+    text += c;
+    started = true;
+  }
+  void inLiteral(char c) {
+    if (raw) *raw += c;
+    started = true;
+  }
+};
+
+// Reads bytes while they are quiet, handing each to `take` and counting the line feeds among
+// them; returns the first other one or EOF.
+template <class Take>
+inline int readRun(std::FILE* stream, const bool* quiet, int& line, Take take) {
+  int c;
+  int lineFeeds = 0;
+  while ((c = getc_unlocked(stream)) != EOF && quiet[c]) {
+    lineFeeds += c == '\n';
+    take(static_cast<char>(c));
+  }
+  line += lineFeeds;
+  return c;
+}
 
 bool isHexDigit(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -57,41 +103,23 @@ SourceReader::SourceReader(Orvanefile& file) : file_(file) {
 
 SourceReader::~SourceReader() { file_.close(); }
 
-bool SourceReader::atEnd() {
-  // A pushed-back character is still to come even when the stream has nothing more.
-  if (!atEnd_ && streamEnded_ && pushedBack_ == 0) atEnd_ = true;
-  return atEnd_;
-}
-
-const bool* SourceReader::quietBytes(bool skipCode) const {
-  if (comment_ == 2) return quietInBlockComment.data();
-  if (comment_ == 3) return quietInLineComment.data();
-  if (skipCode && comment_ == 0) {
-    if (literal_ == Outside) return quietInCode.data();
-    if (literal_ == InString || literal_ == TextBlock) return quietInString.data();
-  }
-  return nullptr;
-}
-
-int SourceReader::nextByte(const bool* quiet) {
-  int c;
-  if (quiet) {
-    while ((c = getc_unlocked(stream_)) != EOF && quiet[c]) {
+int SourceReader::readInBlockComment() {
+  for (;;) {
+    int c = readRun(stream_, quietInBlockComment.data(), line_, [](char) {});
+    if (c != '*') return c;
+    do c = getc_unlocked(stream_);
+    while (c == '*');
+    if (c == '/') {
+      // Closed: the next byte is delivered as it stands.
+      comment_ = 5;
+      return getc_unlocked(stream_);
     }
-  } else {
-    c = getc_unlocked(stream_);
+    if (c == EOF || !quietInBlockComment[c]) {
+      comment_ = 4;
+      return c;
+    }
+    line_ += c == '\n';
   }
-  if (c == '\r') {
-    int next = getc_unlocked(stream_);
-    if (next == '\n') return '\n';
-    if (next == EOF)
-      streamEnded_ = true;
-    else
-      ungetc(next, stream_);
-  } else if (c == EOF) {
-    streamEnded_ = true;
-  }
-  return c;
 }
 
 bool SourceReader::openLiteral(int c) {
@@ -172,8 +200,8 @@ bool SourceReader::advanceLiteral(int c) {
   return false;
 }
 
-template <bool SkipCode>
-int SourceReader::deliver(bool& inLiteral) {
+template <class Runs>
+int SourceReader::deliver(bool& inLiteral, Runs& runs) {
   inLiteral = false;
   int c;
   if (pushedBack_) {
@@ -181,12 +209,42 @@ int SourceReader::deliver(bool& inLiteral) {
     pushedBack_ = 0;
   } else {
     for (;;) {
-      c = nextByte(quietBytes(SkipCode));
+      if (comment_ == 2) {
+        c = readInBlockComment();
+      } else if (comment_ == 3) {
+        c = readRun(stream_, quietInLineComment.data(), line_, [](char) {});
+      } else if (Runs::code && comment_ == 0 && literal_ == Outside) {
+        c = readRun(stream_, Runs::code, line_, [&](char b) { runs.inCode(b); });
+      } else if (Runs::code && comment_ == 0 && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
+        bool moved = false;
+        c = readRun(stream_, quietInString.data(), line_, [&](char b) {
+          moved = true;
+          runs.inLiteral(b);
+        });
+        if (moved && literal_ == StringOpen) literal_ = InString;
+      } else {
+        c = getc_unlocked(stream_);
+      }
+      if (c == '\r') {
+        int next = getc_unlocked(stream_);
+        if (next == '\n')
+          c = '\n';
+        else if (next == EOF)
+          streamEnded_ = true;
+        else
+          ungetc(next, stream_);
+      }
       if (c == EOF) {
+        streamEnded_ = true;
         atEnd_ = true;
         return kEnd;
       }
-      inLiteral = comment_ == 0 && advanceLiteral(c);
+      if (comment_ != 0)
+        inLiteral = false;
+      else if (literal_ == Outside && c != '"' && c != '\'')
+        inLiteral = false;  // the common case, without the recogniser's call
+      else
+        inLiteral = advanceLiteral(c);
       if (c == 0) return 0;
       if (c == '\n' || c == '\r') ++line_;
       bool delivered = false;
@@ -255,30 +313,34 @@ bool SourceReader::readChar(char& ch) {
   ch = 0;
   if (atEnd()) return false;
   bool inLiteral;
-  int c = deliver<false>(inLiteral);
+  NoRuns runs;
+  int c = deliver(inLiteral, runs);
   if (c == kEnd) return false;
   ch = static_cast<char>(c);
   return inLiteral;
 }
 
-void SourceReader::readStatementText(bool keepBracesInParentheses) {
+void SourceReader::readStatementText(bool keepBracesInParentheses, bool keepRaw) {
   raw_.clear();
   code_.clear();
+  bool started = false;
   int parentheses = 0;
   int bracesInParentheses = 0;
+  StatementRuns runs{keepRaw ? &raw_ : nullptr, code_, started};
   while (!atEnd()) {
     endBlockIfPending();
     bool inLiteral;
-    int c = deliver<false>(inLiteral);
+    int c = deliver(inLiteral, runs);
     if (c == kEnd) break;
     char ch = static_cast<char>(c);
-    if (ch == '{' && !inLiteral && parentheses == 0 && !raw_.empty()) {
+    if (ch == '{' && !inLiteral && parentheses == 0 && started) {
       // Counted again when the brace is delivered next time.
       --depth_;
       pushedBack_ = '{';
       break;
     }
-    raw_ += ch;
+    started = true;
+    if (keepRaw) raw_ += ch;
     if (inLiteral) continue;
     if (ch == '{' && parentheses > 0) {
       ++bracesInParentheses;
@@ -297,23 +359,23 @@ void SourceReader::readStatementText(bool keepBracesInParentheses) {
 }
 
 void SourceReader::readStatement(std::string_view& code) {
-  readStatementText(false);
+  readStatementText(false, false);
   code = code_;
 }
 
 void SourceReader::readStatement(std::string_view& code, std::string_view& raw) {
-  readStatementText(false);
+  readStatementText(false, true);
   code = code_;
   raw = raw_;
 }
 
 void SourceReader::readTopLevelStatement(std::string_view& code) {
-  readStatementText(true);
+  readStatementText(true, false);
   code = code_;
 }
 
 void SourceReader::readTopLevelStatement(std::string_view& code, std::string_view& raw) {
-  readStatementText(true);
+  readStatementText(true, true);
   code = code_;
   raw = raw_;
 }
@@ -324,8 +386,9 @@ void SourceReader::markBlock() {
 
 bool SourceReader::skipBlock() {
   bool inLiteral;
+  DroppedRuns runs;
   while (!endOfBlockPending_) {
-    if (atEnd() || deliver<true>(inLiteral) == kEnd) return false;
+    if (atEnd() || deliver(inLiteral, runs) == kEnd) return false;
   }
   closePendingBlock();
   return true;

@@ -36,7 +36,11 @@ class SourceReader {
   virtual ~SourceReader();
 
   // True once the end of the file has been met; stays true.
-  bool atEnd();
+  bool atEnd() {
+    // A pushed-back character is still to come even when the stream has nothing more.
+    if (!atEnd_ && streamEnded_ && pushedBack_ == 0) atEnd_ = true;
+    return atEnd_;
+  }
 
   // The next character outside comments; true when it lies inside a string or character literal.
   // At the end, 0 and false. Throws EndBraceE on the first read after the "}" that closes the
@@ -64,16 +68,15 @@ class SourceReader {
   int line() const { return line_; }
 
  private:
-  template <bool SkipCode>
-  int deliver(bool& inLiteral);
-  const bool* quietBytes(bool skipCode) const;
-  int nextByte(const bool* quiet);
+  template <class Runs>
+  int deliver(bool& inLiteral, Runs& runs);
+  int readInBlockComment();
   bool advanceLiteral(int c);
   bool openLiteral(int c);
   [[noreturn]] void invalidCharacterConstant(int c);
   void closePendingBlock();
   void endBlockIfPending();
-  void readStatementText(bool keepBracesInParentheses);
+  void readStatementText(bool keepBracesInParentheses, bool keepRaw);
 
   Orvanefile& file_;
   std::FILE* stream_;
