@@ -18,14 +18,17 @@ namespace {
 
 // 1 January 1980, 01:01:01 local time: matches no real file, so a new file counts as changed.
 std::int64_t startTime() {
-  std::tm start{};
-  start.tm_year = 80;
-  start.tm_mday = 1;
-  start.tm_hour = 1;
-  start.tm_min = 1;
-  start.tm_sec = 1;
-  start.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&start));
+  static const std::int64_t time = [] {
+    std::tm start{};
+    start.tm_year = 80;
+    start.tm_mday = 1;
+    start.tm_hour = 1;
+    start.tm_min = 1;
+    start.tm_sec = 1;
+    start.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&start));
+  }();
+  return time;
 }
 
 // A comma-separated list of type names.
