@@ -78,20 +78,6 @@ struct StatementRuns {
   }
 };
 
-// Reads bytes while they are quiet, handing each to `take` and counting the line feeds among
-// them; returns the first other one or EOF.
-template <class Take>
-inline int readRun(std::FILE* stream, const bool* quiet, int& line, Take take) {
-  int c;
-  int lineFeeds = 0;
-  while ((c = getc_unlocked(stream)) != EOF && quiet[c]) {
-    lineFeeds += c == '\n';
-    take(static_cast<char>(c));
-  }
-  line += lineFeeds;
-  return c;
-}
-
 bool isHexDigit(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
@@ -101,18 +87,52 @@ SourceReader::SourceReader(Orvanefile& file) : file_(file) {
   stream_ = file_.stream();
 }
 
+bool SourceReader::refill() {
+  std::size_t count = std::fread(buffer_, 1, sizeof buffer_, stream_);
+  next_ = buffer_;
+  end_ = buffer_ + count;
+  return count > 0;
+}
+
+inline int SourceReader::nextByte() {
+  if (next_ == end_ && !refill()) return EOF;
+  return static_cast<unsigned char>(*next_++);
+}
+
+template <class Take>
+inline int SourceReader::readRun(const bool* quiet, Take take) {
+  int lineFeeds = 0;
+  for (;;) {
+    const char* p = next_;
+    const char* end = end_;
+    while (p != end && quiet[static_cast<unsigned char>(*p)]) {
+      lineFeeds += *p == '\n';
+      take(*p);
+      ++p;
+    }
+    next_ = p;
+    if (p != end) break;
+    if (!refill()) {
+      line_ += lineFeeds;
+      return EOF;
+    }
+  }
+  line_ += lineFeeds;
+  return static_cast<unsigned char>(*next_++);
+}
+
 SourceReader::~SourceReader() { file_.close(); }
 
 int SourceReader::readInBlockComment() {
   for (;;) {
-    int c = readRun(stream_, quietInBlockComment.data(), line_, [](char) {});
+    int c = readRun(quietInBlockComment.data(), [](char) {});
     if (c != '*') return c;
-    do c = getc_unlocked(stream_);
+    do c = nextByte();
     while (c == '*');
     if (c == '/') {
       // Closed: the next byte is delivered as it stands.
       comment_ = 5;
-      return getc_unlocked(stream_);
+      return nextByte();
     }
     if (c == EOF || !quietInBlockComment[c]) {
       comment_ = 4;
@@ -212,27 +232,27 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
       if (comment_ == 2) {
         c = readInBlockComment();
       } else if (comment_ == 3) {
-        c = readRun(stream_, quietInLineComment.data(), line_, [](char) {});
+        c = readRun(quietInLineComment.data(), [](char) {});
       } else if (Runs::code && comment_ == 0 && literal_ == Outside) {
-        c = readRun(stream_, Runs::code, line_, [&](char b) { runs.inCode(b); });
+        c = readRun(Runs::code, [&](char b) { runs.inCode(b); });
       } else if (Runs::code && comment_ == 0 && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
         bool moved = false;
-        c = readRun(stream_, quietInString.data(), line_, [&](char b) {
+        c = readRun(quietInString.data(), [&](char b) {
           moved = true;
           runs.inLiteral(b);
         });
         if (moved && literal_ == StringOpen) literal_ = InString;
       } else {
-        c = getc_unlocked(stream_);
+        c = nextByte();
       }
       if (c == '\r') {
-        int next = getc_unlocked(stream_);
+        int next = nextByte();
         if (next == '\n')
           c = '\n';
         else if (next == EOF)
           streamEnded_ = true;
         else
-          ungetc(next, stream_);
+          --next_;  // the byte just taken from the buffer
       }
       if (c == EOF) {
         streamEnded_ = true;

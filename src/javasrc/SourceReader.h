@@ -10,7 +10,8 @@ class Orvanefile;
 
 // Reads a Java source file byte by byte with comments removed, tracking string and character
 // literals, line numbers and brace depth, and cuts it into statements: text up to a ";" or up to
-// an opening brace. A carriage return followed by a line feed reads as one line feed.
+// an opening brace. A carriage return followed by a line feed reads as one line feed. The bytes
+// are taken one at a time from a buffer of the reader's own, filled from the file's stream.
 // One thread at a time; the file belongs to the caller and is open while the reader lives.
 class SourceReader {
  public:
@@ -70,6 +71,10 @@ class SourceReader {
  private:
   template <class Runs>
   int deliver(bool& inLiteral, Runs& runs);
+  bool refill();
+  int nextByte();
+  template <class Take>
+  int readRun(const bool* quiet, Take take);
   int readInBlockComment();
   bool advanceLiteral(int c);
   bool openLiteral(int c);
@@ -80,6 +85,9 @@ class SourceReader {
 
   Orvanefile& file_;
   std::FILE* stream_;
+  char buffer_[8192];
+  const char* next_ = buffer_;
+  const char* end_ = buffer_;
   int comment_ = 0;
   unsigned char literal_ = 0;
   int octalDigitsLeft_ = 0;
