@@ -52,14 +52,14 @@ constexpr ByteSet quietInString = quietExcept("\"\\\r");
 // single characters takes none, skipping a block drops them, a statement keeps them.
 struct NoRuns {
   static constexpr const bool* code = nullptr;
-  void inCode(char) {}
-  void inLiteral(char) {}
+  void inCode(const char*, const char*) {}
+  void inLiteral(const char*, const char*) {}
 };
 
 struct DroppedRuns {
   static constexpr const bool* code = quietInCode.data();
-  void inCode(char) {}
-  void inLiteral(char) {}
+  void inCode(const char*, const char*) {}
+  void inLiteral(const char*, const char*) {}
 };
 
 struct StatementRuns {
@@ -67,13 +67,13 @@ struct StatementRuns {
   std::string* raw;  // null when the caller does not want it
   std::string& text;
   bool& started;
-  void inCode(char c) {
-    if (raw) *raw += c;
-    text += c;
+  void inCode(const char* begin, const char* end) {
+    if (raw) raw->append(begin, end);
+    text.append(begin, end);
     started = true;
   }
-  void inLiteral(char c) {
-    if (raw) *raw += c;
+  void inLiteral(const char* begin, const char* end) {
+    if (raw) raw->append(begin, end);
     started = true;
   }
 };
@@ -99,17 +99,20 @@ inline int SourceReader::nextByte() {
   return static_cast<unsigned char>(*next_++);
 }
 
+// Reads bytes while they are quiet, handing each contiguous stretch of them to `take` and
+// counting the line feeds among them; returns the first other byte, or EOF.
 template <class Take>
 inline int SourceReader::readRun(const bool* quiet, Take take) {
   int lineFeeds = 0;
   for (;;) {
-    const char* p = next_;
+    const char* start = next_;
+    const char* p = start;
     const char* end = end_;
     while (p != end && quiet[static_cast<unsigned char>(*p)]) {
       lineFeeds += *p == '\n';
-      take(*p);
       ++p;
     }
+    if (p != start) take(start, p);
     next_ = p;
     if (p != end) break;
     if (!refill()) {
@@ -125,7 +128,7 @@ SourceReader::~SourceReader() { file_.close(); }
 
 int SourceReader::readInBlockComment() {
   for (;;) {
-    int c = readRun(quietInBlockComment.data(), [](char) {});
+    int c = readRun(quietInBlockComment.data(), [](const char*, const char*) {});
     if (c != '*') return c;
     do c = nextByte();
     while (c == '*');
@@ -232,14 +235,14 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
       if (comment_ == 2) {
         c = readInBlockComment();
       } else if (comment_ == 3) {
-        c = readRun(quietInLineComment.data(), [](char) {});
+        c = readRun(quietInLineComment.data(), [](const char*, const char*) {});
       } else if (Runs::code && comment_ == 0 && literal_ == Outside) {
-        c = readRun(Runs::code, [&](char b) { runs.inCode(b); });
+        c = readRun(Runs::code, [&](const char* begin, const char* end) { runs.inCode(begin, end); });
       } else if (Runs::code && comment_ == 0 && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
         bool moved = false;
-        c = readRun(quietInString.data(), [&](char b) {
+        c = readRun(quietInString.data(), [&](const char* begin, const char* end) {
           moved = true;
-          runs.inLiteral(b);
+          runs.inLiteral(begin, end);
         });
         if (moved && literal_ == StringOpen) literal_ = InString;
       } else {
