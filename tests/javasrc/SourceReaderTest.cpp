@@ -185,3 +185,25 @@ TEST(SourceReader, SkipBlockStopsAtTheMarkedBlocksEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reader takes the file in blocks of 8 KB: a line end, a comment or a statement across the
+// border of two blocks reads as anywhere else.
+TEST(SourceReader, TextsAcrossTheReadBlocksReadAsAnywhereElse) {
+  for (int before : {8189, 8190, 8191, 8192}) {
+    std::string padding(before, ' ');
+    Reading crlf = readAll(padding + "\r\na\rb/* \r\n */c");
+    ASSERT_EQ(crlf.chars.size(), before + 5u) << before;
+    EXPECT_EQ(crlf.chars.substr(before), "\na\rbc") << before;
+    EXPECT_EQ(crlf.line, 4) << before;
+  }
+  std::string name(10000, 'n');
+  Statements statements = readStatements("int " + name + " = \"" + std::string(9000, ';') + "\";\nclass A {}");
+  ASSERT_GE(statements.code.size(), 2u);
+  EXPECT_TRUE(statements.code[0] == "int " + name + " = \";");
+  EXPECT_TRUE(statements.raw[0] == "int " + name + " = \"" + std::string(9000, ';') + "\";");
+  EXPECT_EQ(statements.code[1], "\nclass A ");
+}
+
+}  // namespace
