@@ -77,7 +77,11 @@ std::string readTypeName(const char*& pos, const char* separators) {
   const char* start = pos;
   while (*pos != '<' && !endsWord(*pos, separators)) ++pos;
   std::string name(start, pos);
-  if (*pos == '<') {
+  // White space may stand between the name and its list.
+  const char* list = pos;
+  skipWhitespace(list);
+  if (*list == '<') {
+    pos = list;
     int open = 0;
     do {
       if (*pos == '<') ++open;

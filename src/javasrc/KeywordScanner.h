@@ -43,6 +43,7 @@ int matchKeyword(const char*& pos, const Keyword* table, const char* separators)
 std::string readWord(const char*& pos, const char* separators);
 
 // Reads a type name as readWord does, but a "<" ends the name and its type parameter or argument
-// list, bounds and nested lists included, is passed over up to the matching ">": "Node<T extends
-// Comparable<T>> extends Base" gives "Node" and leaves the position before " extends Base".
+// list, bounds and nested lists included, is passed over up to the matching ">", also when white
+// space comes before it: "Node <T extends Comparable<T>> extends Base" gives "Node" and leaves
+// the position before " extends Base".
 std::string readTypeName(const char*& pos, const char* separators);

@@ -87,6 +87,8 @@ SourceReader::SourceReader(Orvanefile& file) : file_(file) {
   stream_ = file_.stream();
 }
 
+SourceReader::~SourceReader() { file_.close(); }
+
 bool SourceReader::refill() {
   std::size_t count = std::fread(buffer_, 1, sizeof buffer_, stream_);
   next_ = buffer_;
@@ -123,8 +125,6 @@ inline int SourceReader::readRun(const bool* quiet, Take take) {
   line_ += lineFeeds;
   return static_cast<unsigned char>(*next_++);
 }
-
-SourceReader::~SourceReader() { file_.close(); }
 
 int SourceReader::readInBlockComment() {
   for (;;) {

@@ -72,6 +72,7 @@ TEST(JavaSourcefile, GenericNamesDropTheirTypeParameters) {
        "class M : AbstractMap | Map, Cloneable"},
       {"interface I<T> extends J<T>, K<? extends T> {}", "interface I : J, K"},
       {"class S<T extends A & B> implements X<T[]> {}", "class S :  | X"},
+      {"public abstract class P\n    <T extends Q> implements R <T> {}", "public class P :  | R"},
   };
   for (const Case& c : cases) EXPECT_EQ(analyse(c.text).types, c.types) << c.text;
 }

@@ -51,6 +51,7 @@ TEST(KeywordScanner, TypeNameDropsItsTypeParameters) {
       {"Node<T extends Comparable<T>> extends Base", "Node", " extends Base"},
       {"Map<K, Map<V, List<W>>>>, Cloneable", "Map", ">, Cloneable"},
       {"Plain implements", "Plain", " implements"},
+      {"Spaced\n    <T extends X> implements", "Spaced", " implements"},
       {"Open<T extends", "Open", ""},
       {"(x", "", "(x"},
   };
