@@ -1,0 +1,33 @@
+#include "javasrc/ClassFolder.h"
+
+#include "util/Filespec.h"
+
+namespace {
+
+ClassFolder::Provider& destination() {
+  static ClassFolder::Provider provider;
+  return provider;
+}
+
+ClassFolder::Provider& projectFolder() {
+  static ClassFolder::Provider provider;
+  return provider;
+}
+
+std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
+
+}  // namespace
+
+void ClassFolder::setDestinationProvider(Provider provider) { destination() = std::move(provider); }
+
+void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
+
+std::string ClassFolder::forPackage(const std::string& package) {
+  std::string folder = Filespec(valueOf(destination())).path();
+  if (folder.empty() || folder.front() == '.') folder = valueOf(projectFolder());
+  if (package.empty()) return folder;
+  std::string subfolders = package;
+  for (char& c : subfolders)
+    if (c == '.') c = '/';
+  return Filespec(folder, subfolders).path();
+}

@@ -1,0 +1,6 @@
+#include "javasrc/InterfaceDefinition.h"
+
+void InterfaceDefinition::clear() {
+  name_.clear();
+  extends_.clear();
+}
