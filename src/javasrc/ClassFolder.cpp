@@ -1,13 +1,9 @@
 #include "javasrc/ClassFolder.h"
 
+#include "settings/Settings.h"
 #include "util/Filespec.h"
 
 namespace {
-
-ClassFolder::Provider& destination() {
-  static ClassFolder::Provider provider;
-  return provider;
-}
 
 ClassFolder::Provider& projectFolder() {
   static ClassFolder::Provider provider;
@@ -18,12 +14,10 @@ std::string valueOf(const ClassFolder::Provider& provider) { return provider ? p
 
 }  // namespace
 
-void ClassFolder::setDestinationProvider(Provider provider) { destination() = std::move(provider); }
-
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
 std::string ClassFolder::forPackage(const std::string& package) {
-  std::string folder = Filespec(valueOf(destination())).path();
+  std::string folder = Filespec(theSettings().JAVAC_DESTINATION).path();
   if (folder.empty() || folder.front() == '.') folder = valueOf(projectFolder());
   if (package.empty()) return folder;
   std::string subfolders = package;

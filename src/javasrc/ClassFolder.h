@@ -2,15 +2,12 @@
 #include <functional>
 #include <string>
 
-// Where the up-to-date test looks for class files. The compiler's destination setting and the
-// open project's folder come from two providers that their owners install at start-up; until
-// then each gives an empty text.
+// Where the up-to-date test looks for class files: the compiler's destination setting, or the
+// open project's folder, which the project installs as a provider (empty until then).
 class ClassFolder {
  public:
   using Provider = std::function<std::string()>;
 
-  // The value of JAVAC_DESTINATION.
-  static void setDestinationProvider(Provider provider);
   // The folder of the open project file, without a trailing separator.
   static void setProjectFolderProvider(Provider provider);
 

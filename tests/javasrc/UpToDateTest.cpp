@@ -7,6 +7,7 @@
 #include "javasrc/ClassFolder.h"
 #include "javasrc/JavaSourcefile.h"
 #include "javasrc/TypeRegistry.h"
+#include "settings/Settings.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -19,11 +20,11 @@ class UpToDate : public ::testing::Test {
   void SetUp() override {
     folder_ = testenv::freshFolder("project");
     ClassFolder::setProjectFolderProvider([this] { return folder_.string(); });
-    ClassFolder::setDestinationProvider([this] { return destination_; });
+    theSettings().JAVAC_DESTINATION.clear();
   }
   void TearDown() override {
     ClassFolder::setProjectFolderProvider(nullptr);
-    ClassFolder::setDestinationProvider(nullptr);
+    theSettings().JAVAC_DESTINATION.clear();
   }
 
   JavaSourcefile& source(const std::string& name, const std::string& text, long age = 200) {
@@ -57,7 +58,7 @@ class UpToDate : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::string destination_;
+  std::string& destination_ = theSettings().JAVAC_DESTINATION;
   std::vector<std::unique_ptr<JavaSourcefile>> files_;
 };
 
