@@ -66,7 +66,13 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
   font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font_.setHintingPreference(QFont::PreferFullHinting);
   measureFont();
-  ui::Dialog::Window::build(hint_, this, false);
+  // The hint is a child of the console window: a desktop under Wayland places no windows of ours.
+  if (ui::Dialog::Window::build(hint_, this, false)) {
+    QWidget* hint = ui::Dialog::Window::of(hint_)->widget;
+    hint->setAutoFillBackground(true);
+    hint->setBackgroundRole(QPalette::ToolTipBase);
+    hint->setForegroundRole(QPalette::ToolTipText);
+  }
   updateScrollRange();
   refresh_.start(refreshInterval);
 }
