@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QStringView>
 #include <algorithm>
 #include <mutex>
 
@@ -423,8 +422,8 @@ void OrvaneViewWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete: actions_.editKey(ConsoleInput::Key::Delete); return;
     default: break;
   }
-  // Alt with a letter is a command, not a typed character.
-  if (modifiers & Qt::AltModifier) return;
+  // With Alt or Ctrl a key is a command, not a typed character.
+  if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) return;
   QString text = event->text();
   if (text.isEmpty() || text.front().unicode() < 32 || text.front().unicode() == 127) return;
   QByteArray bytes = text.toUtf8();
