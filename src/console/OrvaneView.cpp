@@ -51,7 +51,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
     while (firstColumn < seen && !dirtyFrom.compare_exchange_weak(seen, firstColumn)) {
     }
     if (bell) bellPending = true;
-    refresh.request();
+    // One request until the view has refreshed: streaming output queues no event per chunk.
+    if (!refreshArmed.exchange(true)) refresh.request();
   }
 
   void runMessage(const std::string& text, bool endsProcess) override {
@@ -77,6 +78,7 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
       return;
     }
     lastRefresh = now;
+    refreshArmed = false;  // before the changes are taken, so that a later change asks again
     if (bellPending.exchange(false)) ui::beep(ui::BeepKind::Information);
     int first = dirtyFrom.exchange(INT_MAX);
     if (widget) widget->scrollIntoView(first == INT_MAX ? 0 : first);
@@ -184,6 +186,7 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
   // What the run's threads report; the calls go before the run so that they outlive its threads.
   std::atomic<int> dirtyFrom{INT_MAX};
   std::atomic<bool> bellPending{false};
+  std::atomic<bool> refreshArmed{false};
   std::atomic<bool> closeWhenEnded{false};
   std::mutex eventLock;
   std::deque<Message> messages;

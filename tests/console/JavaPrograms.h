@@ -24,6 +24,12 @@ class LongLine {
   }
 }
 
+class Flood {
+  public static void main(String[] a) {
+    for (int i = 0; i < 100000; ++i) System.out.println("flood line " + i);
+  }
+}
+
 class Silent { public static void main(String[] a) { } }
 
 class ToError { public static void main(String[] a) { System.err.print("oops"); } }

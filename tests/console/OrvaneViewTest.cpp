@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -141,6 +142,31 @@ TEST_F(ViewTest, OutputIsBlueAndTheBannerGreenAndAKeyThenCloses) {
   EXPECT_TRUE(ends().empty());
   key(Qt::Key_A, Qt::NoModifier, "a");
   EXPECT_EQ(ends(), std::vector<std::string>{"0"});
+}
+
+// Counts the queued calls that reach the UI thread.
+class QueuedCalls : public QObject {
+ public:
+  QueuedCalls() { QCoreApplication::instance()->installEventFilter(this); }
+  ~QueuedCalls() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST_F(ViewTest, StreamingOutputQueuesNoEventPerLine) {
+  QueuedCalls calls;
+  openJava("Flood");
+  // The loop of the program: it waits for events, never sleeps.
+  QElapsedTimer clock;
+  clock.start();
+  while (lineIndex(ConsoleRun::endBanner) < 0 && clock.elapsed() < 60000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  EXPECT_GE(lineIndex("flood line 99999"), 0);
+  // At most one refresh per 20 ms is asked for, however many chunks arrive.
+  EXPECT_LE(calls.count, clock.elapsed() / 20 + 10) << "100000 lines";
 }
 
 TEST_F(ViewTest, AProgramThatWritesNothingClosesTheConsole) {
