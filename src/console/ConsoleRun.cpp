@@ -26,13 +26,11 @@ class ChunkSink : public OutputDecoder::Sink {
   void text(std::string_view run) override { note(doc_.append(run, attribute_).start); }
   void lineFeed() override {
     doc_.append("\n", attribute_);
-    newLines = true;
     note(0);
   }
   void bell() override { rang = true; }
 
   int firstColumn = INT_MAX;
-  bool newLines = false;
   bool rang = false;
 
  private:
@@ -70,7 +68,7 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
       doc_.append(toLower(Filespec(executable).quotedBase()) + " " + command, OrvaneDoc::Typed);
       doc_.newLine();
     }
-    listener_.outputChanged(0, true, false);
+    listener_.outputChanged(0, false);
   }
   try {
     Orvanefile test(executable, Orvanefile::Read);
@@ -101,7 +99,7 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
   }
   output_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Standard, OrvaneDoc::Output);
   error_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Error, OrvaneDoc::Error);
-  listener_.outputChanged(0, true, false);
+  listener_.outputChanged(0, false);
 
   child_.wait();
   waitForReaders();
@@ -128,7 +126,7 @@ void ConsoleRun::readerThread(proc::ChildProcess::Output which, int attribute) {
       if (doc_.inputLength() == 0) doc_.setCaret(doc_.lastLineLength());
     }
     if (!end) outputCount_ += count;
-    if (sink.firstColumn != INT_MAX || sink.rang) listener_.outputChanged(sink.firstColumn, sink.newLines, sink.rang);
+    if (sink.firstColumn != INT_MAX || sink.rang) listener_.outputChanged(sink.firstColumn, sink.rang);
     {
       std::lock_guard<std::mutex> lock(progressLock_);
       if (end)
@@ -141,13 +139,13 @@ void ConsoleRun::readerThread(proc::ChildProcess::Output which, int attribute) {
   }
 }
 
-bool ConsoleRun::waitForReaders() {
+// Until both pipes are at their end, or nothing has arrived for the quiet time.
+void ConsoleRun::waitForReaders() {
   std::unique_lock<std::mutex> lock(progressLock_);
   while (readersDone_ < 2) {
     long long seen = chunks_;
-    if (!progress_.wait_for(lock, quietTime, [&] { return readersDone_ == 2 || chunks_ != seen; })) return false;
+    if (!progress_.wait_for(lock, quietTime, [&] { return readersDone_ == 2 || chunks_ != seen; })) return;
   }
-  return true;
 }
 
 void ConsoleRun::showBanner() {
@@ -158,7 +156,7 @@ void ConsoleRun::showBanner() {
     doc_.append(endBanner, OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
   }
-  listener_.outputChanged(0, true, false);
+  listener_.outputChanged(0, false);
 }
 
 std::string ConsoleRun::write(std::string_view bytes) {
@@ -186,12 +184,21 @@ void ConsoleRun::closeInput() {
     child_.closeInput();
 }
 
+bool ConsoleRun::readersEnded(std::chrono::milliseconds wait) {
+  std::unique_lock<std::mutex> lock(progressLock_);
+  return progress_.wait_for(lock, wait, [&] { return readersDone_ == 2; });
+}
+
 void ConsoleRun::terminate() {
   {
     std::lock_guard<std::mutex> lock(inputLock_);
     ending_ = true;
   }
-  if (state_ != NotStarted && !child_.hasEnded()) child_.terminate();
+  // What the program left running in its group may still hold the pipes: it is ended too.
+  if (state_ != NotStarted && (!child_.hasEnded() || !readersEnded(std::chrono::milliseconds(0)))) {
+    child_.terminate();
+    if (!readersEnded(std::chrono::seconds(2))) child_.cancel();
+  }
   for (std::thread* thread : {&thread_, &output_, &error_})
     if (thread->joinable()) thread->join();
 }

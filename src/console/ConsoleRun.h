@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -23,9 +24,9 @@ class ConsoleRun {
   class Listener {
    public:
     virtual ~Listener() = default;
-    // A reader changed the lines: the last line from `firstColumn` on (INT_MAX: nothing), and
-    // when `newLines` also the lines before it. `bell` when the output held a bell.
-    virtual void outputChanged(int firstColumn, bool newLines, bool bell) = 0;
+    // The lines changed: the last line from `firstColumn` on (INT_MAX: nothing), and lines may
+    // have been added. `bell` when the output held a bell.
+    virtual void outputChanged(int firstColumn, bool bell) = 0;
     // A message for the user; when `endsProcess` the process ends after it.
     virtual void runMessage(const std::string& text, bool endsProcess) = 0;
     // The program has ended and the banner stands, or it ended without writing anything.
@@ -53,14 +54,16 @@ class ConsoleRun {
   std::string write(std::string_view bytes);
   void closeInput();
 
-  // Closing the console: SIGTERM to the program's group, SIGKILL two seconds later, and the
-  // run's threads are waited for.
+  // Closing the console: SIGTERM to the program's group, SIGKILL two seconds later (also for
+  // what the program left running there that still holds its pipes), and the run's threads
+  // are waited for.
   void terminate();
 
  private:
   void runThread(std::string executable, std::string command, std::string folder);
   void readerThread(proc::ChildProcess::Output which, int attribute);
-  bool waitForReaders();
+  void waitForReaders();
+  bool readersEnded(std::chrono::milliseconds wait);
   void showBanner();
   std::string sendInput(std::string_view bytes);
 

@@ -46,7 +46,7 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
   ~Impl() override { delete widget.data(); }
 
   // --- from the run's threads
-  void outputChanged(int firstColumn, bool, bool bell) override {
+  void outputChanged(int firstColumn, bool bell) override {
     int seen = dirtyFrom.load();
     while (firstColumn < seen && !dirtyFrom.compare_exchange_weak(seen, firstColumn)) {
     }

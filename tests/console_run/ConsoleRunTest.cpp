@@ -175,3 +175,12 @@ TEST_F(RunTest, TerminateEndsARunningProgram) {
   EXPECT_EQ(run->state(), ConsoleRun::Ended);
   EXPECT_EQ(lineIndex(ConsoleRun::endBanner), -1);
 }
+
+TEST_F(RunTest, ARunEndsWhileWhatTheProgramLeftRunningHoldsItsPipes) {
+  // The shell ends at once; the sleep it leaves behind keeps the output pipe open.
+  run->start("/bin/sh", "sh -c \"echo hi; sleep 600 &\"", "");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("hi"), 0);
+  EXPECT_GE(lineIndex(ConsoleRun::endBanner), 0);
+  run->terminate();  // ends the sleep too, and with it the readers
+}

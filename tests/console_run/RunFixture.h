@@ -19,7 +19,7 @@
 class RunFixture : public ::testing::Test {
  protected:
   struct Events : ConsoleRun::Listener {
-    void outputChanged(int, bool, bool bell) override {
+    void outputChanged(int, bool bell) override {
       std::lock_guard<std::mutex> lock(mutex);
       if (bell) ++bells;
       changed.notify_all();
