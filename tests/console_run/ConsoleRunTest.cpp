@@ -177,8 +177,8 @@ TEST_F(RunTest, TerminateEndsARunningProgram) {
 }
 
 TEST_F(RunTest, ARunEndsWhileWhatTheProgramLeftRunningHoldsItsPipes) {
-  // The shell ends at once; the sleep it leaves behind keeps the output pipe open.
-  run->start("/bin/sh", "sh -c \"echo hi; sleep 600 &\"", "");
+  // The shell ends after a second; the sleep it leaves behind keeps the output pipe open.
+  run->start("/bin/sh", "sh -c \"echo hi; sleep 600 & sleep 1\"", "");
   ASSERT_TRUE(waitForEnd());
   EXPECT_GE(lineIndex("hi"), 0);
   EXPECT_GE(lineIndex(ConsoleRun::endBanner), 0);
