@@ -2,6 +2,7 @@
 #include "resources/templates/TemplateIds.h"
 
 // Every dialog template of the program: a new template joins here with one line.
+extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
@@ -12,6 +13,7 @@ extern const ui::DialogTemplate samplePathsPageTemplate;
 
 namespace {
 const ui::DialogTemplate* const allTemplates[] = {
+    &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
     &usersGuideTemplate,

@@ -1,9 +1,11 @@
 #include "platform/ui/ScriptedInterface.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/QtInterface.h"
 
 namespace ui::testing {
 namespace {
@@ -128,7 +130,13 @@ void ScriptedInterface::modalStarting(Dialog& dialog) {
   });
 }
 
-void ScriptedInterface::endProcess(int code) { record(Record::Kind::EndProcess, std::to_string(code)); }
+void ScriptedInterface::endProcess(int code) {
+  record(Record::Kind::EndProcess, std::to_string(code));
+  if (endsProcess_) {
+    noteEndRequested(code);
+    QCoreApplication::exit(code);
+  }
+}
 
 ScriptedUi::ScriptedUi() {
   auto script = std::make_unique<ScriptedInterface>();

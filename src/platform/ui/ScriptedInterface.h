@@ -47,6 +47,8 @@ class ScriptedInterface : public Interface {
   void clear();
   // Also appends each record as a line "@kind text" to this file.
   void writeRecordsTo(const std::string& path);
+  // endProcess also ends the program, as in a child process that a test started.
+  void setEndsProcess(bool ends) { endsProcess_ = ends; }
   ~ScriptedInterface() override;
 
   void message(const std::string& text) override;
@@ -73,6 +75,7 @@ class ScriptedInterface : public Interface {
   std::vector<Record> records_;
   std::vector<FileDialogOptions> fileRequests_;
   std::FILE* recordFile_ = nullptr;
+  bool endsProcess_ = false;
 };
 
 // Installs a scripted interface while it lives, then puts the previous one back.
@@ -100,8 +103,9 @@ class ScriptedUi {
 // (the records written back) and "#" are skipped.
 bool loadScript(const std::string& path, ScriptedInterface& script);
 
-// When ORVANE_UI_SCRIPT names a file: installs a scripted interface that answers from that file
-// and appends its records to it. Only test builds of the program call it.
+// When ORVANE_UI_SCRIPT names a file: installs a scripted interface that answers from that file,
+// appends its records to it and ends the program on endProcess. Only test builds of the program
+// call it.
 bool installScriptFromEnvironment();
 
 }  // namespace ui::testing
