@@ -40,7 +40,9 @@ std::string mimeTypeOfExtension(const std::string& extension) {
   if (extension.empty()) return {};
   gboolean uncertain = FALSE;
   std::string type = adopt(g_content_type_guess(("x" + extension).c_str(), nullptr, 0, &uncertain));
-  if (uncertain || type.empty() || g_content_type_is_unknown(type.c_str())) return {};
+  // A name alone leaves some known types "uncertain" (".htm" and ".html" are text/html, which
+  // GIO would rather confirm from the content); only an unknown type counts as none.
+  if (type.empty() || g_content_type_is_unknown(type.c_str())) return {};
   return adopt(g_content_type_get_mime_type(type.c_str()));
 }
 
