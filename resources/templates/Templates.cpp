@@ -5,6 +5,7 @@
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
@@ -16,6 +17,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &quickCopyHintTemplate,
     &usersGuideTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,

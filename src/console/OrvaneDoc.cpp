@@ -1,6 +1,9 @@
 #include "console/OrvaneDoc.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "console/CharacterCells.h"
 
 #include "util/Orvanefile.h"
 
@@ -17,11 +20,14 @@ std::size_t characterSize(std::string_view text, std::size_t pos) {
   return end - pos;
 }
 
-// Removes the last character of a UTF-8 text.
-void dropLastCharacter(std::string& text) {
+// Removes the last character of a UTF-8 text; the cells it took.
+int dropLastCharacter(std::string& text) {
   std::size_t end = text.size();
   while (end > 0 && isContinuation(text[end - 1])) --end;
-  text.erase(end > 0 ? end - 1 : 0);
+  if (end == 0) return 0;
+  int width = cells::count(std::string_view(text).substr(end - 1));
+  text.erase(end - 1);
+  return width;
 }
 
 }  // namespace
@@ -43,6 +49,8 @@ OrvaneDoc::~OrvaneDoc() {
 
 OrvaneDoc* OrvaneDoc::console() { return theConsole; }
 
+int OrvaneDoc::cellCount(std::string_view text) { return cells::count(text); }
+
 int OrvaneDoc::characterCount(std::string_view text) {
   int count = 0;
   for (char c : text)
@@ -57,6 +65,7 @@ void OrvaneDoc::newLine() {
     std::fputc('\n', out);
   }
   startLine();
+  caret_ = 0;
 }
 
 void OrvaneDoc::startLine() {
@@ -78,8 +87,9 @@ int OrvaneDoc::inputLength() const {
   return piece && piece->attribute == Typed ? piece->length : 0;
 }
 
-void OrvaneDoc::noteWidth(int length) {
-  if (length > widestLine_) widestLine_ = length;
+void OrvaneDoc::noteWidth(const Line& line) {
+  if (line.length_ > widestLine_) widestLine_ = line.length_;
+  if (line.cells_ > widestCells_) widestCells_ = line.cells_;
 }
 
 OrvaneDoc::Columns OrvaneDoc::append(std::string_view text, int attribute) {
@@ -93,9 +103,11 @@ OrvaneDoc::Columns OrvaneDoc::append(std::string_view text, int attribute) {
     Line& line = lines_.back();
     if (attribute != Typed || line.attribute() != Typed || line.pieces_.back().text.empty()) return {start, start};
     Piece& piece = line.pieces_.back();
-    dropLastCharacter(piece.text);
+    int width = dropLastCharacter(piece.text);
     --piece.length;
+    piece.cells -= width;
     --line.length_;
+    line.cells_ -= width;
     return {start - 1, start};
   }
   if (attribute != Typed && inputLength() > 0) return appendOutputBeforeInput(text, attribute);
@@ -139,25 +151,33 @@ OrvaneDoc::Columns OrvaneDoc::appendText(std::string_view text, int attribute) {
 void OrvaneDoc::addToLastLine(std::string_view text, int attribute) {
   if (text.empty()) return;
   Line& line = lines_.back();
-  if (line.pieces_.empty() || line.attribute() != attribute) line.pieces_.push_back({attribute, {}, 0});
+  if (line.pieces_.empty() || line.attribute() != attribute) line.pieces_.push_back({attribute, {}, 0, 0});
   int length = characterCount(text);
-  line.pieces_.back().text.append(text);
-  line.pieces_.back().length += length;
+  int width = cellCount(text);
+  Piece& piece = line.pieces_.back();
+  piece.text.append(text);
+  piece.length += length;
+  piece.cells += width;
   line.length_ += length;
-  noteWidth(line.length_);
+  line.cells_ += width;
+  noteWidth(line);
 }
 
 // The pending input is taken off the line, the output added, and the input put back at the end.
 OrvaneDoc::Columns OrvaneDoc::appendOutputBeforeInput(std::string_view text, int attribute) {
+  int caretFromEnd = lines_.back().length_ - caret_;
   Piece input = std::move(lines_.back().pieces_.back());
   lines_.back().pieces_.pop_back();
   lines_.back().length_ -= input.length;
+  lines_.back().cells_ -= input.cells;
   Columns changed = text == "\n" ? (newLine(), Columns{0, 0}) : appendText(text, attribute);
   Line& line = lines_.back();
   line.length_ += input.length;
+  line.cells_ += input.cells;
   line.pieces_.push_back(std::move(input));
-  noteWidth(line.length_);
+  noteWidth(line);
   changed.end = line.length_;
+  caret_ = std::max(0, line.length_ - caretFromEnd);
   return changed;
 }
 
@@ -166,12 +186,19 @@ OrvaneDoc::Columns OrvaneDoc::replaceInput(std::string_view text) {
   if (line.attribute() != Typed || line.length_ == 0) return append(text, Typed);
   Piece& piece = line.pieces_.back();
   int length = characterCount(text);
+  int width = cellCount(text);
   int start = line.length_ - piece.length;
   line.length_ += length - piece.length;
+  line.cells_ += width - piece.cells;
   piece.text.assign(text);
   piece.length = length;
-  noteWidth(line.length_);
+  piece.cells = width;
+  noteWidth(line);
   return {start, start + length};
+}
+
+void OrvaneDoc::sealInput() {
+  if (inputLength() > 0) lines_.back().pieces_.push_back({Error, {}, 0, 0});
 }
 
 void OrvaneDoc::openRecording(const std::string& path) {

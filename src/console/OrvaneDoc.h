@@ -22,6 +22,7 @@ class OrvaneDoc {
     int attribute;
     std::string text;
     int length;  // in characters
+    int cells;   // in character cells: East Asian wide characters take two
   };
 
   class Line {
@@ -30,12 +31,14 @@ class OrvaneDoc {
     // The attribute of the last piece; 0 for a line without pieces.
     int attribute() const { return pieces_.empty() ? None : pieces_.back().attribute; }
     int length() const { return length_; }
+    int cells() const { return cells_; }
     std::string text() const;
 
    private:
     friend class OrvaneDoc;
     std::vector<Piece> pieces_;
     int length_ = 0;
+    int cells_ = 0;
   };
 
   // What changed on the last line: columns [start, end).
@@ -55,7 +58,7 @@ class OrvaneDoc {
   std::mutex& lock() { return lock_; }
   const std::string& title() const { return title_; }
 
-  // Completes the last line and starts an empty one.
+  // Completes the last line and starts an empty one; the caret goes to its column 0.
   void newLine();
   // Adds text to the last line: "\n" alone starts a new line, a backspace alone takes back a
   // typed character, tabs expand to the next multiple of 8. Output that arrives while typed
@@ -63,6 +66,13 @@ class OrvaneDoc {
   Columns append(std::string_view text, int attribute);
   // Sets the text of the pending input (the last piece when it is typed), or appends it typed.
   Columns replaceInput(std::string_view text);
+  // Ends the pending input: what was typed stays on the line but is no longer editable.
+  void sealInput();
+
+  // The editing column on the last line. Output that goes before pending input keeps the
+  // caret where it stands in the input.
+  int caret() const { return caret_; }
+  void setCaret(int column) { caret_ = column; }
 
   const Piece* lastPiece() const;
   int lastLineLength() const { return lines_.back().length(); }
@@ -72,6 +82,8 @@ class OrvaneDoc {
   const std::deque<Line>& lines() const { return lines_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }
   int widestLine() const { return widestLine_; }
+  // The widest line in cells.
+  int widestCells() const { return widestCells_; }
   bool linesDropped() const { return linesDropped_; }
 
   // Recording of completed lines, and saving of all lines held; these take the lock themselves.
@@ -84,18 +96,22 @@ class OrvaneDoc {
 
   // Characters in a UTF-8 text.
   static int characterCount(std::string_view text);
+  // Cells that a UTF-8 text takes.
+  static int cellCount(std::string_view text);
 
  private:
   Columns appendText(std::string_view text, int attribute);
   Columns appendOutputBeforeInput(std::string_view text, int attribute);
   void addToLastLine(std::string_view text, int attribute);
   void startLine();
-  void noteWidth(int length);
+  void noteWidth(const Line& line);
   void openRecording(const std::string& path);
 
   std::string title_;
   std::deque<Line> lines_;
   int widestLine_ = 0;
+  int widestCells_ = 0;
+  int caret_ = 0;
   bool linesDropped_ = false;
   std::unique_ptr<Orvanefile> recording_;
   std::string recordingFileName_;

@@ -1,0 +1,195 @@
+#include "console/ConsoleRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <system_error>
+
+#include "app/ProgramIdentity.h"
+#include "console/OrvaneDoc.h"
+#include "console/OutputDecoder.h"
+#include "util/Orvanefile.h"
+#include "util/SystemErrorText.h"
+#include "util/TextCase.h"
+
+namespace {
+
+// A program that has ended while a grandchild still holds a pipe: the run ends once nothing
+// more has arrived for this long.
+constexpr auto quietTime = std::chrono::milliseconds(400);
+
+// Turns one chunk of output into lines, noting what changed.
+class ChunkSink : public OutputDecoder::Sink {
+ public:
+  ChunkSink(OrvaneDoc& doc, int attribute) : doc_(doc), attribute_(attribute) {}
+
+  void text(std::string_view run) override { note(doc_.append(run, attribute_).start); }
+  void lineFeed() override {
+    doc_.append("\n", attribute_);
+    newLines = true;
+    note(0);
+  }
+  void bell() override { rang = true; }
+
+  int firstColumn = INT_MAX;
+  bool newLines = false;
+  bool rang = false;
+
+ private:
+  void note(int column) { firstColumn = std::min(firstColumn, column); }
+  OrvaneDoc& doc_;
+  int attribute_;
+};
+
+std::string startFailureText(const proc::StartError& failure) {
+  const char* operation = "g_subprocess_launcher_spawnv";
+  if (failure.number != 0) return systemErrorText(operation, failure.number);
+  return std::string(operation) + " failed\n" + failure.text;
+}
+
+}  // namespace
+
+ConsoleRun::ConsoleRun(OrvaneDoc& doc, Listener& listener) : doc_(doc), listener_(listener) {}
+
+ConsoleRun::~ConsoleRun() { terminate(); }
+
+void ConsoleRun::start(const std::string& executable, const std::string& command, const std::string& folder) {
+  if (thread_.joinable()) return;
+  try {
+    thread_ = std::thread(&ConsoleRun::runThread, this, executable, command, folder);
+  } catch (const std::system_error&) {
+    listener_.runMessage(std::string(ProgramIdentity::versionText) + " Internal error: Thread creation (subprocess) failed.\n",
+                         false);
+  }
+}
+
+void ConsoleRun::runThread(std::string executable, std::string command, std::string folder) {
+  if (command.find(" -verbose ") != std::string::npos) {
+    {
+      std::lock_guard<std::mutex> lock(doc_.lock());
+      doc_.append(toLower(Filespec(executable).quotedBase()) + " " + command, OrvaneDoc::Typed);
+      doc_.newLine();
+    }
+    listener_.outputChanged(0, true, false);
+  }
+  try {
+    Orvanefile test(executable, Orvanefile::Read);
+  } catch (const Orvanefile::FileNotOpenE&) {
+    state_ = Ended;
+    listener_.runMessage("Can't open " + executable + ".\nCheck java path in settings.", true);
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(inputLock_);
+    if (ending_) return;
+    if (!child_.start(executable, command, folder, {true, true, true})) {
+      startFailed_ = true;
+      listener_.runMessage("Can't start " + executable + "\n" + startFailureText(child_.startError()), false);
+      return;
+    }
+    state_ = Running;
+    if (!earlyInput_.empty()) sendInput(earlyInput_);
+    earlyInput_.clear();
+    if (closeEarly_) child_.closeInput();
+  }
+  output_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Standard, OrvaneDoc::Output);
+  error_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Error, OrvaneDoc::Error);
+  listener_.outputChanged(0, true, false);
+
+  child_.wait();
+  waitForReaders();
+  bool wroteNothing = outputCount_ == 0;
+  if (!wroteNothing && !ending_) showBanner();
+  state_ = Ended;
+  if (!ending_) listener_.runEnded(wroteNothing);
+}
+
+void ConsoleRun::readerThread(proc::ChildProcess::Output which, int attribute) {
+  {
+    std::lock_guard<std::mutex> lock(doc_.lock());
+    doc_.append("\n", attribute);
+  }
+  listener_.outputChanged(0, true, false);
+  OutputDecoder decoder;
+  char buffer[proc::ChildProcess::ReadLimit];
+  for (;;) {
+    std::ptrdiff_t count = child_.read(which, buffer, sizeof buffer);
+    bool end = count <= 0;
+    ChunkSink sink(doc_, attribute);
+    {
+      std::lock_guard<std::mutex> readers(readerLock_);
+      std::lock_guard<std::mutex> lines(doc_.lock());
+      if (end)
+        decoder.finish(sink);
+      else
+        decoder.decode(buffer, static_cast<std::size_t>(count), sink);
+      if (doc_.inputLength() == 0) doc_.setCaret(doc_.lastLineLength());
+    }
+    if (!end) outputCount_ += count;
+    if (sink.firstColumn != INT_MAX || sink.rang) listener_.outputChanged(sink.firstColumn, sink.newLines, sink.rang);
+    {
+      std::lock_guard<std::mutex> lock(progressLock_);
+      if (end)
+        ++readersDone_;
+      else
+        ++chunks_;
+    }
+    progress_.notify_all();
+    if (end) return;
+  }
+}
+
+bool ConsoleRun::waitForReaders() {
+  std::unique_lock<std::mutex> lock(progressLock_);
+  while (readersDone_ < 2) {
+    long long seen = chunks_;
+    if (!progress_.wait_for(lock, quietTime, [&] { return readersDone_ == 2 || chunks_ != seen; })) return false;
+  }
+  return true;
+}
+
+void ConsoleRun::showBanner() {
+  {
+    std::lock_guard<std::mutex> lock(doc_.lock());
+    doc_.append("\n", OrvaneDoc::Message);
+    doc_.append("\n", OrvaneDoc::Message);
+    doc_.append(endBanner, OrvaneDoc::Message);
+    doc_.append("\n", OrvaneDoc::Message);
+  }
+  listener_.outputChanged(0, true, false);
+}
+
+std::string ConsoleRun::write(std::string_view bytes) {
+  std::lock_guard<std::mutex> lock(inputLock_);
+  if (state_ == NotStarted && !startFailed_) {
+    earlyInput_.append(bytes);
+    return {};
+  }
+  return sendInput(bytes);
+}
+
+std::string ConsoleRun::sendInput(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  std::ptrdiff_t count = child_.write(bytes.data(), bytes.size());
+  if (count < 0) return "write error to jStdin";
+  if (static_cast<std::size_t>(count) < bytes.size()) return "write didn't write to jStdin";
+  return {};
+}
+
+void ConsoleRun::closeInput() {
+  std::lock_guard<std::mutex> lock(inputLock_);
+  if (state_ == NotStarted && !startFailed_)
+    closeEarly_ = true;
+  else
+    child_.closeInput();
+}
+
+void ConsoleRun::terminate() {
+  {
+    std::lock_guard<std::mutex> lock(inputLock_);
+    ending_ = true;
+  }
+  if (state_ != NotStarted && !child_.hasEnded()) child_.terminate();
+  for (std::thread* thread : {&thread_, &output_, &error_})
+    if (thread->joinable()) thread->join();
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "platform/process/ChildProcess.h"
+
+class OrvaneDoc;
+
+// The one program of a console: the run thread starts it with three pipes and watches it, one
+// reader thread per output pipe turns what it writes into lines of the line store, and the end
+// banner follows as soon as the program has ended and both pipes are at their end.
+class ConsoleRun {
+ public:
+  static constexpr const char* endBanner = "****  Orvane:  E n d   o f   j a v a   e x e c u t i o n   ****";
+
+  // What the run tells its view. The calls come from the run's threads, never with the
+  // line-store lock held, and must not wait for the UI thread.
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    // A reader changed the lines: the last line from `firstColumn` on (INT_MAX: nothing), and
+    // when `newLines` also the lines before it. `bell` when the output held a bell.
+    virtual void outputChanged(int firstColumn, bool newLines, bool bell) = 0;
+    // A message for the user; when `endsProcess` the process ends after it.
+    virtual void runMessage(const std::string& text, bool endsProcess) = 0;
+    // The program has ended and the banner stands, or it ended without writing anything.
+    virtual void runEnded(bool wroteNothing) = 0;
+  };
+
+  enum State { NotStarted = -1, Ended = 0, Running = 1 };
+
+  // A program that still runs when the run goes away is ended first.
+  ConsoleRun(OrvaneDoc& doc, Listener& listener);
+  ~ConsoleRun();
+  ConsoleRun(const ConsoleRun&) = delete;
+  ConsoleRun& operator=(const ConsoleRun&) = delete;
+
+  // Starts the run thread, once: `command` is the command line, whose first word is the
+  // argument-0 slot; the program runs in `folder` (empty: ours).
+  void start(const std::string& executable, const std::string& command, const std::string& folder);
+  State state() const { return state_; }
+  bool started() const { return thread_.joinable(); }
+  // Bytes read from both output pipes so far.
+  long long outputCount() const { return outputCount_; }
+
+  // The program's standard input; what comes before the program has started is sent once it
+  // has. A message when the write fails, empty otherwise.
+  std::string write(std::string_view bytes);
+  void closeInput();
+
+  // Closing the console: SIGTERM to the program's group, SIGKILL two seconds later, and the
+  // run's threads are waited for.
+  void terminate();
+
+ private:
+  void runThread(std::string executable, std::string command, std::string folder);
+  void readerThread(proc::ChildProcess::Output which, int attribute);
+  bool waitForReaders();
+  void showBanner();
+  std::string sendInput(std::string_view bytes);
+
+  OrvaneDoc& doc_;
+  Listener& listener_;
+  proc::ChildProcess child_;
+  std::atomic<State> state_{NotStarted};
+  std::atomic<long long> outputCount_{0};
+  std::atomic<bool> ending_{false};
+  // Guards the start against the end of the console, and the input before the start.
+  std::mutex inputLock_;
+  bool startFailed_ = false;
+  std::string earlyInput_;
+  bool closeEarly_ = false;
+  // Keeps a chunk of standard output and one of standard error from interleaving; taken
+  // before the line-store lock.
+  std::mutex readerLock_;
+  // The readers' progress, for the end of the run.
+  std::mutex progressLock_;
+  std::condition_variable progress_;
+  int readersDone_ = 0;
+  long long chunks_ = 0;
+  std::thread thread_;
+  std::thread output_;
+  std::thread error_;
+};

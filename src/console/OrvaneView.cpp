@@ -1,0 +1,234 @@
+#include "console/OrvaneView.h"
+
+#include <QPointer>
+#include <atomic>
+#include <climits>
+#include <deque>
+#include <mutex>
+
+#include "console/ConsoleInput.h"
+#include "console/ConsoleRun.h"
+#include "console/OrvaneDoc.h"
+#include "console/OrvaneViewWidget.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/Services.h"
+#include "util/Filespec.h"
+#include "util/Orvanefile.h"
+
+namespace {
+
+constexpr int typeAheadDelay = 100;
+const char* const outputFileError = "\nCan't open output file.";
+
+}  // namespace
+
+struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActions {
+  Impl(OrvaneDoc& doc, Run run, QWidget* parent)
+      : doc(doc),
+        run(std::move(run)),
+        refresh([this] { refreshNow(); }),
+        events([this] { handleEvents(); }),
+        typeAhead([this] {
+          typeAhead.stop();
+          typed({}, 1);
+        }),
+        console(doc, *this),
+        input(doc, *this),
+        widget(new OrvaneViewWidget(doc, *this, parent)) {}
+
+  ~Impl() override { delete widget.data(); }
+
+  // --- from the run's threads
+  void outputChanged(int firstColumn, bool, bool bell) override {
+    int seen = dirtyFrom.load();
+    while (firstColumn < seen && !dirtyFrom.compare_exchange_weak(seen, firstColumn)) {
+    }
+    if (bell) bellPending = true;
+    refresh.request();
+  }
+
+  void runMessage(const std::string& text, bool endsProcess) override {
+    {
+      std::lock_guard<std::mutex> lock(eventLock);
+      messages.push_back({text, endsProcess});
+    }
+    events.request();
+  }
+
+  void runEnded(bool wroteNothing) override {
+    if (wroteNothing) closeWhenEnded = true;
+    events.request();
+  }
+
+  // --- on the UI thread
+  void refreshNow() {
+    if (bellPending.exchange(false)) ui::beep(ui::BeepKind::Information);
+    int first = dirtyFrom.exchange(INT_MAX);
+    if (widget) widget->scrollIntoView(first == INT_MAX ? 0 : first);
+  }
+
+  void handleEvents() {
+    for (;;) {
+      Message message;
+      {
+        std::lock_guard<std::mutex> lock(eventLock);
+        if (messages.empty()) break;
+        message = messages.front();
+        messages.pop_front();
+      }
+      ui::messageBox(message.text);
+      if (message.endsProcess) {
+        ui::endProcess(1);
+        return;
+      }
+    }
+    if (closeWhenEnded.exchange(false)) close();
+  }
+
+  void send(std::string_view bytes) override {
+    std::string failure = console.write(bytes);
+    if (!failure.empty()) ui::messageBox(failure);
+  }
+
+  void endOfInput() override { console.closeInput(); }
+
+  void shown() override { startRun(); }
+
+  void startRun() {
+    if (console.started()) return;
+    console.start(run.executable, run.command, run.folder);
+  }
+
+  void typed(std::string_view characters, int repeat) override {
+    if (console.state() == ConsoleRun::Ended) {
+      close();
+      return;
+    }
+    widget->clearSelection();
+    widget->hideHint();
+    if (!characters.empty()) input.addCharacters(characters, repeat);
+    processInput();
+  }
+
+  void processInput() {
+    bool more = input.process();
+    widget->scrollIntoView(0);
+    if (more)
+      typeAhead.start(typeAheadDelay);
+    else
+      typeAhead.stop();
+  }
+
+  void editKey(ConsoleInput::Key key) override {
+    widget->clearSelection();
+    input.key(key);
+    widget->scrollIntoView(0);
+  }
+
+  void functionKey(int keyIndex, int group) override {
+    if (functionKeys) functionKeys(keyIndex, group);
+  }
+
+  void pasteText(const std::string& text) override {
+    input.addPasted(text);
+    typed({}, 1);
+  }
+
+  bool closesOnKey() override { return console.state() == ConsoleRun::Ended; }
+
+  void close() override {
+    console.terminate();
+    ui::endProcess(0);
+  }
+
+  bool chooseRecordingFile() {
+    doc.stopRecording();
+    ui::FileDialogOptions options;
+    options.save = true;
+    options.overwritePrompt = true;
+    options.initialName = Filespec(doc.recordingFileName()).name();
+    options.initialFolder = Filespec(doc.recordingFileName()).folder();
+    std::vector<std::string> chosen = ui::fileDialog(options);
+    if (chosen.empty()) {
+      ui::messageBox(outputFileError);
+      return false;
+    }
+    recordingPath = chosen.front();
+    return true;
+  }
+
+  struct Message {
+    std::string text;
+    bool endsProcess = false;
+  };
+
+  OrvaneDoc& doc;
+  Run run;
+  std::function<void(int, int)> functionKeys;
+  std::string recordingPath;
+  // What the run's threads report; the calls go before the run so that they outlive its threads.
+  std::atomic<int> dirtyFrom{INT_MAX};
+  std::atomic<bool> bellPending{false};
+  std::atomic<bool> closeWhenEnded{false};
+  std::mutex eventLock;
+  std::deque<Message> messages;
+  ui::CoalescedCall refresh;
+  ui::CoalescedCall events;
+  ui::Timer typeAhead;
+  ConsoleRun console;
+  ConsoleInput input;
+  QPointer<OrvaneViewWidget> widget;
+};
+
+OrvaneView::OrvaneView(OrvaneDoc& doc, Run run, QWidget* parent)
+    : impl_(std::make_unique<Impl>(doc, std::move(run), parent)) {}
+
+OrvaneView::~OrvaneView() = default;
+
+QWidget* OrvaneView::widget() const { return impl_->widget; }
+OrvaneDoc& OrvaneView::document() const { return impl_->doc; }
+const OrvaneView::Run& OrvaneView::run() const { return impl_->run; }
+
+void OrvaneView::startRun() { impl_->startRun(); }
+
+OrvaneView::RunState OrvaneView::runState() const { return static_cast<RunState>(impl_->console.state()); }
+
+void OrvaneView::typeText(const std::string& text) {
+  impl_->input.typeText(text);
+  impl_->typed({}, 1);
+}
+
+void OrvaneView::copy() { impl_->widget->copy(); }
+void OrvaneView::paste() { impl_->widget->paste(); }
+void OrvaneView::selectAll() { impl_->widget->selectAll(); }
+bool OrvaneView::canCopy() const { return impl_->widget->hasSelection(); }
+bool OrvaneView::canPaste() const { return !ui::clipboardText().empty(); }
+
+void OrvaneView::setFunctionKeyHandler(std::function<void(int keyIndex, int group)> handler) {
+  impl_->functionKeys = std::move(handler);
+}
+
+void OrvaneView::saveDisplay() {
+  if (!impl_->chooseRecordingFile()) return;
+  try {
+    impl_->doc.saveDisplay(impl_->recordingPath);
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + outputFileError);
+  }
+}
+
+bool OrvaneView::startRecording() {
+  if (!impl_->chooseRecordingFile()) return false;
+  try {
+    impl_->doc.startRecording(impl_->recordingPath);
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + outputFileError);
+    return false;
+  }
+  return true;
+}
+
+void OrvaneView::stopRecording() { impl_->doc.stopRecording(); }
+bool OrvaneView::isRecording() const { return impl_->doc.isRecording(); }
+
+void OrvaneView::close() { impl_->close(); }
