@@ -3,11 +3,9 @@
 #include "app/AboutDlg.h"
 #include "app/WinApp.h"
 #include "console/OrvaneDoc.h"
-#include "platform/ui/Interface.h"
+#include "console/OrvaneView.h"
 #include "resources/frames/ConsoleFrame.h"
 #include "settings/Settings.h"
-#include "util/Filespec.h"
-#include "util/Orvanefile.h"
 
 using namespace res::cmd;
 
@@ -59,39 +57,63 @@ const char* helpAnchor(int command) {
   }
 }
 
-const char* const cantOpenOutput = "\nCan't open output file.";
-
 }  // namespace
 
-CMainFrame::CMainFrame(OrvaneDoc& document, bool debugRun)
-    : ui::FrameWindow(res::consoleMenu, res::consoleAccelerators), document_(document), debugRun_(debugRun) {
-  setTitle(document.title());
-  if (debugRun) addToolBar(res::debuggerToolBar);
+// The view's edit commands, asked before the frame's own.
+struct CMainFrame::ViewCommands : ui::CommandTarget {
+  explicit ViewCommands(OrvaneView& view) : view(view) {}
+
+  bool onUpdateCommand(int command, ui::CommandState& state) override {
+    switch (command) {
+      case Copy: state.enabled = view.canCopy(); return true;
+      case Paste: state.enabled = view.canPaste(); return true;
+      case SelectAll: return true;
+      default: return false;
+    }
+  }
+
+  void onCommand(int command) override {
+    switch (command) {
+      case Copy: return view.copy();
+      case Paste: return view.paste();
+      case SelectAll: return view.selectAll();
+    }
+  }
+
+  OrvaneView& view;
+};
+
+CMainFrame::CMainFrame(OrvaneView& view)
+    : ui::FrameWindow(res::consoleMenu, res::consoleAccelerators),
+      view_(view),
+      viewCommands_(std::make_unique<ViewCommands>(view)) {
+  setTitle(view.document().title());
+  if (view.run().debug) addToolBar(res::debuggerToolBar);
+  setClient(view.widget());
+  setActiveView(viewCommands_.get());
+  // An empty entry types nothing but lets pending input go on.
+  view.setFunctionKeyHandler(
+      [&view](int keyIndex, int group) { view.typeText(theSettings().FUNCTIONKEYS.entry(keyIndex, group)); });
 }
 
-void CMainFrame::hostView(QWidget* widget, ui::CommandTarget* commands, TypeText typeText) {
-  setClient(widget);
-  setActiveView(commands);
-  typeText_ = std::move(typeText);
-}
-
-void CMainFrame::typeText(const std::string& text) {
-  if (typeText_) typeText_(text);
+CMainFrame::~CMainFrame() {
+  view_.setFunctionKeyHandler(nullptr);
+  setActiveView(nullptr);
 }
 
 bool CMainFrame::onUpdateCommand(int command, ui::CommandState& state) {
   if (command == JdbHelp) {
-    state.enabled = debugRun_;
+    state.enabled = view_.run().debug;
     return true;
   }
   if (typedText(command) || helpAnchor(command)) return true;
   switch (command) {
     case SaveDisplay:
     case StartRecording:
-      state.enabled = !document_.isRecording();
+      state.enabled = !view_.isRecording();
       return true;
     case StopRecording:
-      state.enabled = document_.isRecording();
+      state.enabled = view_.isRecording();
       return true;
     case About:
     case AppExit:
@@ -102,55 +124,18 @@ bool CMainFrame::onUpdateCommand(int command, ui::CommandState& state) {
 }
 
 void CMainFrame::onCommand(int command) {
-  if (const char* text = typedText(command)) return typeText(text);
+  if (const char* text = typedText(command)) return view_.typeText(text);
   if (const char* anchor = helpAnchor(command)) {
     if (WinApp* app = WinApp::instance()) app->showUsersGuide(anchor);
     return;
   }
   switch (command) {
-    case SaveDisplay: return saveDisplay();
-    case StartRecording: return startRecording();
-    case StopRecording: return document_.stopRecording();
+    case SaveDisplay: return view_.saveDisplay();
+    case StartRecording: view_.startRecording(); return;
+    case StopRecording: return view_.stopRecording();
     case About: AboutDlg().doModal(); return;
     case AppExit: return onClose();
   }
 }
 
-bool CMainFrame::onFunctionKey(const ui::FunctionKey& key) {
-  if (key.number < 5 || key.number > 12) return false;
-  // An empty entry types nothing but still lets pending input go on.
-  typeText(theSettings().FUNCTIONKEYS.entry(key.number - 5, static_cast<int>(key.modifiers)));
-  return true;
-}
-
-std::string CMainFrame::chooseOutputFile() {
-  ui::FileDialogOptions options;
-  options.save = true;
-  options.filter = "All files|*||";
-  options.initialFolder = Filespec(document_.recordingFileName()).folderNoSep();
-  options.overwritePrompt = true;
-  std::vector<std::string> chosen = ui::fileDialog(options);
-  if (chosen.empty()) ui::messageBox(cantOpenOutput);
-  return chosen.empty() ? std::string() : chosen.front();
-}
-
-void CMainFrame::startRecording() {
-  document_.stopRecording();
-  std::string path = chooseOutputFile();
-  if (path.empty()) return;
-  try {
-    document_.startRecording(path);
-  } catch (const Orvanefile::FileNotOpenE& e) {
-    ui::messageBox(e.message() + cantOpenOutput);
-  }
-}
-
-void CMainFrame::saveDisplay() {
-  std::string path = chooseOutputFile();
-  if (path.empty()) return;
-  try {
-    document_.saveDisplay(path);
-  } catch (const Orvanefile::FileNotOpenE& e) {
-    ui::messageBox(e.message() + cantOpenOutput);
-  }
-}
+void CMainFrame::onClose() { view_.close(); }

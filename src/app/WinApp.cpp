@@ -6,6 +6,7 @@
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
+#include "console/OrvaneView.h"
 #include "platform/ui/Interface.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
@@ -33,8 +34,10 @@ WinApp::WinApp() {
 }
 
 WinApp::~WinApp() {
-  // The console's parts go before the application object they belong to.
+  // The console's parts go before the application object they belong to; the view ends a
+  // program that still runs.
   frame_.reset();
+  view_.reset();
   document_.reset();
   theApp = nullptr;
 }
@@ -89,7 +92,11 @@ bool WinApp::launcherRun(const std::string& commandLine) {
     return false;
   }
   document_ = std::make_unique<OrvaneDoc>(launcher_->title());
-  frame_ = std::make_unique<CMainFrame>(*document_, launcher_->debug());
+  // The folder of the run is the current one, which DEFAULTDIR has set.
+  view_ = std::make_unique<OrvaneView>(
+      *document_, OrvaneView::Run{launcher_->executable().path(), launcher_->runCommand(), "", launcher_->debug()});
+  frame_ = std::make_unique<CMainFrame>(*view_);
+  // The view starts the run when it is first shown.
   frame_->show();
   return true;
 }

@@ -6,6 +6,7 @@
 class CMainFrame;
 class LauncherArguments;
 class OrvaneDoc;
+class OrvaneView;
 
 // The application object: one per process.
 class WinApp {
@@ -32,6 +33,7 @@ class WinApp {
   // Launcher mode after a successful start-up; null otherwise.
   const LauncherArguments* launcherArguments() const { return launcher_.get(); }
   OrvaneDoc* document() const { return document_.get(); }
+  OrvaneView* view() const { return view_.get(); }
   CMainFrame* mainFrame() const { return frame_.get(); }
 
   // Opens the user's guide at an anchor ("#jdb"), or at its start without one. When the guide
@@ -51,5 +53,6 @@ class WinApp {
   int exitCode_ = 0;
   std::unique_ptr<LauncherArguments> launcher_;
   std::unique_ptr<OrvaneDoc> document_;
+  std::unique_ptr<OrvaneView> view_;
   std::unique_ptr<CMainFrame> frame_;
 };

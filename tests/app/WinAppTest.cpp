@@ -50,11 +50,13 @@ TEST(WinAppTest, TheCommandLineIsOneArgumentAsItStandsOrSeveralJoined) {
   EXPECT_EQ(WinApp::commandLineFrom(1, none), "");
 }
 
-TEST(WinAppTest, StartUpFailuresEndTheProcessAfterTheirMessage) {
+TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
   fs::path folder = testenv::freshFolder("startup");
   fs::path badValue = folder / "bad.cfg";
   testenv::writeFile(badValue, "JAVAC_DEBUG maybe\n");
   fs::path missing = folder / "missing.cfg";
+  fs::path empty = folder / "empty.cfg";
+  testenv::writeFile(empty, "");
   struct Case {
     std::string commandLine;
     int exitCode;
@@ -68,6 +70,9 @@ TEST(WinAppTest, StartUpFailuresEndTheProcessAfterTheirMessage) {
       {"\\/DEFAULTDIR=/no/such/folder\\/ \\/CFG=" + badValue.string() + "\\/", 1,
        {"@message Can't access folder /no/such/folder"}},
       {"\\/CFG=" + badValue.string() + "\\/", 1, {"@message Encountered problems reading the configuration"}},
+      // A program that writes nothing closes its console by itself.
+      {"\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=/bin/true\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=true", 0,
+       {"@end 0"}},
   };
   for (const Case& c : cases) {
     Outcome outcome = runOrvane(c.commandLine, testenv::freshFolder("run"));

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -10,7 +9,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
-#include <set>
 #include <vector>
 
 #include "platform/ui/Interface.h"
@@ -39,14 +37,6 @@ int qtKey(int key) {
   if (key == key::Insert) return Qt::Key_Insert;
   if (key == key::Delete) return Qt::Key_Delete;
   return key;  // letters and digits have the same codes
-}
-
-unsigned modifiersOf(Qt::KeyboardModifiers qt) {
-  unsigned modifiers = modifier::None;
-  if (qt & Qt::ShiftModifier) modifiers |= modifier::Shift;
-  if (qt & Qt::ControlModifier) modifiers |= modifier::Ctrl;
-  if (qt & Qt::AltModifier) modifiers |= modifier::Alt;
-  return modifiers;
 }
 
 QKeySequence sequenceOf(const Accelerator& accelerator) {
@@ -94,22 +84,13 @@ struct FrameWindow::Impl : QObject {
     delete window;
   }
 
-  // Function keys go to the owner first; user input asks for an update of the toolbars.
+  // User input may change what is enabled: the toolbars are updated once it is handled.
   bool eventFilter(QObject* watched, QEvent* event) override {
     QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonRelease) return false;
+    if (type != QEvent::KeyRelease && type != QEvent::MouseButtonRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window) return false;
-    if (type != QEvent::KeyPress) updateTimer.start(0);
-    if (type == QEvent::MouseButtonRelease) return false;
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    int key = keyEvent->key();
-    if (key < Qt::Key_F1 || key > Qt::Key_F24) return false;
-    int number = key - Qt::Key_F1 + 1;
-    if (type == QEvent::KeyRelease) return swallowedReleases.erase(number) > 0;
-    if (!owner.onFunctionKey({number, modifiersOf(keyEvent->modifiers())})) return false;
-    swallowedReleases.insert(number);
-    return true;
+    if (widget && widget->window() == window) updateTimer.start(0);
+    return false;
   }
 
   void updateMenu(QMenu* menu) {
@@ -122,7 +103,6 @@ struct FrameWindow::Impl : QObject {
   QPointer<QWidget> client;
   std::vector<QToolBar*> toolBars;
   std::vector<QAction*> toolBarActions;
-  std::set<int> swallowedReleases;
   QTimer updateTimer;
 };
 

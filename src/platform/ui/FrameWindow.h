@@ -9,12 +9,6 @@ class QWidget;
 
 namespace ui {
 
-// A function key as the frame sees it: F1 is number 1; modifiers as in FrameTemplate.h.
-struct FunctionKey {
-  int number;
-  unsigned modifiers;
-};
-
 // A top-level frame window: a menu bar from a menu table, toolbars, accelerators, and a client
 // widget (the view) that fills the rest. Menu items, toolbar buttons and accelerators run their
 // command through the update handlers of the active view and of the frame (CommandTarget.h):
@@ -51,9 +45,6 @@ class FrameWindow : public CommandTarget {
   // Brings the enabled state of the toolbar buttons up to date.
   void updateCommands();
 
-  // A function key pressed anywhere in the window reaches this first, before shortcuts and the
-  // focused widget; true takes the key, and its release too. The default takes none.
-  virtual bool onFunctionKey(const FunctionKey&) { return false; }
   // The user closes the window (its close button). The default ends the process with code 0.
   virtual void onClose();
 

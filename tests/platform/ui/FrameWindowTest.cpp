@@ -57,14 +57,8 @@ class TestFrame : public ui::FrameWindow {
  public:
   TestFrame() : ui::FrameWindow(menu, accelerators) {}
   Target own;
-  std::vector<std::pair<int, unsigned>> keys;
   bool onUpdateCommand(int command, ui::CommandState& state) override { return own.onUpdateCommand(command, state); }
   void onCommand(int command) override { own.onCommand(command); }
-  bool onFunctionKey(const ui::FunctionKey& key) override {
-    if (key.number == 1) return false;
-    keys.emplace_back(key.number, key.modifiers);
-    return true;
-  }
 };
 
 class FrameWindowTest : public ::testing::Test {
@@ -163,19 +157,6 @@ TEST_F(FrameWindowTest, ToolBarButtonsRunTheirCommandsAndShowTheirTips) {
   QTest::qWait(0);
   QCoreApplication::processEvents();
   EXPECT_FALSE(actions[0]->isEnabled());
-}
-
-TEST_F(FrameWindowTest, FunctionKeysReachTheFrameBeforeTheClient) {
-  QTest::keyClick(client, Qt::Key_F10);
-  QTest::keyClick(client, Qt::Key_F5, Qt::AltModifier | Qt::ControlModifier);
-  QTest::keyClick(client, Qt::Key_F9, Qt::ShiftModifier);
-  EXPECT_EQ(frame.keys, (std::vector<std::pair<int, unsigned>>{{10, 0}, {5, 6}, {9, 1}}));
-  EXPECT_EQ(window()->menuBar()->activeAction(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), client);
-
-  // A key the frame does not take goes on to the client.
-  QTest::keyClick(client, Qt::Key_F1);
-  EXPECT_EQ(frame.keys.size(), 3u);
 }
 
 TEST_F(FrameWindowTest, ClosingTheWindowEndsTheProcess) {
