@@ -10,19 +10,19 @@ const ui::ControlRow rows[] = {
     {-1, ControlKind::Static,
      "Copyright \u00a9 2026 the Orvane developers. All rights reserved.\n"
      "Java and the JDK are trademarks of their owners; Orvane runs the JDK's tools and contains no part of them.",
-     36, 20, 214, 36},
+     36, 20, 214, 28},
     {-1, ControlKind::Static,
      "Anyone may install and run Orvane free of charge, at home, at school or at work, on as many computers as "
      "they like.",
-     7, 62, 243, 18},
+     7, 54, 243, 18},
     {-1, ControlKind::Static,
      "You may pass Orvane on to others, free of charge and unchanged, as the complete kit with its user's guide.",
-     7, 86, 243, 18},
-    {1178, ControlKind::LinkLabel, "https://orvane.example/", 7, 112, 140, 10},
-    {-1, ControlKind::Static, "Mirror:", 7, 126, 30, 10, ui::style::NoWrap},
-    {1177, ControlKind::LinkLabel, "https://mirror.orvane.example/", 40, 126, 140, 10},
-    {1, ControlKind::DefPushButton, "OK", 200, 124, 50, 14},
+     7, 76, 243, 18},
+    {1178, ControlKind::LinkLabel, "https://orvane.example/", 7, 100, 140, 8},
+    {-1, ControlKind::Static, "Mirror:", 7, 114, 30, 8, ui::style::NoWrap},
+    {1177, ControlKind::LinkLabel, "https://mirror.orvane.example/", 40, 114, 140, 8},
+    {1, ControlKind::DefPushButton, "OK", 200, 111, 50, 14},
 };
 }  // namespace
 
-extern const ui::DialogTemplate aboutTemplate{tpl::About, "About Orvane", 257, 145, rows};
+extern const ui::DialogTemplate aboutTemplate{tpl::About, "About Orvane", 257, 132, rows};
