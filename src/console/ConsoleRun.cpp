@@ -92,6 +92,13 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     earlyInput_.clear();
     if (closeEarly_) child_.closeInput();
   }
+  {
+    // Each reader starts on a line of its own; done here, so that the lines do not depend on
+    // which reader starts first.
+    std::lock_guard<std::mutex> lock(doc_.lock());
+    doc_.append("\n", OrvaneDoc::Output);
+    doc_.append("\n", OrvaneDoc::Error);
+  }
   output_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Standard, OrvaneDoc::Output);
   error_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Error, OrvaneDoc::Error);
   listener_.outputChanged(0, true, false);
@@ -105,11 +112,6 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
 }
 
 void ConsoleRun::readerThread(proc::ChildProcess::Output which, int attribute) {
-  {
-    std::lock_guard<std::mutex> lock(doc_.lock());
-    doc_.append("\n", attribute);
-  }
-  listener_.outputChanged(0, true, false);
   OutputDecoder decoder;
   char buffer[proc::ChildProcess::ReadLimit];
   for (;;) {

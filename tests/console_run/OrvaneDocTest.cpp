@@ -159,3 +159,42 @@ TEST(OrvaneDoc, RecordsCompletedLinesAndSavesAllLines) {
   EXPECT_THROW(doc.startRecording("/no/such/folder/x.txt"), Orvanefile::FileNotOpenE);
   EXPECT_FALSE(doc.isRecording());
 }
+
+TEST(OrvaneDoc, CountsCellsBesideCharacters) {
+  Doc doc("t");
+  doc.append("a\xe4\xb8\xad", Doc::Output);  // a and a wide character
+  doc.append("b", Doc::Typed);
+  EXPECT_EQ(doc.lastLineLength(), 3);
+  EXPECT_EQ(doc.lines().back().cells(), 4);
+  doc.replaceInput("\xe4\xb8\xad\xe4\xb8\xad");
+  EXPECT_EQ(doc.lines().back().cells(), 7);
+  EXPECT_EQ(doc.widestCells(), 7);
+  doc.append("\b", Doc::Typed);
+  EXPECT_EQ(doc.lines().back().cells(), 5);
+  EXPECT_EQ(doc.widestLine(), 4);
+}
+
+TEST(OrvaneDoc, OutputBeforeInputKeepsTheCaretInTheInput) {
+  Doc doc("t");
+  doc.append("abc", Doc::Typed);
+  doc.setCaret(1);  // between a and b
+  doc.append("out", Doc::Output);
+  EXPECT_EQ(doc.caret(), 4);
+  doc.append("\n", Doc::Error);
+  EXPECT_EQ(doc.caret(), 1);
+  doc.newLine();
+  EXPECT_EQ(doc.caret(), 0);
+}
+
+TEST(OrvaneDoc, SealedInputIsNoLongerEditable) {
+  Doc doc("t");
+  doc.sealInput();  // nothing typed: nothing to seal
+  EXPECT_EQ(doc.lastPiece(), nullptr);
+  doc.append("ab", Doc::Typed);
+  doc.sealInput();
+  EXPECT_EQ(doc.inputLength(), 0);
+  doc.append("\b", Doc::Typed);
+  EXPECT_EQ(doc.lines().back().text(), "ab");
+  doc.append("out", Doc::Output);  // no longer goes before it
+  EXPECT_EQ(doc.lines().back().text(), "about");
+}

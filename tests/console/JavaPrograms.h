@@ -1,0 +1,117 @@
+#pragma once
+// Small Java programs that the console tests run with the machine's JDK, compiled once per
+// test binary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/TestEnv.h"
+
+namespace javaprograms {
+
+inline const char* const source = R"java(
+import java.io.*;
+import java.nio.charset.StandardCharsets;
+
+class PrintX { public static void main(String[] a) { System.out.print("x"); } }
+
+class Silent { public static void main(String[] a) { } }
+
+class ToError { public static void main(String[] a) { System.err.print("oops"); } }
+
+class RawBytes {
+  // Writes each argument, a hex byte or "pause" (a short sleep between two writes).
+  public static void main(String[] a) throws Exception {
+    for (String s : a) {
+      if (s.equals("pause")) { Thread.sleep(300); continue; }
+      System.out.write(Integer.parseInt(s, 16));
+      System.out.flush();
+    }
+  }
+}
+
+class LineEcho {
+  // Echoes each line of its input as [line]; "EOF" at the end of the input.
+  public static void main(String[] a) throws Exception {
+    PrintStream out = new PrintStream(new FileOutputStream(FileDescriptor.out), true, "UTF-8");
+    BufferedReader in = new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8));
+    if (a.length > 0) { out.print(a[0]); out.flush(); }
+    for (String line; (line = in.readLine()) != null; ) out.println("[" + line + "]");
+    out.println("EOF");
+  }
+}
+
+class ByteEcho {
+  // Prints each byte of its input in hex; "EOF" at the end of the input.
+  public static void main(String[] a) throws Exception {
+    for (int b; (b = System.in.read()) >= 0; ) { System.out.print(String.format("%02x ", b)); System.out.flush(); }
+    System.out.println("EOF");
+  }
+}
+
+class Ticker {
+  // Prints a tick every 100 ms until a line arrives on its input, then prints the line.
+  public static void main(String[] a) throws Exception {
+    Thread ticks = new Thread(() -> {
+      try { for (int i = 0; ; ++i) { System.out.println("tick " + i); Thread.sleep(100); } }
+      catch (InterruptedException e) { }
+    });
+    ticks.setDaemon(true);
+    ticks.start();
+    BufferedReader in = new BufferedReader(new InputStreamReader(System.in));
+    String line = in.readLine();
+    ticks.interrupt();
+    ticks.join();
+    System.out.println("got:[" + line + "]");
+  }
+}
+
+class Sleeper {
+  // Prints a line, then waits far longer than any test.
+  public static void main(String[] a) throws Exception {
+    System.out.println("sleeping");
+    Thread.sleep(600000);
+  }
+}
+)java";
+
+// The debugger's example: compiled with debugging information.
+inline const char* const helloSource = R"java(
+public class Hello {
+  public static void main(String[] args) {
+    int answer = 42;
+    String greeting = "hello";
+    System.out.println(greeting + " " + answer);
+  }
+}
+)java";
+
+inline std::string jdkBin() {
+  return std::filesystem::canonical("/usr/bin/javac").parent_path().string() + "/";
+}
+
+// The folder that holds the compiled classes.
+inline const std::string& classFolder() {
+  static const std::string folder = [] {
+    std::filesystem::path dir = testenv::freshFolder("java");
+    testenv::writeFile(dir / "Programs.java", source);
+    testenv::writeFile(dir / "Hello.java", helloSource);
+    std::string output;
+    int status = testenv::run({jdkBin() + "javac", "-g", "-d", dir.string(), (dir / "Programs.java").string(),
+                               (dir / "Hello.java").string()},
+                              &output);
+    if (status != 0) ADD_FAILURE() << "javac failed: " << output;
+    return dir.string();
+  }();
+  return folder;
+}
+
+inline std::string java() { return jdkBin() + "java"; }
+
+// The command line that runs a class of the programs above with its arguments.
+inline std::string command(const std::string& program, const std::string& arguments = "") {
+  return "java -cp " + classFolder() + " " + program + (arguments.empty() ? "" : " " + arguments);
+}
+
+}  // namespace javaprograms

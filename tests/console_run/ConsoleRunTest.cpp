@@ -1,0 +1,162 @@
+#include <sys/stat.h>
+
+#include "console_run/RunFixture.h"
+
+using Doc = OrvaneDoc;
+using RunTest = RunFixture;
+
+TEST_F(RunTest, OutputThenTwoLineEndsAndTheBanner) {
+  startJava("PrintX");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_FALSE(events.wroteNothing);
+  EXPECT_EQ(run->state(), ConsoleRun::Ended);
+  std::vector<std::string> expected = {"", "", "x", "", ConsoleRun::endBanner, ""};
+  EXPECT_EQ(lines(), expected);
+  EXPECT_EQ(attributeOf(2), Doc::Output);
+  EXPECT_EQ(attributeOf(4), Doc::Message);
+  EXPECT_EQ(run->outputCount(), 1);
+}
+
+TEST_F(RunTest, StandardErrorHasItsOwnAttribute) {
+  startJava("ToError");
+  ASSERT_TRUE(waitForEnd());
+  int line = lineIndex("oops");
+  ASSERT_GE(line, 0);
+  EXPECT_EQ(attributeOf(line), Doc::Error);
+}
+
+TEST_F(RunTest, AProgramThatWritesNothingEndsWithoutBanner) {
+  startJava("Silent");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(events.wroteNothing);
+  EXPECT_EQ(lineIndex(ConsoleRun::endBanner), -1);
+}
+
+TEST_F(RunTest, OutputBytesBecomeCharactersAndLines) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> lines;  // the program's lines, before the banner's
+    int bells;
+  };
+  const Case cases[] = {
+      {"41 c1", {"AA"}, 0},                // a byte that starts no sequence loses its top bit
+      {"c3 pause a9", {"\xc3\xa9"}, 0},    // a character split across two writes stays whole
+      {"61 0d 0a 62", {"a", "b"}, 0},      // the carriage return is dropped
+      {"41 07 42", {"AB"}, 1},             // the bell sounds and shows nothing
+      {"e4 b8 ad 09 7c", {"\xe4\xb8\xad       |"}, 0},  // a tab after a wide character
+  };
+  for (const Case& c : cases) {
+    OrvaneDoc doc("t");
+    Events events;
+    {
+      ConsoleRun run(doc, events);
+      run.start(javaprograms::java(), javaprograms::command("RawBytes", c.bytes), "");
+      std::unique_lock<std::mutex> lock(events.mutex);
+      ASSERT_TRUE(events.changed.wait_for(lock, std::chrono::seconds(60), [&] { return events.ended; })) << c.bytes;
+    }
+    std::vector<std::string> all;
+    for (const OrvaneDoc::Line& line : doc.lines()) all.push_back(line.text());
+    std::vector<std::string> expected = {"", ""};
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    expected.insert(expected.end(), {"", ConsoleRun::endBanner, ""});
+    EXPECT_EQ(all, expected) << c.bytes;
+    EXPECT_EQ(events.bells, c.bells) << c.bytes;
+  }
+}
+
+TEST_F(RunTest, AMissingExecutableEndsTheProcessAfterItsMessage) {
+  run->start("/no/such/java", "java Hello", "");
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(events.messages.size(), 1u);
+  EXPECT_EQ(events.messages[0], "Can't open /no/such/java.\nCheck java path in settings.");
+  EXPECT_TRUE(events.endsProcess);
+  EXPECT_EQ(run->state(), ConsoleRun::Ended);
+}
+
+TEST_F(RunTest, AFailedStartLeavesTheConsoleOpenWithItsMessage) {
+  auto dir = testenv::freshFolder("start");
+  std::string notProgram = (dir / "notes.txt").string();
+  testenv::writeFile(notProgram, "not a program");
+  chmod(notProgram.c_str(), 0644);
+  run->start(notProgram, "notes", "");
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(events.messages.size(), 1u);
+  EXPECT_EQ(events.messages[0].rfind("Can't start " + notProgram + "\n", 0), 0u) << events.messages[0];
+  EXPECT_FALSE(events.endsProcess);
+  EXPECT_EQ(run->state(), ConsoleRun::NotStarted);
+}
+
+TEST_F(RunTest, AVerboseCommandIsShownFirst) {
+  run->start("/bin/echo", "echo -verbose hi", "");
+  ASSERT_TRUE(waitForEnd());
+  std::vector<std::string> all = lines();
+  ASSERT_GE(all.size(), 4u);
+  EXPECT_EQ(all[0], "echo echo -verbose hi");
+  EXPECT_EQ(attributeOf(0), Doc::Typed);
+  EXPECT_GE(lineIndex("-verbose hi"), 0);
+}
+
+TEST_F(RunTest, TypedLinesReachTheProgramEditedAndCtrlDEndsItsInput) {
+  startJava("LineEcho");
+  type("abc");
+  input.key(ConsoleInput::Key::Left);
+  input.key(ConsoleInput::Key::Left);
+  type("X\r");
+  ASSERT_TRUE(waitForLine("[aXbc]"));
+  EXPECT_EQ(input.history().entries(), std::deque<std::string>{"aXbc"});
+  type("\xc3\xa9t\xc3\xa9\r");
+  ASSERT_TRUE(waitForLine("[\xc3\xa9t\xc3\xa9]"));
+  type("\x04");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("EOF"), 0);
+  EXPECT_GE(lineIndex(ConsoleRun::endBanner), 0);
+  EXPECT_TRUE(sender.failures.empty());
+}
+
+TEST_F(RunTest, CtrlZSendsTheTypedTextAndThenByte26) {
+  startJava("ByteEcho");
+  type("ab\x1a");
+  ASSERT_TRUE(waitUntil([&] { return lineIndex("61 62 1a ") >= 0; }));
+  type("\x04");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("61 62 1a EOF"), 0);
+}
+
+TEST_F(RunTest, TypingWhileTheProgramPrintsLosesNothing) {
+  startJava("Ticker");
+  ASSERT_TRUE(waitForLine("tick 1"));
+  std::string typed;
+  for (const char* c : {"a", "b", "c"}) {
+    int before = static_cast<int>(lines().size());
+    type(c);
+    typed += c;
+    // A tick arrives between the keys; the typed text stays at the end of the last line.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<int>(lines().size()) > before; }));
+    std::lock_guard<std::mutex> lock(doc.lock());
+    ASSERT_NE(doc.lastPiece(), nullptr);
+    EXPECT_EQ(doc.lastPiece()->text, typed);
+    EXPECT_EQ(doc.lastPiece()->attribute, Doc::Typed);
+    EXPECT_EQ(doc.caret(), doc.lastLineLength());
+  }
+  type("\r");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("got:[abc]"), 0);
+}
+
+TEST_F(RunTest, InputTypedBeforeTheStartIsSentOnceItRuns) {
+  type("early\r");
+  startJava("LineEcho");
+  type("\x04");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("[early]"), 0);
+  EXPECT_GE(lineIndex("EOF"), 0);
+}
+
+TEST_F(RunTest, TerminateEndsARunningProgram) {
+  startJava("Sleeper");
+  ASSERT_TRUE(waitForLine("sleeping"));
+  EXPECT_EQ(run->state(), ConsoleRun::Running);
+  run->terminate();
+  EXPECT_EQ(run->state(), ConsoleRun::Ended);
+  EXPECT_EQ(lineIndex(ConsoleRun::endBanner), -1);
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "console/OrvaneDoc.h"
+#include "console/Selection.h"
+
+namespace {
+
+void fill(OrvaneDoc& doc, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) doc.newLine();
+    doc.append(lines[i], OrvaneDoc::Output);
+  }
+}
+
+}  // namespace
+
+TEST(Selection, DraggedTextRunsFromTheFirstColumnToTheLast) {
+  OrvaneDoc doc("t");
+  fill(doc, {"l0", "l1", "l2", "l3", "l4", "line five", "line six", "line seven"});
+  Selection selection;
+  selection.begin({3, 5});
+  EXPECT_TRUE(selection.dragTo({2, 7}));
+  EXPECT_FALSE(selection.dragTo({2, 7}));
+  selection.finish();
+  EXPECT_EQ(selection.state(), Selection::Made);
+  EXPECT_EQ(selection.text(doc), "e five\nline six\nli");
+
+  Selection backwards;  // dragged upwards, and past the end of a line
+  backwards.begin({2, 7});
+  backwards.dragTo({20, 6});
+  EXPECT_EQ(backwards.text(doc), "\nli");
+}
+
+TEST(Selection, AClickWithoutDragSelectsNothing) {
+  Selection selection;
+  selection.begin({3, 1});
+  selection.finish();
+  EXPECT_EQ(selection.state(), Selection::None);
+}
+
+TEST(Selection, ShiftClickMovesTheNearerEnd) {
+  OrvaneDoc doc("t");
+  fill(doc, {"0123456789", "abcdefghij"});
+  Selection selection;
+  selection.begin({4, 0});
+  selection.dragTo({6, 0});
+  selection.finish();
+  selection.extend({1, 0});
+  EXPECT_EQ(selection.text(doc), "12345");
+  selection.finish();
+  selection.extend({3, 1});
+  EXPECT_EQ(selection.text(doc), "123456789\nabc");
+}
+
+TEST(Selection, DoubleClickTakesTheWordBetweenBlanks) {
+  OrvaneDoc doc("t");
+  fill(doc, {"foo.bar(x) baz"});
+  Selection selection;
+  selection.selectWord(doc, {4, 0});
+  EXPECT_EQ(selection.state(), Selection::Made);
+  EXPECT_EQ(selection.text(doc), "foo.bar(x)");
+  selection.selectWord(doc, {13, 0});
+  EXPECT_EQ(selection.text(doc), "baz");
+  selection.selectWord(doc, {14, 0});  // beyond the text
+  EXPECT_EQ(selection.state(), Selection::None);
+}
+
+TEST(Selection, SelectAllTakesEveryLine) {
+  OrvaneDoc doc("t");
+  fill(doc, {"one", "", "three"});
+  Selection selection;
+  selection.selectAll(doc);
+  EXPECT_EQ(selection.state(), Selection::Made);
+  EXPECT_EQ(selection.text(doc), "one\n\nthree");
+}
