@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/CMainFrame.h"
+#include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
 #include "platform/ui/ScriptedInterface.h"
@@ -26,8 +27,10 @@ class CMainFrameTest : public ::testing::Test {
  protected:
   void open(bool debugRun) {
     received = testenv::freshFolder("console") / "received";
-    view = std::make_unique<OrvaneView>(
-        document, OrvaneView::Run{"/bin/sh", "sh -c \"cat > " + received.string() + "\"", "", debugRun});
+    open({"/bin/sh", "sh -c \"cat > " + received.string() + "\"", "", debugRun});
+  }
+  void open(const OrvaneView::Run& run) {
+    view = std::make_unique<OrvaneView>(document, run);
     frame = std::make_unique<CMainFrame>(*view);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window()));
@@ -38,6 +41,23 @@ class CMainFrameTest : public ::testing::Test {
   // Whether the program has received exactly `text`, waiting for it a while.
   bool hasReceived(const std::string& text) {
     return QTest::qWaitFor([&] { return fs::exists(received) && testenv::readFile(received) == text; }, 10000);
+  }
+
+  // Whether a line of the console shows `text`, waiting for it a while.
+  bool shows(const std::string& text) {
+    return QTest::qWaitFor(
+        [&] {
+          std::lock_guard<std::mutex> lock(document.lock());
+          for (const OrvaneDoc::Line& line : document.lines())
+            if (line.text().find(text) != std::string::npos) return true;
+          return false;
+        },
+        20000);
+  }
+  void click(int command) {
+    for (QAction* action : toolBar()->actions())
+      if (action->data().toInt() == command) return QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
+    ADD_FAILURE() << "no button " << command;
   }
 
   ui::testing::ScriptedUi script;
@@ -71,14 +91,36 @@ TEST_F(CMainFrameTest, FunctionKeysTypeTheirEntries) {
   EXPECT_TRUE(hasReceived("next\nmonitor x\n\nuntrace methods\nunwatch \n"));
 }
 
-TEST_F(CMainFrameTest, APlainRunHasNoToolBarAndNoJdbHelp) {
-  open(false);
+TEST_F(CMainFrameTest, APlainJavaRunHasNoToolBarAndNoJdbHelp) {
+  open({javaprograms::java(), javaprograms::command("LineEcho"), "", false});
   EXPECT_FALSE(frame->hasToolBar());
   EXPECT_EQ(toolBar(), nullptr);
-  EXPECT_FALSE(frame->isEnabled(JdbHelp));
+  QMenu* help = window()->menuBar()->actions().at(2)->menu();
+  Q_EMIT help->aboutToShow();
+  ASSERT_EQ(help->actions().at(0)->text(), "jdb Help");
+  EXPECT_FALSE(help->actions().at(0)->isEnabled());
+  EXPECT_TRUE(help->actions().at(1)->isEnabled());
   EXPECT_FALSE(frame->execute(JdbHelp));
-  EXPECT_TRUE(frame->execute(StepOver));
-  EXPECT_TRUE(hasReceived("next\n"));
+  // The function keys type all the same.
+  QTest::keyClick(client(), Qt::Key_F10);
+  EXPECT_TRUE(shows("[next]"));
+}
+
+TEST_F(CMainFrameTest, AJdbSessionDrivenFromTheToolBar) {
+  open({javaprograms::jdkBin() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", "", true});
+  ASSERT_TRUE(shows("Initializing jdb"));
+  click(StopIn);
+  QTest::keyClicks(client(), "Hello.main");
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(shows("Deferring breakpoint Hello.main"));
+  click(res::cmd::Run);
+  EXPECT_TRUE(shows("Breakpoint hit"));
+  click(StepOver);
+  click(StepOver);
+  click(Locals);
+  EXPECT_TRUE(shows("answer = 42"));
+  click(ExitJdb);
+  EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
 }
 
 TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {
