@@ -7,7 +7,9 @@
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "platform/ui/GlyphIcon.h"
 #include "platform/ui/Interface.h"
+#include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
@@ -54,6 +56,7 @@ std::string WinApp::commandLineFrom(int argc, char** argv) {
 }
 
 bool WinApp::initInstance(const std::string& commandLine) {
+  ui::setProgramIcon(res::programIcon);
   theSettings();  // the defaults; nothing is read yet
   if (commandLine.empty()) return mainPanelRun(commandLine);
   if (equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp")) return mainPanelRun(commandLine);

@@ -55,9 +55,11 @@ bool saveConsolePicture(const std::filesystem::path& file) {
   QWidget* viewport = view.widget()->findChild<QWidget*>("qt_scrollarea_viewport");
   if (!viewport) viewport = view.widget();
   int line = viewport->fontMetrics().height();
-  mouse(viewport, QEvent::MouseButtonPress, {60, line + line / 2}, Qt::LeftButton);
-  mouse(viewport, QEvent::MouseMove, {180, 2 * line + line / 2}, Qt::LeftButton);
-  mouse(viewport, QEvent::MouseButtonRelease, {180, 2 * line + line / 2}, Qt::NoButton);
+  // From the typed line into the debugger's answer.
+  QPoint from(60, 2 * line + line / 2), to(200, 3 * line + line / 2);
+  mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  mouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
+  mouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
   QCoreApplication::processEvents();
   return frame.saveImage(file.string());
 }

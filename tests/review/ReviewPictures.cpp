@@ -10,10 +10,12 @@
 
 #include "app/AboutDlg.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/GlyphIcon.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "resources/icons/ProgramIcon.h"
 #include "resources/templates/TemplateIds.h"
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/TabbedDialogs.h"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   font.setPointSizeF(8 * (scale > 0 ? scale : 1.0));
   QApplication::setFont(font);
   tpl::installTemplates();
+  ui::setProgramIcon(res::programIcon);
   ui::testing::ScriptedUi script;
   bool ok = true;
 

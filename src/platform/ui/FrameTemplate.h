@@ -1,6 +1,8 @@
 #pragma once
 #include <span>
 
+#include "platform/ui/GlyphIcon.h"
+
 // The tables a frame window is made from: its menu, its toolbars and its accelerators, plain
 // data like the dialog templates (resources/ holds them).
 namespace ui {
@@ -37,13 +39,11 @@ struct MenuTemplate {
   std::span<const MenuRow> rows;
 };
 
-// A toolbar button: its command, its tooltip, and its icon drawn as a short glyph text in an
-// RGB colour. Command 0 is a separator.
+// A toolbar button: its command, its tooltip and its icon. Command 0 is a separator.
 struct ToolBarButton {
   int command;
   const char* toolTip = nullptr;
-  const char* glyph = nullptr;
-  unsigned rgb = 0;
+  GlyphIcon icon = {};
 };
 
 struct ToolBarTemplate {

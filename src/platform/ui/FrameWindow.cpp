@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <vector>
 
+#include "platform/ui/GlyphPicture.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/UiThread.h"
 
@@ -45,27 +45,6 @@ QKeySequence sequenceOf(const Accelerator& accelerator) {
   if (accelerator.modifiers & modifier::Ctrl) qt |= Qt::ControlModifier;
   if (accelerator.modifiers & modifier::Alt) qt |= Qt::AltModifier;
   return QKeySequence(QKeyCombination(qt, static_cast<Qt::Key>(qtKey(accelerator.key))));
-}
-
-// A glyph in a button-sized picture, as large as fits.
-QIcon glyphIcon(const ToolBarButton& button, QSize size, qreal scale) {
-  QPixmap picture(size * scale);
-  picture.setDevicePixelRatio(scale);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont font = QApplication::font();
-  font.setBold(true);
-  QString glyph = QString::fromUtf8(button.glyph ? button.glyph : "");
-  for (int pixels = size.height(); pixels > 4; --pixels) {
-    font.setPixelSize(pixels);
-    QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(glyph) <= size.width() && metrics.height() <= size.height() + 3) break;
-  }
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgb(button.rgb));
-  painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
-  return QIcon(picture);
 }
 
 }  // namespace
@@ -153,7 +132,7 @@ void FrameWindow::addToolBar(const ToolBarTemplate& toolBar) {
       bar->addSeparator();
       continue;
     }
-    QAction* action = bar->addAction(glyphIcon(button, size, scale), QString::fromUtf8(button.toolTip));
+    QAction* action = bar->addAction(glyphPicture(button.icon, size, scale), QString::fromUtf8(button.toolTip));
     action->setToolTip(QString::fromUtf8(button.toolTip));
     action->setData(button.command);
     QObject::connect(action, &QAction::triggered, [this, command = button.command] { execute(command); });
