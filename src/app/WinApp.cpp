@@ -58,8 +58,8 @@ std::string WinApp::commandLineFrom(int argc, char** argv) {
 bool WinApp::initInstance(const std::string& commandLine) {
   ui::setProgramIcon(res::programIcon);
   theSettings();  // the defaults; nothing is read yet
-  if (commandLine.empty()) return mainPanelRun(commandLine);
-  if (equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp")) return mainPanelRun(commandLine);
+  if (commandLine.empty() || equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp"))
+    return mainPanelRun(commandLine);
   return launcherRun(commandLine);
 }
 

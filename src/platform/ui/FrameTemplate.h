@@ -16,7 +16,7 @@ enum : int {
 };
 }
 
-// Modifier bits; their sum is also the group index of the function-key table.
+// Modifier bits of accelerator rows.
 namespace modifier {
 enum : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 }
