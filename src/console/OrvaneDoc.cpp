@@ -117,6 +117,12 @@ OrvaneDoc::Columns OrvaneDoc::append(std::string_view text, int attribute) {
 // Expands tabs from the column where the text lands and breaks lines at the length limit.
 OrvaneDoc::Columns OrvaneDoc::appendText(std::string_view text, int attribute) {
   Columns changed{lastLineLength(), lastLineLength()};
+  if (text.find('\t') == std::string_view::npos &&
+      changed.start + static_cast<int>(text.size()) <= lineLengthLimit) {  // the common case
+    addToLastLine(text, attribute);
+    changed.end = lastLineLength();
+    return changed;
+  }
   std::string chunk;
   int column = changed.start;
   auto flush = [&] {

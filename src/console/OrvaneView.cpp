@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <deque>
 #include <mutex>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int typeAheadDelay = 100;
+// Output that streams in is shown at most this often, so that painting leaves the readers room.
+constexpr auto refreshPeriod = std::chrono::milliseconds(20);
 const char* const outputFileError = "\nCan't open output file.";
 
 }  // namespace
@@ -27,6 +30,10 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
       : doc(doc),
         run(std::move(run)),
         refresh([this] { refreshNow(); }),
+        refreshLater([this] {
+          refreshLater.stop();
+          refreshNow();
+        }),
         events([this] { handleEvents(); }),
         typeAhead([this] {
           typeAhead.stop();
@@ -62,6 +69,14 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
 
   // --- on the UI thread
   void refreshNow() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastRefresh < refreshPeriod) {
+      if (!refreshLater.isActive())
+        refreshLater.start(static_cast<int>(
+            std::chrono::ceil<std::chrono::milliseconds>(refreshPeriod - (now - lastRefresh)).count()));
+      return;
+    }
+    lastRefresh = now;
     if (bellPending.exchange(false)) ui::beep(ui::BeepKind::Information);
     int first = dirtyFrom.exchange(INT_MAX);
     if (widget) widget->scrollIntoView(first == INT_MAX ? 0 : first);
@@ -173,6 +188,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
   std::mutex eventLock;
   std::deque<Message> messages;
   ui::CoalescedCall refresh;
+  ui::Timer refreshLater;
+  std::chrono::steady_clock::time_point lastRefresh;
   ui::CoalescedCall events;
   ui::Timer typeAhead;
   ConsoleRun console;

@@ -197,79 +197,96 @@ void OrvaneViewWidget::scrollIntoView(int firstColumn) {
   viewport()->update();
 }
 
+// The lines are copied under the line-store lock, as far as they show, and drawn after it is
+// released, so that the readers are held up only for the copy.
 void OrvaneViewWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(viewport());
-  painter.setFont(font_);
   QRect clip = event->rect();
   int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
-  std::lock_guard<std::mutex> lock(doc_.lock());
-  int first = std::max(0, (clip.top() + scrollY) / lineHeight_);
-  int last = std::min(doc_.lineCount() - 1, (clip.bottom() + scrollY) / lineHeight_);
   int firstCell = std::max(0, (clip.left() + scrollX - leftMargin) / cellWidth_ - 1);
   int lastCell = (clip.right() + scrollX - leftMargin) / cellWidth_ + 1;
-  for (int index = first; index <= last; ++index)
-    paintLine(painter, index, index * lineHeight_ - scrollY, firstCell, lastCell);
-  int caretLine = doc_.lineCount() - 1;
-  invert(painter, QRect(documentX(caretLine, doc_.caret()) - scrollX, caretLine * lineHeight_ - scrollY, caretWidth,
-                        lineHeight_));
-  paintSelection(painter);
+  std::vector<Run> runs;
+  std::vector<QRect> inverted;
+  {
+    std::lock_guard<std::mutex> lock(doc_.lock());
+    int first = std::max(0, (clip.top() + scrollY) / lineHeight_);
+    int last = std::min(doc_.lineCount() - 1, (clip.bottom() + scrollY) / lineHeight_);
+    for (int index = first; index <= last; ++index) copyLine(index, firstCell, lastCell, runs);
+    int caretLine = doc_.lineCount() - 1;
+    inverted.push_back(QRect(documentX(caretLine, doc_.caret()), caretLine * lineHeight_, caretWidth, lineHeight_));
+    selectionBands(inverted);
+  }
+  QPainter painter(viewport());
+  painter.setFont(font_);
+  painter.translate(-scrollX, -scrollY);
+  for (const Run& run : runs) drawRun(painter, run);
+  for (const QRect& rect : inverted) invert(painter, rect);
 }
 
-// Draws the cells [firstCell, lastCell] of a line: runs of one-cell characters of the font as
-// one text each, every other character alone in its cells.
-void OrvaneViewWidget::paintLine(QPainter& painter, int index, int y, int firstCell, int lastCell) {
-  int scrollX = horizontalScrollBar()->value();
-  QFontMetrics metrics(font_);
+// The pieces of a line that touch the cells [firstCell, lastCell], with the cell each starts at.
+void OrvaneViewWidget::copyLine(int index, int firstCell, int lastCell, std::vector<Run>& runs) const {
   int cell = 0;
-  int baseline = y + ascent_;
   for (const OrvaneDoc::Piece& piece : doc_.lines()[index].pieces()) {
     if (cell > lastCell) return;
     if (cell + piece.cells < firstCell || piece.text.empty()) {
       cell += piece.cells;
       continue;
     }
-    painter.setPen(colourOf(piece.attribute));
-    QString run;
-    int runCell = cell;
-    auto flush = [&] {
-      if (!run.isEmpty()) painter.drawText(QPoint(leftMargin + runCell * cellWidth_ - scrollX, baseline), run);
-      run.clear();
-    };
-    for (std::size_t pos = 0; pos < piece.text.size() && cell <= lastCell;) {
-      std::size_t size;
-      char32_t character = cells::decode(piece.text, pos, size);
-      pos += size;
-      int width = cells::width(character);
-      if (cell + width <= firstCell) {
-        cell += width;
-        continue;
-      }
-      bool onGrid = width == 1 && (character < 0x80 || metrics.inFontUcs4(character));
-      if (!onGrid || run.isEmpty()) {
-        flush();
-        runCell = cell;
-      }
-      run.append(QString::fromUcs4(&character, 1));
-      if (!onGrid) flush();
-      cell += width;
+    std::size_t from = 0, to = piece.text.size();
+    int startCell = cell;
+    if (piece.text.size() == static_cast<std::size_t>(piece.cells)) {  // ASCII: one byte per cell
+      from = static_cast<std::size_t>(std::max(0, firstCell - cell));
+      to = std::min(to, static_cast<std::size_t>(lastCell - cell + 1));
+      startCell = cell + static_cast<int>(from);
     }
-    flush();
-    if (cell > lastCell) return;
+    runs.push_back({piece.attribute, index, startCell, piece.text.substr(from, to - from)});
+    cell += piece.cells;
   }
 }
 
-// One band per selected line: the first from its column to the end of the widest line, the
-// last from the margin to its column, the ones between over the full width.
-void OrvaneViewWidget::paintSelection(QPainter& painter) {
+// Draws runs of one-cell characters of the font as one text each, every other character alone
+// in its cells.
+void OrvaneViewWidget::drawRun(QPainter& painter, const Run& piece) {
+  QFontMetrics metrics(font_);
+  painter.setPen(colourOf(piece.attribute));
+  int baseline = piece.line * lineHeight_ + ascent_;
+  QString run;
+  int cell = piece.cell, runCell = cell;
+  auto flush = [&] {
+    if (!run.isEmpty()) painter.drawText(QPoint(leftMargin + runCell * cellWidth_, baseline), run);
+    run.clear();
+  };
+  for (std::size_t pos = 0; pos < piece.text.size();) {
+    std::size_t size = 1;
+    char32_t character = static_cast<unsigned char>(piece.text[pos]);
+    if (character >= 0x80) character = cells::decode(piece.text, pos, size);
+    pos += size;
+    int width = character < 0x80 ? 1 : cells::width(character);
+    bool onGrid = width == 1 && (character < 0x80 || metrics.inFontUcs4(character));
+    if (!onGrid || run.isEmpty()) {
+      flush();
+      runCell = cell;
+    }
+    if (character < 0x80)
+      run.append(QLatin1Char(static_cast<char>(character)));
+    else
+      run.append(QString::fromUcs4(&character, 1));
+    if (!onGrid) flush();
+    cell += width;
+  }
+  flush();
+}
+
+// One band per selected line, in document pixels: the first from its column to the end of the
+// widest line, the last from the margin to its column, the ones between over the full width.
+void OrvaneViewWidget::selectionBands(std::vector<QRect>& bands) const {
   if (selection_.state() == Selection::None || selection_.isEmpty()) return;
-  int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
   TextPosition from = selection_.first(), to = selection_.last();
   int right = leftMargin + doc_.widestCells() * cellWidth_;
   for (int line = from.line; line <= to.line; ++line) {
     int left = line == from.line ? documentX(line, from.column) : leftMargin;
     int end = line == to.line ? documentX(line, to.column) : right;
     if (from.line != to.line && line == from.line) end = right;
-    if (end > left) invert(painter, QRect(left - scrollX, line * lineHeight_ - scrollY, end - left, lineHeight_));
+    if (end > left) bands.push_back(QRect(left, line * lineHeight_, end - left, lineHeight_));
   }
 }
 

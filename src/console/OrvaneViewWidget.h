@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ConsoleInput.h"
 #include "console/Selection.h"
@@ -78,8 +79,16 @@ class OrvaneViewWidget : public QAbstractScrollArea {
   int columnAt(int line, int pixel) const;
   TextPosition positionAt(const QPoint& point) const;
   int documentX(int line, int column) const { return leftMargin + cellWidth_ * cellsTo(line, column); }
-  void paintLine(QPainter& painter, int index, int y, int firstCell, int lastCell);
-  void paintSelection(QPainter& painter);
+  // What a paint draws of a piece: its text from a cell of a line on.
+  struct Run {
+    int attribute;
+    int line;
+    int cell;
+    std::string text;
+  };
+  void copyLine(int index, int firstCell, int lastCell, std::vector<Run>& runs) const;
+  void drawRun(QPainter& painter, const Run& run);
+  void selectionBands(std::vector<QRect>& bands) const;
   void repaintSelectionBand(int fromLine, int toLine);
   void showHint();
   bool handleControlKey(QKeyEvent* event);

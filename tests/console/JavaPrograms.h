@@ -32,11 +32,12 @@ class RawBytes {
 }
 
 class LineEcho {
-  // Echoes each line of its input as [line]; "EOF" at the end of the input.
+  // Prints its arguments as lines, then echoes each line of its input as [line]; "EOF" at the
+  // end of the input.
   public static void main(String[] a) throws Exception {
     PrintStream out = new PrintStream(new FileOutputStream(FileDescriptor.out), true, "UTF-8");
     BufferedReader in = new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8));
-    if (a.length > 0) { out.print(a[0]); out.flush(); }
+    for (String s : a) out.println(s);
     for (String line; (line = in.readLine()) != null; ) out.println("[" + line + "]");
     out.println("EOF");
   }
