@@ -8,12 +8,17 @@
 #include <memory>
 
 #include "app/CMainFrame.h"
+#include "app/WinApp.h"
 #include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
+#include "platform/sys/Environment.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/frames/ConsoleFrame.h"
+#include "settings/Settings.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -180,4 +185,29 @@ TEST_F(CMainFrameTest, AboutFromTheMenuAndClosingTheWindow) {
   EXPECT_EQ(script->texts(ui::testing::Record::Kind::Dialog), Texts{"100"});
   window()->close();
   EXPECT_EQ(script->texts(ui::testing::Record::Kind::EndProcess), Texts{"0"});
+}
+
+TEST_F(CMainFrameTest, HelpCommandsOpenTheGuideAtTheirAnchors) {
+  fs::path folder = testenv::freshFolder("help");
+  sys::setEnv("ORVANE_CFGDIR", (folder / "cfg").string());
+  fs::path guide = folder / "usersguide.htm";
+  testenv::writeFile(guide, "<html></html>");
+  Settings stored;
+  stored.HELPFILE = guide.string();
+  stored.writeConfiguration();
+  fs::path out = folder / "browser";
+  standin::installDefaults(
+      {{"orvane-test-browser.desktop", shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  WinApp app;
+  open(true);
+  std::string uri = "file://" + guide.string();
+  for (auto [command, target] : {std::pair{CustomButtonsHelp, uri + "#jdbparams"}, {DebuggingHelp, uri + "#jdb"},
+                                 {OrvaneHelp, guide.string()}}) {
+    EXPECT_TRUE(frame->execute(command));
+    ASSERT_TRUE(standin::waitForFile(out));
+    EXPECT_EQ(standin::lines(out), Texts{target});
+    fs::remove(out);
+  }
+  EXPECT_TRUE(script->messages().empty());
+  sys::unsetEnv("ORVANE_CFGDIR");
 }
