@@ -61,8 +61,8 @@ TEST(AboutDlgTest, ALinkTurnsRedUnderTheMouseAndBlueAgainBesideIt) {
 
 TEST(AboutDlgTest, ClickingALinkOpensItWithTheProgramForHtmFiles) {
   fs::path out = testenv::freshFolder("browser") / "args";
-  standin::installDefaults(
-      {{"orvane-test-browser.desktop", shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
   std::string mirror;
   withAboutBox([&](AboutDlg& about) {
     mirror = about.mirror().link();

@@ -61,7 +61,8 @@ class CMainFrameTest : public ::testing::Test {
   }
   void click(int command) {
     for (QAction* action : toolBar()->actions())
-      if (action->data().toInt() == command) return QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
+      if (action->data().toInt() == command)
+        return QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
     ADD_FAILURE() << "no button " << command;
   }
 
@@ -196,8 +197,8 @@ TEST_F(CMainFrameTest, HelpCommandsOpenTheGuideAtTheirAnchors) {
   stored.HELPFILE = guide.string();
   stored.writeConfiguration();
   fs::path out = folder / "browser";
-  standin::installDefaults(
-      {{"orvane-test-browser.desktop", shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
   WinApp app;
   open(true);
   std::string uri = "file://" + guide.string();

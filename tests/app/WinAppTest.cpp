@@ -64,14 +64,17 @@ TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
   } cases[] = {
       {"", 0, {}},
       {"\"" + (folder / "p.JDP").string() + "\"", 0, {}},
-      {"\\/CFG=" + missing.string() + "\\/\\/RUN=java X", 1,
+      {"\\/CFG=" + missing.string() + "\\/\\/RUN=java X",
+       1,
        {"@message No such file or directory\\nFile " + missing.string()}},
       {"readme.txt", 1, {"@message Orvanefile::open(): Don't know how to open \"\"\\nFile "}},
-      {"\\/DEFAULTDIR=/no/such/folder\\/ \\/CFG=" + badValue.string() + "\\/", 1,
+      {"\\/DEFAULTDIR=/no/such/folder\\/ \\/CFG=" + badValue.string() + "\\/",
+       1,
        {"@message Can't access folder /no/such/folder"}},
       {"\\/CFG=" + badValue.string() + "\\/", 1, {"@message Encountered problems reading the configuration"}},
       // A program that writes nothing closes its console by itself.
-      {"\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=/bin/true\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=true", 0,
+      {"\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=/bin/true\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=true",
+       0,
        {"@end 0"}},
   };
   for (const Case& c : cases) {

@@ -41,11 +41,12 @@ void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons butto
 bool saveConsolePicture(const std::filesystem::path& file) {
   OrvaneDoc doc("Hello");
   // A stand-in debugger: a prompt, an answer to the typed line, a warning on stderr, the end.
-  OrvaneView view(doc, {"/bin/sh",
-                        "sh -c \"printf 'Initializing jdb ...\\n> '; read line; "
-                        "echo \\\"Deferring breakpoint Hello.main.\\\"; echo 'It will be set after the class is loaded.'; "
-                        "echo 'warning: no source file' >&2\"",
-                        "", true});
+  OrvaneView view(doc,
+                  {"/bin/sh",
+                   "sh -c \"printf 'Initializing jdb ...\\n> '; read line; "
+                   "echo \\\"Deferring breakpoint Hello.main.\\\"; echo 'It will be set after the class is loaded.'; "
+                   "echo 'warning: no source file' >&2\"",
+                   "", true});
   CMainFrame frame(view);
   frame.resize(640, 300);
   frame.show();
