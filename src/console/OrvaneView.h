@@ -64,8 +64,7 @@ class OrvaneView {
   // later) and is reaped; then the process ends with exit code 0.
   void close();
 
-  struct Impl;
-
  private:
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };

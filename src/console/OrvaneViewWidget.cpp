@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QStringView>
 #include <algorithm>
 #include <mutex>
 
@@ -66,7 +65,13 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
   font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font_.setHintingPreference(QFont::PreferFullHinting);
   measureFont();
-  ui::Dialog::Window::build(hint_, this, false);
+  // The hint is a child of the console window: a desktop under Wayland places no windows of ours.
+  if (ui::Dialog::Window::build(hint_, this, false)) {
+    QWidget* hint = ui::Dialog::Window::of(hint_)->widget;
+    hint->setAutoFillBackground(true);
+    hint->setBackgroundRole(QPalette::ToolTipBase);
+    hint->setForegroundRole(QPalette::ToolTipText);
+  }
   updateScrollRange();
   refresh_.start(refreshInterval);
 }
@@ -417,8 +422,8 @@ void OrvaneViewWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete: actions_.editKey(ConsoleInput::Key::Delete); return;
     default: break;
   }
-  // Alt with a letter is a command, not a typed character.
-  if (modifiers & Qt::AltModifier) return;
+  // With Alt or Ctrl a key is a command, not a typed character.
+  if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) return;
   QString text = event->text();
   if (text.isEmpty() || text.front().unicode() < 32 || text.front().unicode() == 127) return;
   QByteArray bytes = text.toUtf8();

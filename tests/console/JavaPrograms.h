@@ -16,6 +16,14 @@ import java.nio.charset.StandardCharsets;
 
 class PrintX { public static void main(String[] a) { System.out.print("x"); } }
 
+class LongLine {
+  public static void main(String[] a) {
+    StringBuilder text = new StringBuilder();
+    for (int i = 0; i < 200000; ++i) text.append((char) ('a' + i % 26));
+    System.out.print(text);
+  }
+}
+
 class Silent { public static void main(String[] a) { } }
 
 class ToError { public static void main(String[] a) { System.err.print("oops"); } }

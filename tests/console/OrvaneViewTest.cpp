@@ -166,6 +166,12 @@ TEST_F(ViewTest, TypedKeysAreEditedSentAndRemembered) {
   EXPECT_EQ(input(), "aXbc");
   key(Qt::Key_Return);
   ASSERT_TRUE(waitForLine("[aXbc]"));
+  typeKeys("t");
+  key(Qt::Key_Tab);  // typed, not a move of the focus
+  typeKeys("u");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitForLine("[t       u]"));
+  key(Qt::Key_Up);
   key(Qt::Key_Up);
   EXPECT_EQ(input(), "aXbc");
   key(Qt::Key_Backspace);

@@ -64,6 +64,21 @@ TEST_F(RunTest, OutputBytesBecomeCharactersAndLines) {
   }
 }
 
+TEST_F(RunTest, OutputWithoutLineEndsIsBrokenIntoLongLines) {
+  startJava("LongLine");
+  ASSERT_TRUE(waitForEnd());
+  std::vector<std::string> all = lines();
+  ASSERT_EQ(all.size(), 2u + 4u + 3u);
+  std::string joined;
+  for (int i = 2; i < 6; ++i) {
+    EXPECT_LE(all[i].size(), static_cast<std::size_t>(Doc::lineLengthLimit));
+    joined += all[i];
+  }
+  EXPECT_EQ(all[2].size(), static_cast<std::size_t>(Doc::lineLengthLimit));
+  EXPECT_EQ(joined.size(), 200000u);
+  EXPECT_EQ(joined.substr(65530, 8), "klmnopqr");  // nothing lost at the breaks
+}
+
 TEST_F(RunTest, AMissingExecutableEndsTheProcessAfterItsMessage) {
   run->start("/no/such/java", "java Hello", "");
   ASSERT_TRUE(waitForEnd());
