@@ -9,4 +9,7 @@ inline constexpr const char* permanentDefinitionHint =
     "information.";
 inline constexpr const char* permanentDefinitionReminder = "\nUpdate your shell profile\nfor a permanent definition!";
 
+// The tools carry no ".exe" here.
+inline constexpr const char* noToolsFolder = "No path to javac and other tools available from settings";
+
 }  // namespace wording

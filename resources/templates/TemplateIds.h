@@ -3,6 +3,7 @@
 // Ids of the dialog templates and of the sample dialogs that show every kind of control.
 namespace tpl {
 
+inline constexpr int PortabilityWarning = 132;
 inline constexpr int ConfigLocation = 183;
 inline constexpr int AddPathComponents = 185;
 inline constexpr int UsersGuide = 186;

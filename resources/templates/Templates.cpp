@@ -4,6 +4,7 @@
 // Every dialog template of the program: a new template joins here with one line.
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
@@ -14,6 +15,7 @@ namespace {
 const ui::DialogTemplate* const allTemplates[] = {
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &portabilityWarningTemplate,
     &usersGuideTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
