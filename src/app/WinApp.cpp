@@ -4,6 +4,7 @@
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "util/Orvanefile.h"
 
 namespace {
@@ -20,7 +21,7 @@ bool canBeOpened(const std::string& path) {
 
 }  // namespace
 
-WinApp::WinApp() {
+WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
   theApp = this;

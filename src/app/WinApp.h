@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
+
+class BatchLog;
 
 // The application object: one per process.
 class WinApp {
@@ -20,4 +23,10 @@ class WinApp {
   // The guide's path followed by the anchor, once the guide can be opened; none when the user
   // gives up looking for it.
   static std::optional<std::string> usersGuideTarget(const std::string& anchor);
+
+  // The log of the batch runs, with the batch-log lock; its file goes with the application.
+  BatchLog& batchLog() { return *batchLog_; }
+
+ private:
+  std::unique_ptr<BatchLog> batchLog_;
 };

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/DialogWindow.h"
 
 namespace ui::testing {
@@ -18,6 +19,7 @@ const char* kindName(Record::Kind kind) {
     case Record::Kind::Dialog: return "dialog";
     case Record::Kind::EndProcess: return "end";
     case Record::Kind::Unanswered: return "unanswered";
+    case Record::Kind::Progress: return "progress";
   }
   return "?";
 }
@@ -126,6 +128,15 @@ void ScriptedInterface::modalStarting(Dialog& dialog) {
       dialog.endDialog(IdCancel);
     }
   });
+}
+
+void ScriptedInterface::progressShown(BatchWait& wait) {
+  record(Record::Kind::Progress, wait.text());
+  if (progressActions_.empty()) return;
+  ProgressAction action = std::move(progressActions_.front());
+  progressActions_.pop_front();
+  // As a person would act: once the window is up, from inside the wait.
+  QTimer::singleShot(0, [&wait, action = std::move(action)] { action(wait); });
 }
 
 void ScriptedInterface::endProcess(int code) { record(Record::Kind::EndProcess, std::to_string(code)); }
