@@ -1,6 +1,7 @@
 #include "javasrc/Compiler.h"
 
 #include "javasrc/SourceCheck.h"
+#include "platform/sys/CurrentFolder.h"
 #include "resources/strings/PlatformWording.h"
 #include "settings/OptionChoice.h"
 #include "settings/Settings.h"
@@ -10,24 +11,32 @@
 
 namespace {
 
+// javac runs in the source's folder, where a relative path would name another file.
+Filespec fullPath(const Filespec& file) {
+  if (file.path().starts_with('/')) return file;
+  return Filespec(sys::currentFolder(), file.path());
+}
+
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
 }
 
 }  // namespace
 
-Compiler::Compiler(std::optional<std::string> classpath) {
+Compiler::Compiler(std::optional<std::string> classpath)
+    : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)), classpath_(theSettings().effectiveClasspath()) {
   Settings& settings = theSettings();
-  classpath_ = settings.effectiveClasspath();
   if (settings.JAVA_PATH.empty()) settings.runDialog(0);
   requireToolsFolder(settings);
-  program_ = JdkTool::path(settings.JAVA_PATH, JdkTool::Javac);
+  // The dialog may have changed the tools folder.
+  const std::string javac = JdkTool::path(settings.JAVA_PATH, JdkTool::Javac);
+  runner_.reset(javac);
   try {
-    Orvanefile javac(program_, Orvanefile::Read);
+    Orvanefile check(javac, Orvanefile::Read);
   } catch (const Orvanefile::FileNotOpenE& error) {
-    throw Orvanefile::FileNotOpenE("Can't access compiler " + program_ + "\n" + error.message() +
+    throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() +
                                        "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?",
-                                   program_);
+                                   javac);
   }
   addArguments(settings, classpath);
 }
@@ -61,16 +70,14 @@ std::string Compiler::warningOptions(const Settings& settings) {
 }
 
 void Compiler::addArguments(const Settings& settings, const std::optional<std::string>& classpath) {
-  arguments_ = {
-      JdkTool::fileName(JdkTool::Javac),
-      warningOptions(settings),
-      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
-      "-d",
-      settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION,
-  };
+  runner_.addArgument(JdkTool::fileName(JdkTool::Javac));
+  runner_.addArgument(warningOptions(settings));
+  runner_.addArgument(OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText());
+  runner_.addArgument(OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText());
+  runner_.addArgument("-d");
+  runner_.addArgument(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION);
   auto addIf = [&](bool condition, const std::string& entry) {
-    if (condition) arguments_.push_back(entry);
+    if (condition) runner_.addArgument(entry);
   };
   addIf(settings.JAVAC_DEBUG, "-g");
   addIf(settings.JAVAC_FASTCODE, "-O");
@@ -80,7 +87,7 @@ void Compiler::addArguments(const Settings& settings, const std::optional<std::s
   addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
   addIf(!settings.SOURCEPATH.empty(), settings.SOURCEPATH);
   if (classpath)
-    arguments_.push_back("-classpath " + *classpath);
+    runner_.addArgument("-classpath " + *classpath);
   else
     addIf(!classpath_.empty(), "-classpath " + classpath_);
   addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + settings.BOOTPATH);
@@ -93,11 +100,9 @@ bool Compiler::compile(FileForSubprocess& source, int logMode) {
   settings.save();
   SourceCheck check(source);
   check.run();
-  if (source.argumentCount() == 0) source.appendArgument(source.name().quoted());
-  bool wroteOutput = runJavac(source, logMode);
+  if (source.argumentCount() == 0) source.appendArgument(fullPath(source.name()).quoted());
+  bool wroteOutput = runner_.run(&source, logMode);
   check.cleanUp();
   return wroteOutput;
 }
 
-// Until batch runs exist, javac cannot run.
-bool Compiler::runJavac(FileForSubprocess&, int) { throw CannotCompileE("javac cannot be started yet"); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Subprocess.h"
 #include "util/Orvaneexception.h"
 
 class FileForSubprocess;
@@ -29,22 +30,23 @@ class Compiler {
   virtual ~Compiler();
 
   // Compiles the source with log mode 1 (a new log) or 2 (appended); true when javac wrote
-  // anything. Throws CannotCompileE, DontWantToSplitE and FileNotOpenE.
+  // anything. javac runs in the source's folder; the split files are gone afterwards. Throws
+  // CannotCompileE, DontWantToSplitE and FileNotOpenE.
   bool compile(FileForSubprocess& source, int logMode);
+  // Whether the user cancelled the last compile's javac run (it then returned false).
+  bool cancelled() const { return runner_.cancelled(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
   // entries stay in the list and add nothing to the command line.
-  const std::string& program() const { return program_; }
-  const std::vector<std::string>& arguments() const { return arguments_; }
+  const std::string& program() const { return runner_.program(); }
+  const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 
   // The warning options for the installed javac's version, each followed by a blank.
   static std::string warningOptions(const Settings& settings);
 
  private:
   void addArguments(const Settings& settings, const std::optional<std::string>& classpath);
-  bool runJavac(FileForSubprocess& source, int logMode);
 
-  std::string program_;
-  std::vector<std::string> arguments_;
+  Subprocess runner_;
   std::string classpath_;
 };
