@@ -10,6 +10,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/SourceCheck.h"
+#include "platform/sys/CurrentFolder.h"
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
@@ -134,6 +135,17 @@ TEST_F(CompilerTest, AGenericPublicClassInItsOwnFileNeedsNoSplit) {
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
   EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Box.class", "Box.java", "Util.class"}));
+}
+
+TEST_F(CompilerTest, WithoutAPublicTypeJavacGetsTheSourcesFullPath) {
+  source("Rel.java", "class A {}\nclass B {}\n");
+  const std::string before = sys::currentFolder();
+  ASSERT_TRUE(sys::changeFolder(folder.parent_path().string()));
+  // javac runs in the source's folder, where the relative path names nothing.
+  compileAndReport(folder.filename() / "Rel.java");
+  sys::changeFolder(before);
+  EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"A.class", "B.class", "Rel.java"}));
 }
 
 TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
