@@ -1,0 +1,70 @@
+#include "platform/ui/BatchWait.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <thread>
+
+#include "platform/ui/ScriptedInterface.h"
+
+namespace {
+
+QProgressDialog* progressWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible()) return progress;
+  return nullptr;
+}
+
+TEST(BatchWait, WorkDoneWithinHalfASecondShowsNoWindow) {
+  ui::testing::ScriptedUi script;
+  ui::BatchWait wait("javac X.java");
+  std::thread worker([&wait] { wait.finish(); });
+  EXPECT_TRUE(wait.wait([] { FAIL() << "cancelled"; }));
+  worker.join();
+  EXPECT_FALSE(wait.progressShown());
+  EXPECT_TRUE(script->records().empty());
+  EXPECT_FALSE(ui::BatchWait::active());
+}
+
+TEST(BatchWait, TheProgressWindowShowsWhatRunsAndItsCancelButtonCancels) {
+  ui::testing::ScriptedUi script;
+  ui::BatchWait wait("jar cvf a.jar *.class");
+  bool activeInside = false;
+  struct Seen {
+    QString label;
+    int minimum = -1, maximum = -1;
+    bool modal = false;
+  } seen;
+  script->onProgress([&](ui::BatchWait&) {
+    activeInside = ui::BatchWait::active();
+    QProgressDialog* progress = progressWindow();
+    ASSERT_NE(progress, nullptr);
+    seen = {progress->labelText(), progress->minimum(), progress->maximum(), progress->isModal()};
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "Cancel");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  int cancels = 0;
+  // The work ends some time after Cancel, on another thread.
+  std::thread worker;
+  EXPECT_FALSE(wait.wait([&] {
+    ++cancels;
+    worker = std::thread([&wait] { wait.finish(); });
+  }));
+  worker.join();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(activeInside);
+  EXPECT_EQ(seen.label, "jar cvf a.jar *.class");
+  EXPECT_EQ(seen.minimum, 0);  // a busy bar
+  EXPECT_EQ(seen.maximum, 0);
+  EXPECT_TRUE(seen.modal);
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Progress, "jar cvf a.jar *.class"}}));
+}
+
+}  // namespace
