@@ -153,6 +153,18 @@ TEST_F(SubprocessTest, StartFailuresAreReportedAndLeaveTheLog) {
   EXPECT_EQ(log(), kept);
 }
 
+TEST_F(SubprocessTest, ALogThatCannotBeWrittenIsReported) {
+  // A file where the configuration folder should be.
+  fs::path notAFolder = folder / "file";
+  testenv::writeFile(notAFolder, "x");
+  setenv("ORVANE_CFGDIR", notAFolder.c_str(), 1);
+  bool result = runTool("to-stderr", {"lost"});
+  unsetenv("ORVANE_CFGDIR");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(script->messages(),
+            Words{"Not a directory\nCan't write the log file " + (notAFolder / "Orvane_LOG1.tmp").string() + "."});
+}
+
 TEST_F(SubprocessTest, CancelEndsTheToolAndReportsNothing) {
   fs::path pidFile = folder / "pid";
   int ticks = 0;
