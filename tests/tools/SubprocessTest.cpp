@@ -79,6 +79,15 @@ TEST_F(SubprocessTest, LogModeTwoAppendsASecondHeader) {
   EXPECT_EQ(log(), header("print-args third") + "third\n");
 }
 
+TEST_F(SubprocessTest, OutputStillInThePipesWhenTheToolEndsReachesTheLog) {
+  Subprocess runner("/usr/bin/seq");
+  for (const char* entry : {"seq", "100000"}) runner.addArgument(entry);
+  EXPECT_TRUE(runner.run(nullptr, 1));
+  std::string expected;
+  ASSERT_EQ(testenv::run({"/usr/bin/seq", "100000"}, &expected), 0);
+  EXPECT_EQ(log(), header("seq 100000") + expected);
+}
+
 TEST_F(SubprocessTest, EmptyEntriesAddNothingAndTheFirstEntryIsNotPassed) {
   Subprocess runner(tool("print-args"));
   for (const char* entry : {"javac", "", "-g", "X.java"}) runner.addArgument(entry);

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <thread>
 
+#include "platform/ui/Interface.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "platform/ui/Services.h"
 
 namespace {
 
@@ -65,6 +67,28 @@ TEST(BatchWait, TheProgressWindowShowsWhatRunsAndItsCancelButtonCancels) {
   EXPECT_TRUE(seen.modal);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Progress, "jar cvf a.jar *.class"}}));
+}
+
+// In a child process: the program's end during a wait cancels the work and awaits its end.
+void endDuringAWait() {
+  ui::installInterface(nullptr);
+  ui::postToUi([] { ui::endProcess(3); });
+  ui::BatchWait wait("never-ends");
+  int cancels = 0;
+  std::thread worker;
+  bool completed = wait.wait([&] {
+    ++cancels;
+    worker = std::thread([&wait] { wait.finish(); });
+  });
+  worker.join();
+  bool ok = !completed && cancels == 1 && !ui::BatchWait::active();
+  std::fflush(nullptr);
+  std::_Exit(ok ? 0 : 1);
+}
+
+TEST(BatchWaitDeathTest, TheProgramsEndCancelsTheWork) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(endDuringAWait(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
