@@ -7,6 +7,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/ui/Interface.h"
@@ -30,6 +32,47 @@ TEST(BatchWait, WorkDoneWithinHalfASecondShowsNoWindow) {
   EXPECT_FALSE(wait.progressShown());
   EXPECT_TRUE(script->records().empty());
   EXPECT_FALSE(ui::BatchWait::active());
+}
+
+// Counts its paintings and tells a waiting thread of each.
+class PaintCounter : public QWidget {
+ public:
+  int paints = 0;
+  std::mutex lock;
+  std::condition_variable painted;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    std::lock_guard<std::mutex> hold(lock);
+    ++paints;
+    painted.notify_all();
+  }
+};
+
+TEST(BatchWait, TheWindowKeepsPaintingWhileTheWorkRuns) {
+  ui::testing::ScriptedUi script;
+  PaintCounter window;
+  window.resize(100, 100);
+  window.show();
+  QCoreApplication::processEvents();
+  ui::BatchWait wait("javac X.java");
+  bool paintedDuringTheWait = false;
+  std::thread worker([&] {
+    std::unique_lock<std::mutex> hold(window.lock);
+    int before = window.paints;
+    hold.unlock();
+    // Output arrives: the work asks for a repaint and goes on once it has been painted.
+    ui::postToUi([&window] { window.update(); });
+    hold.lock();
+    paintedDuringTheWait =
+        window.painted.wait_for(hold, std::chrono::seconds(10), [&] { return window.paints > before; });
+    hold.unlock();
+    wait.finish();
+  });
+  EXPECT_TRUE(wait.wait(nullptr));
+  worker.join();
+  EXPECT_TRUE(paintedDuringTheWait);
+  EXPECT_FALSE(wait.progressShown());
 }
 
 TEST(BatchWait, TheProgressWindowShowsWhatRunsAndItsCancelButtonCancels) {
