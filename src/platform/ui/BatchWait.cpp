@@ -80,7 +80,10 @@ void BatchWait::showProgress() {
   QObject::connect(&progress, &QProgressDialog::canceled, &impl_->context, [this] { cancel(); });
   progress.show();
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  currentInterface().progressShown(*this);
+  // Told from inside the wait, once the window is up; not after the wait has ended.
+  QTimer::singleShot(0, &impl_->context, [this] {
+    if (impl_->progress) currentInterface().progressShown(*this);
+  });
 }
 
 void BatchWait::hideProgress() {
