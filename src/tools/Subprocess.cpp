@@ -88,7 +88,8 @@ void watchChild(std::shared_ptr<RunState> run, ui::BatchWait& wait) {
   wait.finish();
 }
 
-// Opens the log for a run; false after a message when it cannot be written.
+// Opens the log for a run; false after a message when it cannot be written, since the tool's
+// report would be lost.
 bool openLog(BatchLog& log, int mode) {
   std::string failure;
   {
@@ -96,11 +97,11 @@ bool openLog(BatchLog& log, int mode) {
     try {
       log.open(mode);
     } catch (const Orvanefile::FileNotOpenE& e) {
-      failure = e.message();
+      failure = e.message() + "\nCan't write the log file " + e.fileName() + ".";
     }
   }
   if (failure.empty()) return true;
-  ui::messageBox(failure + "\nThe tool's output cannot be logged.");
+  ui::messageBox(failure);
   return false;
 }
 

@@ -8,7 +8,8 @@ class Filespec;
 
 // A batch run of one tool: starts the program, waits for it while the window stays painted,
 // and collects what it writes to its standard output and standard error into the batch log,
-// which the caller shows (showLog) when the tool wrote anything. Lives for one command.
+// which the caller shows (showLog) when the tool wrote anything. Lives for one command. Runs
+// and the log display need the application object, which owns the batch log (WinApp::batchLog).
 class Subprocess {
  public:
   // Entries of the argument vector, the end marker included.

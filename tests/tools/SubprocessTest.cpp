@@ -79,6 +79,15 @@ TEST_F(SubprocessTest, LogModeTwoAppendsASecondHeader) {
   EXPECT_EQ(log(), header("print-args third") + "third\n");
 }
 
+TEST_F(SubprocessTest, OutputStillInThePipesWhenTheToolEndsReachesTheLog) {
+  Subprocess runner("/usr/bin/seq");
+  for (const char* entry : {"seq", "100000"}) runner.addArgument(entry);
+  EXPECT_TRUE(runner.run(nullptr, 1));
+  std::string expected;
+  ASSERT_EQ(testenv::run({"/usr/bin/seq", "100000"}, &expected), 0);
+  EXPECT_EQ(log(), header("seq 100000") + expected);
+}
+
 TEST_F(SubprocessTest, EmptyEntriesAddNothingAndTheFirstEntryIsNotPassed) {
   Subprocess runner(tool("print-args"));
   for (const char* entry : {"javac", "", "-g", "X.java"}) runner.addArgument(entry);
@@ -151,6 +160,18 @@ TEST_F(SubprocessTest, StartFailuresAreReportedAndLeaveTheLog) {
                        "\ng_subprocess_launcher_spawnv error 2\nNo such file or directory",
                    "Subprocess::run(): _chdir error"}));
   EXPECT_EQ(log(), kept);
+}
+
+TEST_F(SubprocessTest, ALogThatCannotBeWrittenIsReported) {
+  // A file where the configuration folder should be.
+  fs::path notAFolder = folder / "file";
+  testenv::writeFile(notAFolder, "x");
+  setenv("ORVANE_CFGDIR", notAFolder.c_str(), 1);
+  bool result = runTool("to-stderr", {"lost"});
+  unsetenv("ORVANE_CFGDIR");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(script->messages(),
+            Words{"Not a directory\nCan't write the log file " + (notAFolder / "Orvane_LOG1.tmp").string() + "."});
 }
 
 TEST_F(SubprocessTest, CancelEndsTheToolAndReportsNothing) {

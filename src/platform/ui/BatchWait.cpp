@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/ui/Interface.h"
 #include "platform/ui/UiThread.h"
@@ -15,13 +16,25 @@ int activeWaits = 0;
 }
 
 struct BatchWait::Impl {
-  QObject context;  // where finish() is delivered; its destruction drops a late delivery
+  QObject context;  // where finish() wakes the loop; its destruction drops a late call
   QEventLoop* loop = nullptr;
   std::unique_ptr<QProgressDialog> progress;
   std::function<void()> onCancel;
-  bool finished = false;
+  bool delayOver = false;
   bool cancelled = false;
 
+  std::mutex lock;
+  std::condition_variable doneSignal;
+  bool done = false;  // set by finish(), from any thread
+
+  bool isDone() {
+    std::lock_guard<std::mutex> hold(lock);
+    return done;
+  }
+  void blockUntilDone() {
+    std::unique_lock<std::mutex> hold(lock);
+    doneSignal.wait(hold, [this] { return done; });
+  }
   void quitLoop() {
     if (loop) loop->quit();
   }
@@ -39,13 +52,12 @@ bool BatchWait::progressShown() const { return impl_->progress != nullptr; }
 
 void BatchWait::finish() {
   Impl* impl = impl_.get();
-  QMetaObject::invokeMethod(
-      &impl->context,
-      [impl] {
-        impl->finished = true;
-        impl->quitLoop();
-      },
-      Qt::QueuedConnection);
+  {
+    std::lock_guard<std::mutex> hold(impl->lock);
+    impl->done = true;
+  }
+  impl->doneSignal.notify_all();
+  QMetaObject::invokeMethod(&impl->context, [impl] { impl->quitLoop(); }, Qt::QueuedConnection);
 }
 
 void BatchWait::cancel() {
@@ -56,39 +68,57 @@ void BatchWait::cancel() {
   impl_->quitLoop();
 }
 
+void BatchWait::showProgress() {
+  impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0,
+                                                      QApplication::activeWindow());
+  QProgressDialog& progress = *impl_->progress;
+  progress.setWindowTitle(QGuiApplication::applicationDisplayName());
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  // Cancel is the button, Escape and closing the window.
+  QObject::connect(&progress, &QProgressDialog::canceled, &impl_->context, [this] { cancel(); });
+  progress.show();
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  // Told from inside the wait, once the window is up; not after the wait has ended.
+  QTimer::singleShot(0, &impl_->context, [this] {
+    if (impl_->progress) currentInterface().progressShown(*this);
+  });
+}
+
+void BatchWait::hideProgress() {
+  QApplication::restoreOverrideCursor();
+  impl_->progress.reset();
+}
+
 bool BatchWait::wait(std::function<void()> onCancel) {
   checkUiThread("BatchWait::wait");
   impl_->onCancel = std::move(onCancel);
   ++activeWaits;
   QEventLoop loop;
   impl_->loop = &loop;
-  // Until the progress window shows, the wait stands for the wait cursor: painting goes on,
-  // input waits.
   QTimer delay;
   delay.setSingleShot(true);
-  QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(&delay, &QTimer::timeout, &loop, [this] {
+    impl_->delayOver = true;
+    impl_->quitLoop();
+  });
   delay.start(progressDelayMs);
-  if (!impl_->finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!impl_->finished) {
-    impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0,
-                                                        QApplication::activeWindow());
-    QProgressDialog& progress = *impl_->progress;
-    progress.setWindowTitle(QGuiApplication::applicationDisplayName());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setMinimumDuration(0);
-    // Cancel is the button and also Escape or closing the window.
-    QObject::connect(&progress, &QProgressDialog::canceled, &impl_->context, [this] { cancel(); });
-    progress.show();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    currentInterface().progressShown(*this);
-    if (!impl_->finished && !impl_->cancelled) loop.exec();
-    QApplication::restoreOverrideCursor();
-    impl_->progress.reset();
-    // After Cancel the work still ends; meanwhile input waits again.
-    if (!impl_->finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  while (!impl_->isDone()) {
+    if (processEndRequested()) {
+      // No loop runs any more: the work is cancelled and its end awaited here.
+      if (!impl_->cancelled && impl_->onCancel) impl_->onCancel();
+      impl_->cancelled = true;
+      impl_->blockUntilDone();
+      break;
+    }
+    if (impl_->delayOver && !impl_->progress && !impl_->cancelled) showProgress();
+    if (impl_->progress && impl_->cancelled) hideProgress();
+    // Painting goes on; input waits, as under a wait cursor, except for the progress window.
+    const bool takeInput = impl_->progress && !impl_->cancelled;
+    if (!impl_->isDone()) loop.exec(takeInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   }
+  if (impl_->progress) hideProgress();
   impl_->loop = nullptr;
   --activeWaits;
   return !impl_->cancelled;

@@ -19,8 +19,8 @@ class BatchWait {
   BatchWait(const BatchWait&) = delete;
   BatchWait& operator=(const BatchWait&) = delete;
 
-  // Waits until finish(). `onCancel` runs on the UI thread when Cancel is pressed; the wait
-  // still lasts until finish(). False when Cancel was pressed.
+  // Waits until finish(). `onCancel` runs on the UI thread when Cancel is pressed, or when the
+  // program is to end; the wait still lasts until finish(). False when cancelled.
   bool wait(std::function<void()> onCancel);
   // From any thread: the work is done, the wait ends.
   void finish();
@@ -34,6 +34,9 @@ class BatchWait {
   static bool active();
 
  private:
+  void showProgress();
+  void hideProgress();
+
   struct Impl;
   std::string what_;
   std::unique_ptr<Impl> impl_;

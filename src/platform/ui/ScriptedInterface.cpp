@@ -135,8 +135,7 @@ void ScriptedInterface::progressShown(BatchWait& wait) {
   if (progressActions_.empty()) return;
   ProgressAction action = std::move(progressActions_.front());
   progressActions_.pop_front();
-  // As a person would act: once the window is up, from inside the wait.
-  QTimer::singleShot(0, [&wait, action = std::move(action)] { action(wait); });
+  action(wait);
 }
 
 void ScriptedInterface::endProcess(int code) { record(Record::Kind::EndProcess, std::to_string(code)); }

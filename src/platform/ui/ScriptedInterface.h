@@ -20,9 +20,9 @@ struct Record {
 };
 
 // The interface of tests: records every message, question, file dialog, folder picker, beep,
-// modal dialog and progress window, answers from a queue and acts on modal dialogs by template id. Nothing waits for
-// a person: a question without an answer, or a dialog without an action, is recorded as
-// Unanswered and gets No, Cancel or nothing.
+// modal dialog and progress window, answers from a queue and acts on modal dialogs by template
+// id. Nothing waits for a person: a question without an answer, or a dialog without an action,
+// is recorded as Unanswered and gets No, Cancel or nothing.
 class ScriptedInterface : public Interface {
  public:
   using DialogAction = std::function<void(Dialog&)>;
