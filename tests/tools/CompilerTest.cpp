@@ -10,6 +10,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/SourceCheck.h"
+#include "platform/shell/ExecLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Dialog.h"
@@ -97,9 +98,8 @@ TEST_F(CompilerTest, ACleanFileSoundsTheAsteriskAndShowsNoLog) {
 
 TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
   fs::path record = folder / "editor-record";
-  setenv("ORVANE_TEST_EDITOR_RECORD", record.c_str(), 1);
-  standin::installDefaults({{"orvane-test-editor.desktop",
-                             testenv::sourceDir() + "/tests/fixtures/batch/record-editor %f", "text/plain"}});
+  standin::installDefaults(
+      {{"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), record.string()}) + " %f", "text/plain"}});
   fs::path path = source("Bad.java", "public class Bad {\n  int x = \n}\n");
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "warning"}}));
@@ -113,7 +113,6 @@ TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
   EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . Bad.java\n\n" + javac);
   ASSERT_TRUE(standin::waitForFile(record));
   EXPECT_EQ(standin::lines(record), std::vector<std::string>{log});
-  unsetenv("ORVANE_TEST_EDITOR_RECORD");
 }
 
 TEST_F(CompilerTest, ASplitFileCompilesIntoTheClassFilesOfEachType) {
