@@ -23,5 +23,7 @@ class CompileReport {
   // is on. Compiler::CannotCompileE and FileNotOpenE show their message; a declined split
   // (Compiler::DontWantToSplitE) ends the command quietly.
   static void run(const std::function<Outcome()>& command);
+
+ private:
   static void report(Outcome outcome);
 };

@@ -205,30 +205,36 @@ TEST_F(CompilerTest, ACancelledCompileReportsNothingAndDeletesTheSplitFiles) {
 }
 
 // Steps that need file permissions run as an unprivileged user in a child: this test binary
-// again, running the child test below, which prints what the compile showed.
+// again, running the same test, which then compiles the file it is given and prints what the
+// compile showed.
+const char childSource[] = "ORVANE_TEST_COMPILE_SOURCE";
+
+bool compiledInChild() {
+  const char* path = std::getenv(childSource);
+  if (!path) return false;
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  theSettings().JAVA_PATH = jdk::toolsFolder();
+  SourceCheck::portabilityWarning = false;
+  compileAndReport(path);
+  for (const std::string& message : script->messages()) std::printf("shown<<%s>>\n", message.c_str());
+  return true;
+}
+
 std::string compileAsNobody(const fs::path& path) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string output;
   testenv::run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
-                "ORVANE_TEST_COMPILE_SOURCE=" + path.string(), fs::read_symlink("/proc/self/exe").string(),
-                "--gtest_also_run_disabled_tests", "--gtest_filter=CompilerAsNobody.DISABLED_Compile"},
+                std::string(childSource) + "=" + path.string(), fs::read_symlink("/proc/self/exe").string(),
+                std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
                &output);
   return output;
 }
 
 std::string shown(const std::string& message) { return "shown<<" + message + ">>"; }
 
-TEST(CompilerAsNobody, DISABLED_Compile) {
-  const char* path = std::getenv("ORVANE_TEST_COMPILE_SOURCE");
-  ASSERT_NE(path, nullptr);
-  WinApp app;
-  ui::testing::ScriptedUi script;
-  theSettings().JAVA_PATH = jdk::toolsFolder();
-  SourceCheck::portabilityWarning = false;
-  compileAndReport(path);
-  for (const std::string& message : script->messages()) std::printf("%s\n", shown(message).c_str());
-}
-
 TEST(CompilerAsNobody, AnUnreadableSourceCannotBeProcessed) {
+  if (compiledInChild()) return;
   fs::path folder = testenv::freshFolder("private");
   testenv::writeFile(folder / "Secret.java", "public class Secret {}\n");
   chmod((folder / "Secret.java").c_str(), 0600);
@@ -239,6 +245,7 @@ TEST(CompilerAsNobody, AnUnreadableSourceCannotBeProcessed) {
 }
 
 TEST(CompilerAsNobody, AReadOnlySourceFolderRefusesTheSplitNamingTheFile) {
+  if (compiledInChild()) return;
   fs::path folder = testenv::freshFolder("readonly");
   testenv::writeFile(folder / "Two.java", "public class A {}\npublic class B {}\n");
   // The tree stays open to every user; only the source's folder takes no new files.
