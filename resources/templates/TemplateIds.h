@@ -4,6 +4,7 @@
 namespace tpl {
 
 inline constexpr int About = 100;
+inline constexpr int PortabilityWarning = 132;
 inline constexpr int QuickCopyHint = 179;
 inline constexpr int ConfigLocation = 183;
 inline constexpr int AddPathComponents = 185;

@@ -5,6 +5,7 @@
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
@@ -17,6 +18,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
     &sampleDialogTemplate,

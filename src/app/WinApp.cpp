@@ -12,6 +12,7 @@
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "tools/BatchLog.h"
 #include "util/Orvanefile.h"
 #include "util/TextCase.h"
 
@@ -29,7 +30,7 @@ bool canBeOpened(const std::string& path) {
 
 }  // namespace
 
-WinApp::WinApp() {
+WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
   theApp = this;

@@ -6,6 +6,10 @@
 class CMainFrame;
 class LauncherArguments;
 class OrvaneDoc;
+class BatchLog;
+class CMainFrame;
+class LauncherArguments;
+class OrvaneDoc;
 class OrvaneView;
 
 // The application object: one per process.
@@ -44,12 +48,16 @@ class WinApp {
   // gives up looking for it.
   static std::optional<std::string> usersGuideTarget(const std::string& anchor);
 
+  // The log of the batch runs, with the batch-log lock; its file goes with the application.
+  BatchLog& batchLog() { return *batchLog_; }
+
  private:
   bool mainPanelRun(const std::string& commandLine);
   bool launcherRun(const std::string& commandLine);
   // The launcher arguments and the configuration they name; an error text when they fail.
   std::string readLauncherConfiguration(const std::string& commandLine);
 
+  std::unique_ptr<BatchLog> batchLog_;
   int exitCode_ = 0;
   std::unique_ptr<LauncherArguments> launcher_;
   std::unique_ptr<OrvaneDoc> document_;

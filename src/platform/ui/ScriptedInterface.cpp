@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/QtInterface.h"
 
@@ -20,6 +21,7 @@ const char* kindName(Record::Kind kind) {
     case Record::Kind::Dialog: return "dialog";
     case Record::Kind::EndProcess: return "end";
     case Record::Kind::Unanswered: return "unanswered";
+    case Record::Kind::Progress: return "progress";
   }
   return "?";
 }
@@ -128,6 +130,14 @@ void ScriptedInterface::modalStarting(Dialog& dialog) {
       dialog.endDialog(IdCancel);
     }
   });
+}
+
+void ScriptedInterface::progressShown(BatchWait& wait) {
+  record(Record::Kind::Progress, wait.text());
+  if (progressActions_.empty()) return;
+  ProgressAction action = std::move(progressActions_.front());
+  progressActions_.pop_front();
+  action(wait);
 }
 
 void ScriptedInterface::endProcess(int code) {

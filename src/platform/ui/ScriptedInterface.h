@@ -12,19 +12,21 @@ namespace ui::testing {
 
 // What the scripted interface was asked, in order.
 struct Record {
-  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered };
+  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered, Progress };
   Kind kind;
-  std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code
+  std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code,
+                     // what a progress window shows
   bool operator==(const Record&) const = default;
 };
 
-// The interface of tests: records every message, question, file dialog, folder picker, beep and
-// modal dialog, answers from a queue and acts on modal dialogs by template id. Nothing waits for
-// a person: a question without an answer, or a dialog without an action, is recorded as
-// Unanswered and gets No, Cancel or nothing.
+// The interface of tests: records every message, question, file dialog, folder picker, beep,
+// modal dialog and progress window, answers from a queue and acts on modal dialogs by template
+// id. Nothing waits for a person: a question without an answer, or a dialog without an action,
+// is recorded as Unanswered and gets No, Cancel or nothing.
 class ScriptedInterface : public Interface {
  public:
   using DialogAction = std::function<void(Dialog&)>;
+  using ProgressAction = std::function<void(BatchWait&)>;
 
   // Answers, taken in order by the questions, file dialogs and folder pickers.
   void answerYes() { answers_.push_back({Answer::Choice, true, {}}); }
@@ -38,6 +40,9 @@ class ScriptedInterface : public Interface {
   void onDialog(int templateId, DialogAction action) { actions_[templateId].push_back(std::move(action)); }
   // The action of every modal dialog without one of its own.
   void onAnyDialog(DialogAction action) { anyDialog_ = std::move(action); }
+  // Runs `action` (pressing Cancel, say) on the next progress window once it shows, inside its
+  // wait. A progress window without an action is only recorded.
+  void onProgress(ProgressAction action) { progressActions_.push_back(std::move(action)); }
 
   const std::vector<Record>& records() const { return records_; }
   std::vector<std::string> texts(Record::Kind kind) const;
@@ -58,6 +63,7 @@ class ScriptedInterface : public Interface {
   std::string chooseFolder(const std::string& root) override;
   void beep(BeepKind kind) override;
   void modalStarting(Dialog& dialog) override;
+  void progressShown(BatchWait& wait) override;
   void endProcess(int code) override;
 
  private:
@@ -72,6 +78,7 @@ class ScriptedInterface : public Interface {
   std::deque<Answer> answers_;
   std::map<int, std::deque<DialogAction>> actions_;
   DialogAction anyDialog_;
+  std::deque<ProgressAction> progressActions_;
   std::vector<Record> records_;
   std::vector<FileDialogOptions> fileRequests_;
   std::FILE* recordFile_ = nullptr;
