@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh run
-bash scripts/build.sh default
-exec build/default/orvane "$@"
+# The release build: only test builds answer from a ui script.
+bash scripts/build.sh release
+exec build/release/orvane "$@"

@@ -1,12 +1,15 @@
-#include <cstdio>
-
-#include "app/ProgramIdentity.h"
 #include "app/WinApp.h"
 #include "platform/process/ChildProcess.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "platform/ui/Services.h"
 #include "resources/templates/TemplateIds.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The command line is Orvane's alone: Qt gets no arguments to take options from.
+  std::string commandLine = WinApp::commandLineFrom(argc, argv);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  ui::Application application(qtArgc, qtArgv, "Orvane");
 #ifdef ORVANE_TEST_BUILD
   // Children started by tests answer from a script instead of waiting for a person.
   ui::testing::installScriptFromEnvironment();
@@ -14,7 +17,6 @@ int main() {
   proc::ChildProcess::ignoreBrokenPipes();
   tpl::installTemplates();
   WinApp app;
-  std::printf("%s\nprogram folder: %s\nconfiguration folder: %s\n", ProgramIdentity::versionText,
-              ProgramIdentity::programFolder().c_str(), ProgramIdentity::configurationFolder().c_str());
-  return 0;
+  if (!app.initInstance(commandLine)) return app.exitCode();
+  return application.run();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 // Texts whose Windows wording names something this platform does not have, in this platform's
-// words: where a permanent environment variable is defined.
+// words: where a permanent environment variable is defined, what stands for Notepad.
 namespace wording {
 
 inline constexpr const char* permanentDefinitionHint =
     "For a permanent definition please update your shell profile. Consult Orvane's usersguide.htm for more "
     "information.";
 inline constexpr const char* permanentDefinitionReminder = "\nUpdate your shell profile\nfor a permanent definition!";
+
+// Notepad, in a sentence: the program that the desktop registers for ".txt" files.
+inline constexpr const char* textEditor = "the desktop's text editor";
+
+// The tools carry no ".exe" here.
+inline constexpr const char* noToolsFolder = "No path to javac and other tools available from settings";
 
 }  // namespace wording

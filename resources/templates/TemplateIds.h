@@ -3,6 +3,8 @@
 // Ids of the dialog templates and of the sample dialogs that show every kind of control.
 namespace tpl {
 
+inline constexpr int About = 100;
+inline constexpr int PortabilityWarning = 132;
 inline constexpr int QuickCopyHint = 179;
 inline constexpr int ConfigLocation = 183;
 inline constexpr int AddPathComponents = 185;

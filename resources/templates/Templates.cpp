@@ -2,8 +2,10 @@
 #include "resources/templates/TemplateIds.h"
 
 // Every dialog template of the program: a new template joins here with one line.
+extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
@@ -13,8 +15,10 @@ extern const ui::DialogTemplate samplePathsPageTemplate;
 
 namespace {
 const ui::DialogTemplate* const allTemplates[] = {
+    &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
     &sampleDialogTemplate,

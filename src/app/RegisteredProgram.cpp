@@ -24,11 +24,6 @@ bool addArgument(std::vector<std::string>& arguments, const std::string& argumen
   return true;
 }
 
-std::string failureText(const std::string& operation, const proc::StartError& failure) {
-  if (failure.number != 0) return systemErrorText(operation, failure.number);
-  return operation + " failed\n" + failure.text;
-}
-
 }  // namespace
 
 RegisteredProgram::RegisteredProgram(const std::string& extension)
@@ -66,7 +61,7 @@ bool RegisteredProgram::run(const std::string& file, const std::string& extra, b
     std::string commandLine = Filespec(words.front()).quotedName();
     for (const std::string& argument : arguments) commandLine += ' ' + argument;
     ui::messageBox("Can't start " + commandLine + "\n" +
-                failureText(extra.empty() ? "g_app_info_launch_uris" : "g_spawn_async", failure));
+                startFailureText(extra.empty() ? "g_app_info_launch_uris" : "g_spawn_async", failure));
   }
   return started;
 }

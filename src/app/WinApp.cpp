@@ -1,10 +1,20 @@
 #include "app/WinApp.h"
 
+#include "app/CMainFrame.h"
+#include "app/LauncherArguments.h"
 #include "app/ProgramIdentity.h"
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
+#include "console/OrvaneDoc.h"
+#include "console/OrvaneView.h"
+#include "platform/ui/GlyphIcon.h"
+#include "platform/ui/Interface.h"
+#include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
+#include "util/Filespec.h"
+#include "tools/BatchLog.h"
 #include "util/Orvanefile.h"
+#include "util/TextCase.h"
 
 namespace {
 WinApp* theApp = nullptr;
@@ -20,15 +30,80 @@ bool canBeOpened(const std::string& path) {
 
 }  // namespace
 
-WinApp::WinApp() {
+WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
   theApp = this;
 }
 
-WinApp::~WinApp() { theApp = nullptr; }
+WinApp::~WinApp() {
+  // The console's parts go before the application object they belong to; the view ends a
+  // program that still runs.
+  frame_.reset();
+  view_.reset();
+  document_.reset();
+  theApp = nullptr;
+}
 
 WinApp* WinApp::instance() { return theApp; }
+
+std::string WinApp::commandLineFrom(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+bool WinApp::initInstance(const std::string& commandLine) {
+  ui::setProgramIcon(res::programIcon);
+  theSettings();  // the defaults; nothing is read yet
+  if (commandLine.empty() || equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp"))
+    return mainPanelRun(commandLine);
+  return launcherRun(commandLine);
+}
+
+bool WinApp::mainPanelRun(const std::string&) {
+  // The main panel is not part of this build yet: main window mode ends at once.
+  exitCode_ = 0;
+  return false;
+}
+
+std::string WinApp::readLauncherConfiguration(const std::string& commandLine) {
+  try {
+    launcher_ = std::make_unique<LauncherArguments>();
+    std::string message;
+    if (!launcher_->parse(commandLine, message)) return message;
+    Orvanefile& configuration = launcher_->configurationFile();
+    // A line without CFG leaves the file unnamed and without mode: opening it says so.
+    if (!configuration.isOpen()) configuration.open(Orvanefile::NoMode);
+    if (theSettings().load(configuration).hasProblems()) return "Encountered problems reading the configuration";
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    return e.message() + "\nFile " + e.fileName();
+  } catch (...) {
+    return "Encountered unexpected problems reading the configuration";
+  }
+  return "";
+}
+
+bool WinApp::launcherRun(const std::string& commandLine) {
+  std::string error = readLauncherConfiguration(commandLine);
+  if (!error.empty()) {
+    ui::messageBox(error);
+    launcher_.reset();
+    exitCode_ = 1;
+    return false;
+  }
+  document_ = std::make_unique<OrvaneDoc>(launcher_->title());
+  // The folder of the run is the current one, which DEFAULTDIR has set.
+  view_ = std::make_unique<OrvaneView>(
+      *document_, OrvaneView::Run{launcher_->executable().path(), launcher_->runCommand(), "", launcher_->debug()});
+  frame_ = std::make_unique<CMainFrame>(*view_);
+  // The view starts the run when it is first shown.
+  frame_->show();
+  return true;
+}
 
 std::optional<std::string> WinApp::usersGuideTarget(const std::string& anchor) {
   // The guide named in the configuration file, not that of an open project.

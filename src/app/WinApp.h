@@ -1,6 +1,16 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
+
+class CMainFrame;
+class LauncherArguments;
+class OrvaneDoc;
+class BatchLog;
+class CMainFrame;
+class LauncherArguments;
+class OrvaneDoc;
+class OrvaneView;
 
 // The application object: one per process.
 class WinApp {
@@ -13,6 +23,23 @@ class WinApp {
   // The one instance while it exists.
   static WinApp* instance();
 
+  // The program's command line from its arguments (argv[0] left out): one argument as it
+  // stands, several joined with single blanks.
+  static std::string commandLineFrom(int argc, char** argv);
+
+  // Start-up. An empty command line or a project file (".jdp") is main window mode; anything
+  // else is launcher mode: the launcher arguments are parsed, their configuration file is read
+  // and the console window opens. True when the event loop is to run next; false when the
+  // process ends with exitCode(), after any message.
+  bool initInstance(const std::string& commandLine);
+  int exitCode() const { return exitCode_; }
+
+  // Launcher mode after a successful start-up; null otherwise.
+  const LauncherArguments* launcherArguments() const { return launcher_.get(); }
+  OrvaneDoc* document() const { return document_.get(); }
+  OrvaneView* view() const { return view_.get(); }
+  CMainFrame* mainFrame() const { return frame_.get(); }
+
   // Opens the user's guide at an anchor ("#jdb"), or at its start without one. When the guide
   // is not where the configuration file says, the user may locate it, and the new place is
   // stored in the configuration file.
@@ -20,4 +47,20 @@ class WinApp {
   // The guide's path followed by the anchor, once the guide can be opened; none when the user
   // gives up looking for it.
   static std::optional<std::string> usersGuideTarget(const std::string& anchor);
+
+  // The log of the batch runs, with the batch-log lock; its file goes with the application.
+  BatchLog& batchLog() { return *batchLog_; }
+
+ private:
+  bool mainPanelRun(const std::string& commandLine);
+  bool launcherRun(const std::string& commandLine);
+  // The launcher arguments and the configuration they name; an error text when they fail.
+  std::string readLauncherConfiguration(const std::string& commandLine);
+
+  std::unique_ptr<BatchLog> batchLog_;
+  int exitCode_ = 0;
+  std::unique_ptr<LauncherArguments> launcher_;
+  std::unique_ptr<OrvaneDoc> document_;
+  std::unique_ptr<OrvaneView> view_;
+  std::unique_ptr<CMainFrame> frame_;
 };

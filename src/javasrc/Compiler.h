@@ -1,9 +1,17 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tools/Subprocess.h"
 #include "util/Orvaneexception.h"
 
-// The javac driver. For now it holds only the failure that the source analysis reports.
+class FileForSubprocess;
+class Settings;
+
+// The javac driver: the command line from the compiler settings, built once, and the compile of
+// one source file after another with it: check and split the source, run javac in the source's
+// folder into the batch log, delete the split files again.
 class Compiler {
  public:
   // A compile or analysis failure that the user must read; the message is shown unchanged.
@@ -11,4 +19,34 @@ class Compiler {
    public:
     explicit CannotCompileE(std::string message) : Orvaneexception(std::move(message)) {}
   };
+  // The user declined the split in the portability warning; nothing more is to be done or shown.
+  class DontWantToSplitE {};
+
+  // Reads the settings. A class path given (the project's, even an empty one) replaces the
+  // effective class path of the settings. Without a tools folder the settings dialog opens at
+  // its first page. Throws CannotCompileE when there is still none, and FileNotOpenE when javac
+  // cannot be opened.
+  explicit Compiler(std::optional<std::string> classpath = std::nullopt);
+  virtual ~Compiler();
+
+  // Compiles the source with log mode 1 (a new log) or 2 (appended); true when javac wrote
+  // anything. javac runs in the source's folder; the split files are gone afterwards. Throws
+  // CannotCompileE, DontWantToSplitE and FileNotOpenE.
+  bool compile(FileForSubprocess& source, int logMode);
+  // Whether the user cancelled the last compile's javac run (it then returned false).
+  bool cancelled() const { return runner_.cancelled(); }
+
+  // The javac executable and the argument list, its first entry the program's name. Empty
+  // entries stay in the list and add nothing to the command line.
+  const std::string& program() const { return runner_.program(); }
+  const std::vector<std::string>& arguments() const { return runner_.arguments(); }
+
+  // The warning options for the installed javac's version, each followed by a blank.
+  static std::string warningOptions(const Settings& settings);
+
+ private:
+  void addArguments(const Settings& settings, const std::optional<std::string>& classpath);
+
+  Subprocess runner_;
+  std::string classpath_;
 };

@@ -46,6 +46,7 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   // NoMoreArgsE outside the list.
   const std::string& argument(int index) const;
   void appendArgument(const std::string& argument) { arguments_.push_back(argument); }
+  void clearArguments() { arguments_.clear(); }
 
   const std::string& previousPath() const { return previousPath_; }
   const std::string& defaultFolder() const { return defaultFolder_; }

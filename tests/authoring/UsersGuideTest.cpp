@@ -5,6 +5,8 @@
 #include "app/WinApp.h"
 #include "authoring/ConfigLocationDlg.h"
 #include "authoring/UsersGuideDlg.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
@@ -46,6 +48,18 @@ TEST_F(UsersGuide, GuideWhereTheConfigurationSaysOpensAtTheAnchor) {
   EXPECT_EQ(WinApp::usersGuideTarget("#shortcut"), guide.string() + "#shortcut");
   EXPECT_EQ(WinApp::usersGuideTarget(""), guide.string());
   EXPECT_TRUE(script->records().empty());
+}
+
+TEST_F(UsersGuide, HelpOpensTheGuideAtItsAnchorWithTheDesktopsBrowser) {
+  fs::path out = testenv::freshFolder("browser") / "args";
+  standin::installDefaults(
+      {{"orvane-test-browser.desktop", shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  storeHelpFile(guide.string());
+  WinApp app;
+  app.showUsersGuide("#jdb");
+  ASSERT_TRUE(standin::waitForFile(out));
+  EXPECT_EQ(standin::lines(out), std::vector<std::string>{"file://" + guide.string() + "#jdb"});
+  EXPECT_TRUE(script->messages().empty());
 }
 
 TEST_F(UsersGuide, MissingGuideIsLocatedAndTheNewPlaceStored) {

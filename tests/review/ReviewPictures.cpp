@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AboutDlg.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/GlyphIcon.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "resources/icons/ProgramIcon.h"
 #include "resources/templates/TemplateIds.h"
+#include "tests/review/ConsolePicture.h"
 #include "tests/review/TabbedDialogs.h"
 #include "settings/TabbedDialog.h"
 
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
   font.setPointSizeF(8 * (scale > 0 ? scale : 1.0));
   QApplication::setFont(font);
   tpl::installTemplates();
+  ui::setProgramIcon(res::programIcon);
   ui::testing::ScriptedUi script;
   bool ok = true;
 
@@ -61,6 +66,8 @@ int main(int argc, char** argv) {
     dialog.endDialog(ui::IdCancel);
   });
   for (const ui::DialogTemplate* entry : ui::installedTemplates()) ui::Dialog(entry->id).doModal();
+  // The About box again as it opens, with its version.
+  AboutDlg().doModal();
 
   // Every page of every tabbed dialog, selected in turn.
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {
@@ -75,6 +82,11 @@ int main(int argc, char** argv) {
     });
     dialog->doModal();
   }
+  // The console window of a debugger run.
+  std::filesystem::path console = folder / "console.png";
+  bool drawn = review::saveConsolePicture(console);
+  std::printf("%s %s\n", drawn ? "wrote" : "FAILED", console.c_str());
+  ok = drawn && ok;
   std::printf("%d layout problems\n", problemCount);
   return ok ? 0 : 1;
 }

@@ -38,9 +38,10 @@ std::string targetUri(const std::string& target) {
 
 std::string mimeTypeOfExtension(const std::string& extension) {
   if (extension.empty()) return {};
-  gboolean uncertain = FALSE;
-  std::string type = adopt(g_content_type_guess(("x" + extension).c_str(), nullptr, 0, &uncertain));
-  if (uncertain || type.empty() || g_content_type_is_unknown(type.c_str())) return {};
+  // A guess from the name alone is "uncertain" for types that content can also reveal (HTML),
+  // yet the name is all there is to go by.
+  std::string type = adopt(g_content_type_guess(("x" + extension).c_str(), nullptr, 0, nullptr));
+  if (type.empty() || g_content_type_is_unknown(type.c_str())) return {};
   return adopt(g_content_type_get_mime_type(type.c_str()));
 }
 

@@ -5,6 +5,7 @@
 
 namespace ui {
 
+class BatchWait;
 class Dialog;
 
 enum class BeepKind { Information, Warning };
@@ -38,6 +39,8 @@ class Interface {
   virtual void beep(BeepKind kind) = 0;
   // A modal dialog has been built and initialised and is about to run.
   virtual void modalStarting(Dialog& dialog) = 0;
+  // The progress window of a batch wait is up; called from inside the wait (BatchWait.h).
+  virtual void progressShown(BatchWait&) {}
   // The program ends with this exit code.
   virtual void endProcess(int code) = 0;
 };

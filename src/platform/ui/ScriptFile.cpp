@@ -84,6 +84,7 @@ bool installScriptFromEnvironment() {
   auto script = std::make_unique<ScriptedInterface>();
   if (!loadScript(path, *script)) return false;
   script->writeRecordsTo(path);
+  script->setEndsProcess(true);
   installInterface(std::move(script));
   return true;
 }

@@ -1,9 +1,12 @@
 #include "platform/ui/ScriptedInterface.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/QtInterface.h"
 
 namespace ui::testing {
 namespace {
@@ -18,6 +21,7 @@ const char* kindName(Record::Kind kind) {
     case Record::Kind::Dialog: return "dialog";
     case Record::Kind::EndProcess: return "end";
     case Record::Kind::Unanswered: return "unanswered";
+    case Record::Kind::Progress: return "progress";
   }
   return "?";
 }
@@ -128,7 +132,21 @@ void ScriptedInterface::modalStarting(Dialog& dialog) {
   });
 }
 
-void ScriptedInterface::endProcess(int code) { record(Record::Kind::EndProcess, std::to_string(code)); }
+void ScriptedInterface::progressShown(BatchWait& wait) {
+  record(Record::Kind::Progress, wait.text());
+  if (progressActions_.empty()) return;
+  ProgressAction action = std::move(progressActions_.front());
+  progressActions_.pop_front();
+  action(wait);
+}
+
+void ScriptedInterface::endProcess(int code) {
+  record(Record::Kind::EndProcess, std::to_string(code));
+  if (endsProcess_) {
+    noteEndRequested(code);
+    QCoreApplication::exit(code);
+  }
+}
 
 ScriptedUi::ScriptedUi() {
   auto script = std::make_unique<ScriptedInterface>();

@@ -12,19 +12,21 @@ namespace ui::testing {
 
 // What the scripted interface was asked, in order.
 struct Record {
-  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered };
+  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered, Progress };
   Kind kind;
-  std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code
+  std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code,
+                     // what a progress window shows
   bool operator==(const Record&) const = default;
 };
 
-// The interface of tests: records every message, question, file dialog, folder picker, beep and
-// modal dialog, answers from a queue and acts on modal dialogs by template id. Nothing waits for
-// a person: a question without an answer, or a dialog without an action, is recorded as
-// Unanswered and gets No, Cancel or nothing.
+// The interface of tests: records every message, question, file dialog, folder picker, beep,
+// modal dialog and progress window, answers from a queue and acts on modal dialogs by template
+// id. Nothing waits for a person: a question without an answer, or a dialog without an action,
+// is recorded as Unanswered and gets No, Cancel or nothing.
 class ScriptedInterface : public Interface {
  public:
   using DialogAction = std::function<void(Dialog&)>;
+  using ProgressAction = std::function<void(BatchWait&)>;
 
   // Answers, taken in order by the questions, file dialogs and folder pickers.
   void answerYes() { answers_.push_back({Answer::Choice, true, {}}); }
@@ -38,6 +40,9 @@ class ScriptedInterface : public Interface {
   void onDialog(int templateId, DialogAction action) { actions_[templateId].push_back(std::move(action)); }
   // The action of every modal dialog without one of its own.
   void onAnyDialog(DialogAction action) { anyDialog_ = std::move(action); }
+  // Runs `action` (pressing Cancel, say) on the next progress window once it shows, inside its
+  // wait. A progress window without an action is only recorded.
+  void onProgress(ProgressAction action) { progressActions_.push_back(std::move(action)); }
 
   const std::vector<Record>& records() const { return records_; }
   std::vector<std::string> texts(Record::Kind kind) const;
@@ -47,6 +52,8 @@ class ScriptedInterface : public Interface {
   void clear();
   // Also appends each record as a line "@kind text" to this file.
   void writeRecordsTo(const std::string& path);
+  // endProcess also ends the program, as in a child process that a test started.
+  void setEndsProcess(bool ends) { endsProcess_ = ends; }
   ~ScriptedInterface() override;
 
   void message(const std::string& text) override;
@@ -56,6 +63,7 @@ class ScriptedInterface : public Interface {
   std::string chooseFolder(const std::string& root) override;
   void beep(BeepKind kind) override;
   void modalStarting(Dialog& dialog) override;
+  void progressShown(BatchWait& wait) override;
   void endProcess(int code) override;
 
  private:
@@ -70,9 +78,11 @@ class ScriptedInterface : public Interface {
   std::deque<Answer> answers_;
   std::map<int, std::deque<DialogAction>> actions_;
   DialogAction anyDialog_;
+  std::deque<ProgressAction> progressActions_;
   std::vector<Record> records_;
   std::vector<FileDialogOptions> fileRequests_;
   std::FILE* recordFile_ = nullptr;
+  bool endsProcess_ = false;
 };
 
 // Installs a scripted interface while it lives, then puts the previous one back.
@@ -100,8 +110,9 @@ class ScriptedUi {
 // (the records written back) and "#" are skipped.
 bool loadScript(const std::string& path, ScriptedInterface& script);
 
-// When ORVANE_UI_SCRIPT names a file: installs a scripted interface that answers from that file
-// and appends its records to it. Only test builds of the program call it.
+// When ORVANE_UI_SCRIPT names a file: installs a scripted interface that answers from that file,
+// appends its records to it and ends the program on endProcess. Only test builds of the program
+// call it.
 bool installScriptFromEnvironment();
 
 }  // namespace ui::testing

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <atomic>
 
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/UiThread.h"
 
@@ -16,7 +17,10 @@ struct Timer::Impl {
 
 Timer::Timer(std::function<void()> onTimeout) : impl_(std::make_unique<Impl>()) {
   checkUiThread("Timer");
-  QObject::connect(&impl_->timer, &QTimer::timeout, std::move(onTimeout));
+  // A tick that falls into a batch wait is left out: no timer starts work while a tool runs.
+  QObject::connect(&impl_->timer, &QTimer::timeout, [call = std::move(onTimeout)] {
+    if (!BatchWait::active()) call();
+  });
 }
 
 Timer::~Timer() { checkUiThread("~Timer"); }

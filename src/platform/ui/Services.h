@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// A repeating timer on the UI thread.
+// A repeating timer on the UI thread. Its ticks are left out while a batch wait lasts.
 class Timer {
  public:
   explicit Timer(std::function<void()> onTimeout);

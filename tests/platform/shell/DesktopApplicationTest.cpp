@@ -28,6 +28,7 @@ class DesktopApplicationTest : public ::testing::Test {
 TEST_F(DesktopApplicationTest, FindsTheDefaultOfTheExtensionsType) {
   EXPECT_EQ(shell::mimeTypeOfExtension(standin::testExtension(1)), standin::testType(1));
   EXPECT_EQ(shell::mimeTypeOfExtension(".txt"), "text/plain");
+  EXPECT_EQ(shell::mimeTypeOfExtension(".htm"), "text/html");  // a name-only guess GIO calls uncertain
   // Globs of shared-mime-info ignore case unless a type says otherwise.
   EXPECT_EQ(shell::mimeTypeOfExtension(".ZIP"), "application/zip");
 

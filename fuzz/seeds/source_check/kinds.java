@@ -1,0 +1,2 @@
+public record R(int x) {}
+@SuppressWarnings({"x"}) public enum E { A }

@@ -1,0 +1,5 @@
+package p;
+import a.b;
+public class A<T> { String s = "}"; }
+public interface B {}
+class C {}

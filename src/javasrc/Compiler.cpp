@@ -1,0 +1,108 @@
+#include "javasrc/Compiler.h"
+
+#include "javasrc/SourceCheck.h"
+#include "platform/sys/CurrentFolder.h"
+#include "resources/strings/PlatformWording.h"
+#include "settings/OptionChoice.h"
+#include "settings/Settings.h"
+#include "tools/FileForSubprocess.h"
+#include "tools/JdkTool.h"
+#include "util/Orvanefile.h"
+
+namespace {
+
+// javac runs in the source's folder, where a relative path would name another file.
+Filespec fullPath(const Filespec& file) {
+  if (file.path().starts_with('/')) return file;
+  return Filespec(sys::currentFolder(), file.path());
+}
+
+void requireToolsFolder(const Settings& settings) {
+  if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
+}
+
+}  // namespace
+
+Compiler::Compiler(std::optional<std::string> classpath)
+    : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)), classpath_(theSettings().effectiveClasspath()) {
+  Settings& settings = theSettings();
+  if (settings.JAVA_PATH.empty()) settings.runDialog(0);
+  requireToolsFolder(settings);
+  // The dialog may have changed the tools folder.
+  const std::string javac = JdkTool::path(settings.JAVA_PATH, JdkTool::Javac);
+  runner_.reset(javac);
+  try {
+    Orvanefile check(javac, Orvanefile::Read);
+  } catch (const Orvanefile::FileNotOpenE& error) {
+    throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() +
+                                       "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?",
+                                   javac);
+  }
+  addArguments(settings, classpath);
+}
+
+Compiler::~Compiler() = default;
+
+std::string Compiler::warningOptions(const Settings& settings) {
+  std::string w;
+  switch (OptionChoice(OptionChoice::jdkVersion, settings.JAVAC_MY_JDKVERSION).currentId()) {
+    case 0:
+      if (settings.JAVAC_NOWARN) w += "-nowarn ";
+      break;
+    case 1:
+      if (settings.JAVAC_XSWITCHCHECK) w += "-Xswitchcheck ";
+      if (settings.JAVAC_NOWARN) w += "-nowarn ";
+      break;
+    case 2:
+      if (!settings.JAVAC_WARN_CONVERSION && !settings.JAVAC_WARN_PATH && !settings.JAVAC_WARN_SERIALIZE &&
+          !settings.JAVAC_WARN_FINALLY && !settings.JAVAC_WARN_SWITCH)
+        w += "-Xlint:none ";
+      if (settings.JAVAC_WARN_CONVERSION) w += "-Xlint:unchecked ";
+      if (settings.JAVAC_WARN_PATH) w += "-Xlint:path ";
+      if (settings.JAVAC_WARN_SERIALIZE) w += "-Xlint:serial ";
+      if (settings.JAVAC_WARN_FINALLY) w += "-Xlint:finally ";
+      if (settings.JAVAC_WARN_SWITCH) w += "-Xlint:fallthrough ";
+      break;
+    default:
+      break;
+  }
+  return w;
+}
+
+void Compiler::addArguments(const Settings& settings, const std::optional<std::string>& classpath) {
+  runner_.addArgument(JdkTool::fileName(JdkTool::Javac));
+  runner_.addArgument(warningOptions(settings));
+  runner_.addArgument(OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText());
+  runner_.addArgument(OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText());
+  runner_.addArgument("-d");
+  runner_.addArgument(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION);
+  auto addIf = [&](bool condition, const std::string& entry) {
+    if (condition) runner_.addArgument(entry);
+  };
+  addIf(settings.JAVAC_DEBUG, "-g");
+  addIf(settings.JAVAC_FASTCODE, "-O");
+  addIf(settings.JAVAC_VERBOSE, "-verbose");
+  addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
+  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
+  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
+  addIf(!settings.SOURCEPATH.empty(), settings.SOURCEPATH);
+  if (classpath)
+    runner_.addArgument("-classpath " + *classpath);
+  else
+    addIf(!classpath_.empty(), "-classpath " + classpath_);
+  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + settings.BOOTPATH);
+  addIf(!settings.EXTDIRS.empty(), "-extdirs " + settings.EXTDIRS);
+}
+
+bool Compiler::compile(FileForSubprocess& source, int logMode) {
+  Settings& settings = theSettings();
+  requireToolsFolder(settings);
+  settings.save();
+  SourceCheck check(source);
+  check.run();
+  if (source.argumentCount() == 0) source.appendArgument(fullPath(source.name()).quoted());
+  bool wroteOutput = runner_.run(&source, logMode);
+  check.cleanUp();
+  return wroteOutput;
+}
+

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class Tempfile;
+
+// The log of the batch runs: one temporary file "Orvane_LOG<n>.tmp" in the configuration folder,
+// made by the first run of the process and reused by every later one, removed when the log goes.
+// One lock, the batch-log lock, guards the file, its stream and every write to it: the
+// operations below other than path() expect the caller to hold it.
+class BatchLog {
+ public:
+  BatchLog();
+  ~BatchLog();
+  BatchLog(const BatchLog&) = delete;
+  BatchLog& operator=(const BatchLog&) = delete;
+
+  std::mutex& lock() { return lock_; }
+
+  // Makes the file on first use, then opens it with the mode: 1 empties it, 2 appends.
+  // Orvanefile::FileNotOpenE when that fails.
+  void open(int mode);
+  // Writes the bytes; false when the log has no open stream or the write fails.
+  bool write(const char* data, std::size_t size);
+  void close();
+
+  // The file's path; empty before the first run.
+  std::string path();
+
+ private:
+  std::mutex lock_;
+  std::unique_ptr<Tempfile> file_;
+};

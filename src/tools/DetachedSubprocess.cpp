@@ -1,0 +1,23 @@
+#include "tools/DetachedSubprocess.h"
+
+#include <cstdio>
+
+#include "platform/process/DetachedStart.h"
+#include "platform/sys/SystemError.h"
+#include "platform/ui/Interface.h"
+
+bool DetachedSubprocess::run(const FileForSubprocess* extra, int) {
+  std::vector<std::string> argv;
+  std::string folder;
+  if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
+  // Nothing buffered reaches the child twice or gets lost.
+  std::fflush(nullptr);
+  proc::StartError failure;
+  if (proc::DetachedStart::start(program(), argv, folder, failure)) return false;
+  const std::string reason = failure.number != 0 ? sys::errorDescription(failure.number) : failure.text;
+  std::vector<char> text(program().size() + reason.size() + 64);
+  std::snprintf(text.data(), text.size(), "Unable to start %s.\n\n%s  (%d)", program().c_str(), reason.c_str(),
+                failure.number);
+  ui::messageBox(text.data());
+  return false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class FileForSubprocess;
+class Filespec;
+
+// A batch run of one tool: starts the program, waits for it while the window stays painted,
+// and collects what it writes to its standard output and standard error into the batch log,
+// which the caller shows (showLog) when the tool wrote anything. Lives for one command. Runs
+// and the log display need the application object, which owns the batch log (WinApp::batchLog).
+class Subprocess {
+ public:
+  // Entries of the argument vector, the end marker included.
+  static constexpr std::size_t maxArgumentVector = 256;
+
+  explicit Subprocess(const std::string& program);
+  explicit Subprocess(const Filespec& program);
+  virtual ~Subprocess();
+  Subprocess(const Subprocess&) = delete;
+  Subprocess& operator=(const Subprocess&) = delete;
+
+  // A new program and an empty argument list.
+  void reset(const std::string& program);
+  // Appends an entry; the first is by convention the program's own name. Empty entries stay in
+  // the list and add nothing to the command line.
+  void addArgument(const std::string& argument) { arguments_.push_back(argument); }
+
+  const std::string& program() const { return program_; }
+  const std::vector<std::string>& arguments() const { return arguments_; }
+
+  // Runs the program with its arguments, then the run target's arguments (none: null). The
+  // child starts in the run target's folder and gets the command text from its first blank on,
+  // so the first entry is not passed. Log mode 1 starts the log afresh, 2 appends to it. True
+  // when the tool wrote anything; false when it wrote nothing, did not start, or the user
+  // cancelled it (then nothing is reported and cancelled() says so).
+  virtual bool run(const FileForSubprocess* extra, int logMode);
+
+  // Of the last run: the bytes written to the log, whether the result was output, whether the
+  // user cancelled it.
+  long outputCount() const { return outputCount_; }
+  bool producedOutput() const { return producedOutput_; }
+  bool cancelled() const { return cancelled_; }
+
+  // Opens the batch log in the viewer that the settings choose: the desktop's text editor, or
+  // EDITOR_TARGET (a program, or a .jar through the program registered for .jar files).
+  static void showLog();
+
+  // The entries that are not empty, each after one blank, without the leading blank.
+  static std::string commandText(const std::vector<std::string>& argv);
+
+ protected:
+  // Own arguments, then the run target's; false after the message when the vector would hold
+  // more than maxArgumentVector entries.
+  bool buildArgumentVector(const FileForSubprocess* extra, std::vector<std::string>& argv) const;
+  // The run target's folder (empty: ours); false after the message when it cannot be entered.
+  static bool workingFolder(const FileForSubprocess* extra, std::string& folder);
+
+ private:
+  std::string program_;
+  std::vector<std::string> arguments_;
+  long outputCount_ = 0;
+  bool producedOutput_ = false;
+  bool cancelled_ = false;
+};

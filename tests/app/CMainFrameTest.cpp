@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "app/CMainFrame.h"
+#include "app/WinApp.h"
+#include "console/JavaPrograms.h"
+#include "console/OrvaneDoc.h"
+#include "console/OrvaneView.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
+#include "platform/sys/Environment.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "platform/ui/Services.h"
+#include "resources/frames/ConsoleFrame.h"
+#include "settings/Settings.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+using namespace res::cmd;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// The console frame around a real view whose program copies its standard input into a file.
+class CMainFrameTest : public ::testing::Test {
+ protected:
+  void open(bool debugRun) {
+    received = testenv::freshFolder("console") / "received";
+    open({"/bin/sh", "sh -c \"cat > " + received.string() + "\"", "", debugRun});
+  }
+  void open(const OrvaneView::Run& run) {
+    view = std::make_unique<OrvaneView>(document, run);
+    frame = std::make_unique<CMainFrame>(*view);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window()));
+  }
+  QMainWindow* window() { return static_cast<QMainWindow*>(frame->window()); }
+  QToolBar* toolBar() { return window()->findChild<QToolBar*>(); }
+  QWidget* client() { return view->widget(); }
+  // Whether the program has received exactly `text`, waiting for it a while.
+  bool hasReceived(const std::string& text) {
+    return QTest::qWaitFor([&] { return fs::exists(received) && testenv::readFile(received) == text; }, 10000);
+  }
+
+  // Whether a line of the console shows `text`, waiting for it a while.
+  bool shows(const std::string& text) {
+    return QTest::qWaitFor(
+        [&] {
+          std::lock_guard<std::mutex> lock(document.lock());
+          for (const OrvaneDoc::Line& line : document.lines())
+            if (line.text().find(text) != std::string::npos) return true;
+          return false;
+        },
+        20000);
+  }
+  void click(int command) {
+    for (QAction* action : toolBar()->actions())
+      if (action->data().toInt() == command)
+        return QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
+    ADD_FAILURE() << "no button " << command;
+  }
+
+  ui::testing::ScriptedUi script;
+  OrvaneDoc document{"Hello"};
+  std::unique_ptr<OrvaneView> view;
+  std::unique_ptr<CMainFrame> frame;
+  fs::path received;
+};
+
+}  // namespace
+
+TEST_F(CMainFrameTest, FunctionKeysTypeTheirEntries) {
+  open(false);
+  QTest::keyClick(client(), Qt::Key_F10);
+  EXPECT_TRUE(hasReceived("next\n"));
+  EXPECT_EQ(window()->menuBar()->activeAction(), nullptr) << "F10 leaves the menu bar alone";
+  EXPECT_EQ(QApplication::focusWidget(), client());
+
+  // Ctrl+F9 waits for the rest of the line.
+  QTest::keyClick(client(), Qt::Key_F9, Qt::ControlModifier);
+  QTest::keyClicks(client(), "x");
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(hasReceived("next\nmonitor x\n"));
+
+  // Alt+Ctrl+F5 has no entry and types nothing.
+  QTest::keyClick(client(), Qt::Key_F5, Qt::AltModifier | Qt::ControlModifier);
+  QTest::keyClick(client(), Qt::Key_Return);
+  QTest::keyClick(client(), Qt::Key_F9, Qt::ShiftModifier);
+  QTest::keyClick(client(), Qt::Key_F10, Qt::AltModifier | Qt::ShiftModifier);
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(hasReceived("next\nmonitor x\n\nuntrace methods\nunwatch \n"));
+}
+
+TEST_F(CMainFrameTest, APlainJavaRunHasNoToolBarAndNoJdbHelp) {
+  open({javaprograms::java(), javaprograms::command("LineEcho"), "", false});
+  EXPECT_FALSE(frame->hasToolBar());
+  EXPECT_EQ(toolBar(), nullptr);
+  QMenu* help = window()->menuBar()->actions().at(2)->menu();
+  Q_EMIT help->aboutToShow();
+  ASSERT_EQ(help->actions().at(0)->text(), "jdb Help");
+  EXPECT_FALSE(help->actions().at(0)->isEnabled());
+  EXPECT_TRUE(help->actions().at(1)->isEnabled());
+  EXPECT_FALSE(frame->execute(JdbHelp));
+  // The function keys type all the same.
+  QTest::keyClick(client(), Qt::Key_F10);
+  EXPECT_TRUE(shows("[next]"));
+}
+
+TEST_F(CMainFrameTest, AJdbSessionDrivenFromTheToolBar) {
+  open({javaprograms::jdkBin() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", "", true});
+  ASSERT_TRUE(shows("Initializing jdb"));
+  click(StopIn);
+  QTest::keyClicks(client(), "Hello.main");
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(shows("Deferring breakpoint Hello.main"));
+  click(res::cmd::Run);
+  EXPECT_TRUE(shows("Breakpoint hit"));
+  click(StepOver);
+  click(StepOver);
+  click(Locals);
+  EXPECT_TRUE(shows("answer = 42"));
+  click(ExitJdb);
+  EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
+}
+
+TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {
+  open(true);
+  ASSERT_NE(toolBar(), nullptr);
+  EXPECT_TRUE(frame->isEnabled(JdbHelp));
+  Texts tips;
+  for (QAction* action : toolBar()->actions()) {
+    tips.push_back(action->isSeparator() ? "|" : action->toolTip().toStdString());
+    if (!action->isSeparator()) QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
+  }
+  EXPECT_EQ(tips, (Texts{"run", "|", "Step in", "Step over", "Step out", "Continue", "|", "Show local variables",
+                         "Show current object (dump this)", "threads", "where", "Display source code (list)", "|",
+                         "List breakpoints (clear)", "stop at", "stop in", "Clear breakpoint (clear)", "trace methods",
+                         "untrace methods", "|", "Show monitors (monitor)", "Set monitor (monitor)", "unmonitor", "|",
+                         "jdb help", "Custom buttons", "Debugging with Orvane", "|", "exit"}));
+  // Commands without Enter wait in the input line; the help buttons type nothing.
+  EXPECT_TRUE(hasReceived(
+      "run\nstep\nnext\nstep up\ncont\nlocals\ndump this\nthreads\nwhere\nlist\nclear\n"
+      "stop at stop in clear trace methods\nuntrace methods\nmonitor\nmonitor unmonitor help\nexit\n"));
+}
+
+TEST_F(CMainFrameTest, EditCommandsGoToTheView) {
+  open(false);
+  EXPECT_FALSE(frame->isEnabled(Copy)) << "nothing selected";
+  EXPECT_FALSE(frame->isEnabled(Cut)) << "the console has no cut";
+  QTest::keyClicks(client(), "abc");
+  QTest::keyClick(client(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(frame->isEnabled(Copy));
+  QTest::keyClick(client(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_NE(ui::clipboardText().find("abc"), std::string::npos);
+
+  ui::setClipboardText("pasted\n");
+  EXPECT_TRUE(frame->isEnabled(Paste));
+  EXPECT_TRUE(frame->execute(Paste));
+  EXPECT_TRUE(hasReceived("abcpasted\n"));
+}
+
+TEST_F(CMainFrameTest, RecordingCommandsFollowTheRecordingState) {
+  open(false);
+  fs::path out = testenv::freshFolder("record") / "lines.txt";
+  script->answerFiles({out.string()});
+  EXPECT_TRUE(frame->execute(StartRecording));
+  EXPECT_FALSE(frame->isEnabled(StartRecording));
+  EXPECT_FALSE(frame->isEnabled(SaveDisplay));
+  EXPECT_TRUE(frame->isEnabled(StopRecording));
+  EXPECT_TRUE(frame->execute(StopRecording));
+  EXPECT_TRUE(frame->isEnabled(StartRecording));
+  EXPECT_FALSE(frame->isEnabled(StopRecording));
+  EXPECT_TRUE(fs::exists(out));
+}
+
+TEST_F(CMainFrameTest, AboutFromTheMenuAndClosingTheWindow) {
+  open(false);
+  EXPECT_EQ(frame->title(), "Hello");
+  EXPECT_TRUE(frame->execute(About));
+  EXPECT_EQ(script->texts(ui::testing::Record::Kind::Dialog), Texts{"100"});
+  window()->close();
+  EXPECT_EQ(script->texts(ui::testing::Record::Kind::EndProcess), Texts{"0"});
+}
+
+TEST_F(CMainFrameTest, HelpCommandsOpenTheGuideAtTheirAnchors) {
+  fs::path folder = testenv::freshFolder("help");
+  sys::setEnv("ORVANE_CFGDIR", (folder / "cfg").string());
+  fs::path guide = folder / "usersguide.htm";
+  testenv::writeFile(guide, "<html></html>");
+  Settings stored;
+  stored.HELPFILE = guide.string();
+  stored.writeConfiguration();
+  fs::path out = folder / "browser";
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  WinApp app;
+  open(true);
+  std::string uri = "file://" + guide.string();
+  for (auto [command, target] : {std::pair{CustomButtonsHelp, uri + "#jdbparams"}, {DebuggingHelp, uri + "#jdb"},
+                                 {OrvaneHelp, guide.string()}}) {
+    EXPECT_TRUE(frame->execute(command));
+    ASSERT_TRUE(standin::waitForFile(out));
+    EXPECT_EQ(standin::lines(out), Texts{target});
+    fs::remove(out);
+  }
+  EXPECT_TRUE(script->messages().empty());
+  sys::unsetEnv("ORVANE_CFGDIR");
+}

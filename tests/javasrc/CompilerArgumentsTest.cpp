@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "javasrc/Compiler.h"
+#include "settings/Settings.h"
+#include "support/Jdk.h"
+#include "util/Orvanefile.h"
+
+namespace {
+
+// The argument list with "|" between the entries, so that empty entries show.
+std::string arguments(const std::function<void(Settings&)>& change, std::optional<std::string> classpath = {}) {
+  Settings& settings = theSettings();
+  settings.resetAll();
+  settings.JAVA_PATH = jdk::toolsFolder();
+  change(settings);
+  Compiler compiler(std::move(classpath));
+  std::string text;
+  for (const std::string& entry : compiler.arguments()) text += (text.empty() ? "" : "|") + entry;
+  settings.resetAll();
+  return text;
+}
+
+TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Settings&)> change;
+    std::string expected;
+  } cases[] = {
+      {"defaults", [](Settings&) {}, "javac||||-d|.|-g|-classpath ."},
+      {"1.5, all warnings off",
+       [](Settings& s) {
+         s.JAVAC_MY_JDKVERSION = "1.5";
+         s.JAVAC_WARN_CONVERSION = s.JAVAC_WARN_PATH = s.JAVAC_WARN_SERIALIZE = s.JAVAC_WARN_FINALLY =
+             s.JAVAC_WARN_SWITCH = 0;
+       },
+       "javac|-Xlint:none |||-d|.|-g|-classpath ."},
+      {"1.5, all warnings on", [](Settings& s) { s.JAVAC_MY_JDKVERSION = "1.5"; },
+       "javac|-Xlint:unchecked -Xlint:path -Xlint:serial -Xlint:finally -Xlint:fallthrough |||-d|.|-g|-classpath ."},
+      {"1.5 with nowarn and path",
+       [](Settings& s) {
+         s.JAVAC_MY_JDKVERSION = "1.5";
+         s.JAVAC_WARN_CONVERSION = s.JAVAC_WARN_SERIALIZE = s.JAVAC_WARN_FINALLY = s.JAVAC_WARN_SWITCH = 0;
+         s.JAVAC_NOWARN = 1;
+       },
+       "javac|-Xlint:path |||-d|.|-g|-classpath ."},
+      {"1.4 with switch check and nowarn",
+       [](Settings& s) {
+         s.JAVAC_MY_JDKVERSION = "1.4";
+         s.JAVAC_NOWARN = 1;
+       },
+       "javac|-Xswitchcheck -nowarn |||-d|.|-g|-classpath ."},
+      {"pre-1.4 with nowarn", [](Settings& s) { s.JAVAC_NOWARN = 1; }, "javac|-nowarn |||-d|.|-g|-classpath ."},
+      {"an unknown version", [](Settings& s) { s.JAVAC_MY_JDKVERSION = "9"; s.JAVAC_NOWARN = 1; },
+       "javac||||-d|.|-g|-classpath ."},
+      {"every switch",
+       [](Settings& s) {
+         s.JAVAC_SOURCEOPTION = "1.4";
+         s.JAVAC_TARGET_SPEC = "17";
+         s.JAVAC_DESTINATION = "../classes";
+         s.JAVAC_DEBUG = 0;
+         s.JAVAC_FASTCODE = s.JAVAC_VERBOSE = s.JAVAC_DEPRECATION = 1;
+         s.JAVAC_JOPTION = "-J-Xmx64m";
+         s.SOURCEPATH = "src:gen";
+         s.CLASSPATH = "lib/a.jar:.";
+         s.BOOTPATH = "/boot/rt.jar";
+         s.EXTDIRS = "/ext";
+       },
+       "javac||-source 1.4|-target 17|-d|../classes|-O|-verbose|-J-Xmx64m|-deprecation|-sourcepath|src:gen|"
+       "-classpath lib/a.jar:.|-bootclasspath /boot/rt.jar|-extdirs /ext"},
+      {"class path from the environment always", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; s.CLASSPATH = "x"; },
+       "javac||||-d|.|-g"},
+      {"class path setting as it stands", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; s.CLASSPATH = "a b"; },
+       "javac||||-d|.|-g|-classpath a b"},
+      {"no class path at all", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; }, "javac||||-d|.|-g"},
+      {"values passed literally", [](Settings& s) { s.JAVAC_JOPTION = "; rm -rf ~"; s.SOURCEPATH = "$(x)"; },
+       "javac||||-d|.|-g|; rm -rf ~|-sourcepath|$(x)|-classpath ."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arguments(c.change), c.expected) << c.what;
+}
+
+TEST(CompilerArguments, AGivenClassPathWinsEvenWhenEmpty) {
+  auto always = [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; };
+  EXPECT_EQ(arguments(always, std::string()), "javac||||-d|.|-g|-classpath ");
+  EXPECT_EQ(arguments([](Settings& s) { s.CLASSPATH = "mine"; }, std::string("proj/classes")),
+            "javac||||-d|.|-g|-classpath proj/classes");
+}
+
+TEST(CompilerArguments, ProgramIsJavacInTheToolsFolder) {
+  theSettings().JAVA_PATH = jdk::toolsFolder();
+  EXPECT_EQ(Compiler().program(), jdk::toolsFolder() + "javac");
+  theSettings().resetAll();
+}
+
+TEST(CompilerArguments, AMissingJavacIsReportedWithItsPath) {
+  theSettings().JAVA_PATH = "/no/jdk/bin/";
+  try {
+    Compiler compiler;
+    FAIL() << "no failure";
+  } catch (const Orvanefile::FileNotOpenE& error) {
+    EXPECT_EQ(error.message(),
+              "Can't access compiler /no/jdk/bin/javac\nNo such file or directory\n"
+              "Is the JDK installed? Is the tools directory (Settings!) set correctly?");
+    EXPECT_EQ(error.fileName(), "/no/jdk/bin/javac");
+  }
+  theSettings().resetAll();
+}
+
+}  // namespace

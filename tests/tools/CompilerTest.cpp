@@ -1,0 +1,261 @@
+#include "javasrc/Compiler.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
+#include "javasrc/CompileReport.h"
+#include "javasrc/SourceCheck.h"
+#include "platform/shell/ExecLine.h"
+#include "platform/sys/CurrentFolder.h"
+#include "platform/ui/BatchWait.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "resources/templates/TemplateIds.h"
+#include "settings/Settings.h"
+#include "support/Jdk.h"
+#include "support/TestEnv.h"
+#include "tools/BatchLog.h"
+#include "tools/FileForSubprocess.h"
+
+namespace fs = std::filesystem;
+using ui::testing::Record;
+using Kind = ui::testing::Record::Kind;
+using Records = std::vector<Record>;
+
+namespace ui::testing {
+void PrintTo(const Record& record, std::ostream* out) { *out << static_cast<int>(record.kind) << " " << record.text; }
+}  // namespace ui::testing
+
+namespace {
+
+// Compiles the file as the file view does, through the report.
+void compileAndReport(const fs::path& path) {
+  CompileReport::run([&] {
+    FileForSubprocess source(path.string());
+    Compiler compiler;
+    bool wroteOutput = compiler.compile(source, 1);
+    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+  });
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CompilerTest : public ::testing::Test {
+ protected:
+  CompilerTest() {
+    theSettings().resetAll();
+    theSettings().JAVA_PATH = jdk::toolsFolder();
+    SourceCheck::portabilityWarning = true;
+    folder = testenv::freshFolder("compile");
+  }
+  ~CompilerTest() override {
+    theSettings().resetAll();
+    SourceCheck::portabilityWarning = true;
+  }
+  fs::path source(const std::string& name, const std::string& text) {
+    testenv::writeFile(folder / name, text);
+    return folder / name;
+  }
+  // What the user saw and heard; a progress window shows only when javac takes its time.
+  Records shown() {
+    Records records;
+    for (const Record& record : script->records())
+      if (record.kind != Kind::Progress) records.push_back(record);
+    return records;
+  }
+  void answerTheWarning(int button) {
+    script->onDialog(tpl::PortabilityWarning, [button](ui::Dialog& dialog) { dialog.clickButton(button); });
+  }
+
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  fs::path folder;
+};
+
+TEST_F(CompilerTest, ACleanFileSoundsTheAsteriskAndShowsNoLog) {
+  fs::path path = source("Hello.java", "public class Hello {\n  public static void main(String[] a) {}\n}\n");
+  compileAndReport(path);
+  EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
+  EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+  EXPECT_EQ(testenv::readFile(app.batchLog().path()), "");
+
+  theSettings().JAVAC_SOUND_ONSUCCESS = 0;
+  script->clear();
+  compileAndReport(path);
+  EXPECT_EQ(shown(), Records{});
+}
+
+TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
+  fs::path record = folder / "editor-record";
+  standin::installDefaults(
+      {{"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), record.string()}) + " %f", "text/plain"}});
+  fs::path path = source("Bad.java", "public class Bad {\n  int x = \n}\n");
+  compileAndReport(path);
+  EXPECT_EQ(shown(), (Records{{Kind::Beep, "warning"}}));
+
+  std::string javac;
+  testenv::run({"sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", folder.string(), jdk::toolsFolder() + "javac",
+                "-d", ".", "-g", "-classpath", ".", "Bad.java"},
+               &javac);
+  ASSERT_NE(javac, "");
+  const std::string log = app.batchLog().path();
+  EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . Bad.java\n\n" + javac);
+  ASSERT_TRUE(standin::waitForFile(record));
+  EXPECT_EQ(standin::lines(record), std::vector<std::string>{log});
+}
+
+TEST_F(CompilerTest, ASplitFileCompilesIntoTheClassFilesOfEachType) {
+  fs::path path = source("Shapes.java",
+                         "package geo;\n"
+                         "import java.util.List;\n"
+                         "public class Box<T> { List<T> items; /* not copied */ }\n"
+                         "public interface Shape<S extends Shape<S>> { S self(); }\n"
+                         "class Helper { Box<String> box; }\n");
+  answerTheWarning(ui::IdOk);
+  compileAndReport(path);
+  EXPECT_EQ(shown(), (Records{{Kind::Dialog, "132"}, {Kind::Beep, "information"}}));
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Shapes.java", "geo", "geo/Box.class", "geo/Helper.class",
+                                                       "geo/Shape.class"}));
+}
+
+TEST_F(CompilerTest, AGenericPublicClassInItsOwnFileNeedsNoSplit) {
+  fs::path path = source("Box.java", "public class Box<T> { T value; }\nclass Util {}\n");
+  compileAndReport(path);
+  EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Box.class", "Box.java", "Util.class"}));
+}
+
+TEST_F(CompilerTest, WithoutAPublicTypeJavacGetsTheSourcesFullPath) {
+  source("Rel.java", "class A {}\nclass B {}\n");
+  const std::string before = sys::currentFolder();
+  ASSERT_TRUE(sys::changeFolder(folder.parent_path().string()));
+  // javac runs in the source's folder, where the relative path names nothing.
+  compileAndReport(folder.filename() / "Rel.java");
+  sys::changeFolder(before);
+  EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"A.class", "B.class", "Rel.java"}));
+}
+
+TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
+  fs::path path = source("Foo.java", "public class Foo {}\npublic class Bar {}\n");
+  answerTheWarning(ui::IdOk);
+  compileAndReport(path);
+  ASSERT_EQ(script->messages().size(), 1u);
+  EXPECT_EQ(script->messages()[0].rfind("Foo.java :\n\nNaming conflict:\n\n", 0), 0u);
+
+  script->clear();
+  answerTheWarning(ui::IdCancel);
+  compileAndReport(source("Two.java", "public class A {}\npublic class B {}\n"));
+  EXPECT_EQ(script->records(), (Records{{Kind::Dialog, "132"}}));
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Foo.java", "Two.java"}));
+}
+
+TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
+  std::string elf("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20);
+  struct Case {
+    const char* what;
+    std::string javaPath;
+    fs::path source;
+    std::string message;
+  } cases[] = {
+      {"no tools folder", "", source("A.java", "class A {}"), "No path to javac and other tools available from settings"},
+      {"no javac", "/no/jdk/bin/", source("A.java", "class A {}"),
+       "Can't access compiler /no/jdk/bin/javac\nNo such file or directory\n"
+       "Is the JDK installed? Is the tools directory (Settings!) set correctly?"},
+      {"a binary file", jdk::toolsFolder(), source("prog.java", elf),
+       "prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
+       "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
+      {"no source", jdk::toolsFolder(), folder / "Gone.java",
+       "No such file or directory\nCan't process file " + (folder / "Gone.java").string()},
+  };
+  for (const Case& c : cases) {
+    script->clear();
+    theSettings().JAVA_PATH = c.javaPath;
+    compileAndReport(c.source);
+    EXPECT_EQ(script->records(), (Records{{Kind::Message, c.message}})) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(folder / "A.class"));
+}
+
+TEST_F(CompilerTest, ACancelledCompileReportsNothingAndDeletesTheSplitFiles) {
+  theSettings().JAVA_PATH = testenv::sourceDir() + "/tests/fixtures/compiler/never-ending-jdk/";
+  SourceCheck::portabilityWarning = false;
+  fs::path path = source("Two.java", "public class A {}\npublic class B {}\n");
+  std::vector<std::string> duringTheRun;
+  script->onProgress([&](ui::BatchWait& wait) {
+    duringTheRun = filesIn(folder);
+    wait.cancel();
+  });
+  compileAndReport(path);
+  EXPECT_EQ(duringTheRun, (std::vector<std::string>{"A.java", "B.java", "Two.java"}));
+  EXPECT_EQ(filesIn(folder), std::vector<std::string>{"Two.java"});
+  ASSERT_EQ(script->records().size(), 1u);
+  EXPECT_EQ(script->records()[0].kind, Kind::Progress);
+}
+
+// Steps that need file permissions run as an unprivileged user in a child: this test binary
+// again, running the same test, which then compiles the file it is given and prints what the
+// compile showed.
+const char childSource[] = "ORVANE_TEST_COMPILE_SOURCE";
+
+bool compiledInChild() {
+  const char* path = std::getenv(childSource);
+  if (!path) return false;
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  theSettings().JAVA_PATH = jdk::toolsFolder();
+  SourceCheck::portabilityWarning = false;
+  compileAndReport(path);
+  for (const std::string& message : script->messages()) std::printf("shown<<%s>>\n", message.c_str());
+  return true;
+}
+
+std::string compileAsNobody(const fs::path& path) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string output;
+  testenv::run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
+                std::string(childSource) + "=" + path.string(), fs::read_symlink("/proc/self/exe").string(),
+                std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
+               &output);
+  return output;
+}
+
+std::string shown(const std::string& message) { return "shown<<" + message + ">>"; }
+
+TEST(CompilerAsNobody, AnUnreadableSourceCannotBeProcessed) {
+  if (compiledInChild()) return;
+  fs::path folder = testenv::freshFolder("private");
+  testenv::writeFile(folder / "Secret.java", "public class Secret {}\n");
+  chmod((folder / "Secret.java").c_str(), 0600);
+  std::string output = compileAsNobody(folder / "Secret.java");
+  EXPECT_NE(output.find(shown("Permission denied\nCan't process file " + (folder / "Secret.java").string())),
+            std::string::npos)
+      << output;
+}
+
+TEST(CompilerAsNobody, AReadOnlySourceFolderRefusesTheSplitNamingTheFile) {
+  if (compiledInChild()) return;
+  fs::path folder = testenv::freshFolder("readonly");
+  testenv::writeFile(folder / "Two.java", "public class A {}\npublic class B {}\n");
+  // The tree stays open to every user; only the source's folder takes no new files.
+  chmod(folder.parent_path().c_str(), 0777);
+  chmod(folder.c_str(), 0555);
+  std::string output = compileAsNobody(folder / "Two.java");
+  EXPECT_NE(output.find(shown("Permission denied\nCan't process file " + (folder / "A.java").string())),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(filesIn(folder), std::vector<std::string>{"Two.java"});
+}
+
+}  // namespace
