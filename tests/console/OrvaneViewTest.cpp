@@ -68,6 +68,13 @@ class ViewTest : public ::testing::Test {
       return index >= 0 && index < doc.lineCount() - 1;
     });
   }
+  // Everything the console shows, for the messages of failed waits.
+  std::string shown() {
+    std::lock_guard<std::mutex> lock(doc.lock());
+    std::string all;
+    for (const Doc::Line& line : doc.lines()) all += line.text() + "\n";
+    return all;
+  }
   int countContaining(const std::string& text) {
     std::lock_guard<std::mutex> lock(doc.lock());
     int count = 0;
@@ -245,22 +252,31 @@ TEST_F(ViewTest, KeysTypedWhileTheProgramPrintsReachIt) {
 
 TEST_F(ViewTest, ADebuggerSessionAnswersInTheConsole) {
   open(javaprograms::jdkBin() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", true);
+  // jdb takes the next command only once it shows its prompt for the stopped thread.
+  auto prompted = [&](const char* answer, int times = 1) {
+    return waitFor([&] {
+      std::lock_guard<std::mutex> lock(doc.lock());
+      int count = 0;
+      for (const Doc::Line& line : doc.lines()) count += line.text().find(answer) != std::string::npos;
+      return count >= times && doc.lines().back().text() == "main[1] ";
+    });
+  };
   view->typeText("stop in ");  // the toolbar's command waits for the rest of the line
   typeKeys("Hello.main");
   key(Qt::Key_Return);
-  ASSERT_TRUE(waitFor([&] { return anyLineContains("Deferring breakpoint Hello.main"); }));
+  ASSERT_TRUE(waitFor([&] { return anyLineContains("Deferring breakpoint Hello.main"); })) << shown();
   view->typeText("run\\n");
-  ASSERT_TRUE(waitFor([&] { return anyLineContains("Breakpoint hit"); }));
+  ASSERT_TRUE(prompted("Breakpoint hit")) << shown();
   for (int step = 1; step <= 2; ++step) {
     view->typeText("next\\n");
-    ASSERT_TRUE(waitFor([&] { return countContaining("Step completed") >= step; }));
+    ASSERT_TRUE(prompted("Step completed", step)) << shown();
   }
   view->typeText("locals\\n");
-  ASSERT_TRUE(waitFor([&] { return anyLineContains("answer = 42"); }));
+  ASSERT_TRUE(prompted("answer = 42")) << shown();
   view->typeText("cont\\n");
-  ASSERT_TRUE(waitForBanner());
-  EXPECT_TRUE(anyLineContains("hello 42"));
-  EXPECT_TRUE(anyLineContains("The application exited"));
+  ASSERT_TRUE(waitForBanner()) << shown();
+  EXPECT_TRUE(anyLineContains("hello 42")) << shown();
+  EXPECT_TRUE(anyLineContains("The application exited")) << shown();
 }
 
 TEST_F(ViewTest, TheCellIsTheFontsAdvanceAndWideCharactersTakeTwo) {
