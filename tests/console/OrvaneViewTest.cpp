@@ -176,6 +176,14 @@ TEST_F(ViewTest, StreamingOutputQueuesNoEventPerLine) {
   EXPECT_LE(calls.count, clock.elapsed() / 20 + 10) << "100000 lines";
 }
 
+TEST_F(ViewTest, ABellInTheOutputSoundsAndShowsNothing) {
+  openJava("RawBytes", "41 07 42");
+  ASSERT_TRUE(waitForBanner());
+  EXPECT_GE(lineIndex("AB"), 0);
+  ASSERT_TRUE(waitFor([&] { return !script->texts(Record::Kind::Beep).empty(); }));
+  EXPECT_EQ(script->texts(Record::Kind::Beep), std::vector<std::string>{"information"});
+}
+
 TEST_F(ViewTest, AProgramThatWritesNothingClosesTheConsole) {
   openJava("Silent");
   ASSERT_TRUE(waitFor([&] { return !ends().empty(); }));
