@@ -24,6 +24,7 @@
 #include "console/ConsoleRun.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "platform/process/ChildProcess.h"
 #include "resources/templates/TemplateIds.h"
 
 extern char** environ;
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   tpl::installTemplates();
+  proc::ChildProcess::ignoreBrokenPipes();
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("console_drain." + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Drain.java") << program;

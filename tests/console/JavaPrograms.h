@@ -82,6 +82,15 @@ class Ticker {
   }
 }
 
+class InputCloser {
+  // Closes its input, says so, and waits.
+  public static void main(String[] a) throws Exception {
+    System.in.close();
+    System.out.println("closed");
+    Thread.sleep(600000);
+  }
+}
+
 class Sleeper {
   // Prints a line, then waits far longer than any test.
   public static void main(String[] a) throws Exception {

@@ -16,6 +16,7 @@
 #include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "platform/process/ChildProcess.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "support/TestEnv.h"
@@ -27,6 +28,8 @@ using ui::testing::Record;
 
 class ViewTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { proc::ChildProcess::ignoreBrokenPipes(); }
+
   void open(const std::string& executable, const std::string& command, bool debug = false) {
     view = std::make_unique<OrvaneView>(doc, OrvaneView::Run{executable, command, "", debug});
     view->widget()->resize(800, 480);

@@ -167,6 +167,15 @@ TEST_F(RunTest, InputTypedBeforeTheStartIsSentOnceItRuns) {
   EXPECT_GE(lineIndex("EOF"), 0);
 }
 
+TEST_F(RunTest, WritesToAProgramThatClosedItsInputAreReported) {
+  startJava("InputCloser");
+  ASSERT_TRUE(waitForLine("closed"));
+  type("lost\r");
+  EXPECT_EQ(sender.failures, std::vector<std::string>{"write error to jStdin"});
+  type("\x04");  // the input ends all the same; the program goes on
+  EXPECT_EQ(run->state(), ConsoleRun::Running);
+}
+
 TEST_F(RunTest, TerminateEndsARunningProgram) {
   startJava("Sleeper");
   ASSERT_TRUE(waitForLine("sleeping"));
