@@ -341,8 +341,6 @@ void OrvaneViewWidget::hideHint() {
   hint_.showWindow(false);
 }
 
-bool OrvaneViewWidget::isHintShown() const { return hint_.isWindowVisible(); }
-
 void OrvaneViewWidget::mousePressEvent(QMouseEvent* event) {
   hideHint();
   if (event->button() == Qt::RightButton) {

@@ -38,15 +38,10 @@ class OrvaneViewWidget : public QAbstractScrollArea {
   OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget* parent);
   ~OrvaneViewWidget() override;
 
-  int cellWidth() const { return cellWidth_; }
-  int lineHeight() const { return lineHeight_; }
-  const QFont& consoleFont() const { return font_; }
-
   // Keeps the last line and its columns from `firstColumn` to the caret in sight, and repaints
   // what changed.
   void scrollIntoView(int firstColumn);
 
-  Selection& selection() { return selection_; }
   bool hasSelection() const { return selection_.state() != Selection::None; }
   void clearSelection();
   void selectAll();
@@ -54,7 +49,6 @@ class OrvaneViewWidget : public QAbstractScrollArea {
   void paste();
   std::string selectedText();
   void hideHint();
-  bool isHintShown() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
