@@ -158,8 +158,9 @@ void OrvaneDoc::addToLastLine(std::string_view text, int attribute) {
   if (text.empty()) return;
   Line& line = lines_.back();
   if (line.pieces_.empty() || line.attribute() != attribute) line.pieces_.push_back({attribute, {}, 0, 0});
-  int length = characterCount(text);
-  int width = cellCount(text);
+  bool ascii = std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  int length = ascii ? static_cast<int>(text.size()) : characterCount(text);
+  int width = ascii ? length : cellCount(text);
   Piece& piece = line.pieces_.back();
   piece.text.append(text);
   piece.length += length;

@@ -22,10 +22,18 @@ bool fits(unsigned char lead, int index, unsigned char b) {
   return true;
 }
 
+bool isPlain(unsigned char b) { return (b >= 32 && b <= 126) || b == '\t'; }
+
 }  // namespace
 
 void OutputDecoder::decode(const char* data, std::size_t size, Sink& sink) {
-  for (std::size_t i = 0; i < size; ++i) byte(static_cast<unsigned char>(data[i]), sink);
+  for (std::size_t i = 0; i < size;) {
+    // Printable ASCII and tabs, the bulk of most output, join the run in one step.
+    std::size_t start = i;
+    while (pendingCount_ == 0 && i < size && isPlain(static_cast<unsigned char>(data[i]))) ++i;
+    run_.append(data + start, i - start);
+    if (i < size) byte(static_cast<unsigned char>(data[i++]), sink);
+  }
   flush(sink);
 }
 
@@ -65,7 +73,7 @@ void OutputDecoder::byte(unsigned char b, Sink& sink) {
 
 void OutputDecoder::plain(unsigned char b, Sink& sink) {
   b &= 0x7F;
-  if ((b >= 32 && b <= 126) || b == '\t') {
+  if (isPlain(b)) {
     run_ += static_cast<char>(b);
   } else if (b == '\n') {
     flush(sink);
