@@ -59,6 +59,18 @@ class CMainFrameTest : public ::testing::Test {
         },
         20000);
   }
+  // jdb takes the next command only once it prompts for the stopped thread: `answer` shown at
+  // least `times` times and the prompt on the last line.
+  bool prompts(const std::string& answer, int times = 1) {
+    return QTest::qWaitFor(
+        [&] {
+          std::lock_guard<std::mutex> lock(document.lock());
+          int count = 0;
+          for (const OrvaneDoc::Line& line : document.lines()) count += line.text().find(answer) != std::string::npos;
+          return count >= times && document.lines().back().text() == "main[1] ";
+        },
+        20000);
+  }
   void click(int command) {
     for (QAction* action : toolBar()->actions())
       if (action->data().toInt() == command)
@@ -120,11 +132,13 @@ TEST_F(CMainFrameTest, AJdbSessionDrivenFromTheToolBar) {
   QTest::keyClick(client(), Qt::Key_Return);
   EXPECT_TRUE(shows("Deferring breakpoint Hello.main"));
   click(res::cmd::Run);
-  EXPECT_TRUE(shows("Breakpoint hit"));
+  ASSERT_TRUE(prompts("Breakpoint hit"));
   click(StepOver);
+  ASSERT_TRUE(prompts("Step completed"));
   click(StepOver);
+  ASSERT_TRUE(prompts("Step completed", 2));
   click(Locals);
-  EXPECT_TRUE(shows("answer = 42"));
+  EXPECT_TRUE(prompts("answer = 42"));
   click(ExitJdb);
   EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
 }
