@@ -39,12 +39,6 @@ class ChunkSink : public OutputDecoder::Sink {
   int attribute_;
 };
 
-std::string startFailureText(const proc::StartError& failure) {
-  const char* operation = "g_subprocess_launcher_spawnv";
-  if (failure.number != 0) return systemErrorText(operation, failure.number);
-  return std::string(operation) + " failed\n" + failure.text;
-}
-
 }  // namespace
 
 ConsoleRun::ConsoleRun(OrvaneDoc& doc, Listener& listener) : doc_(doc), listener_(listener) {}
@@ -82,7 +76,7 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     if (ending_) return;
     if (!child_.start(executable, command, folder, {true, true, true})) {
       startFailed_ = true;
-      listener_.runMessage("Can't start " + executable + "\n" + startFailureText(child_.startError()), false);
+      listener_.runMessage("Can't start " + executable + "\n" + startFailureText("g_subprocess_launcher_spawnv", child_.startError()), false);
       return;
     }
     state_ = Running;
