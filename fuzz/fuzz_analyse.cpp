@@ -9,6 +9,7 @@
 #include "javasrc/JavaSourcefile.h"
 #include "javasrc/SourceReader.h"
 #include "javasrc/TypeRegistry.h"
+#include "fuzz/MemoryStream.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ class MemorySourcefile : public JavaSourcefile {
       : JavaSourcefile(Filespec("fuzz-nonexistent/Input.java"), Orvanefile::Read), data_(data), size_(size) {}
 
  protected:
-  std::FILE* openStream() override {
-    static std::uint8_t empty[1];
-    return fmemopen(size_ ? const_cast<std::uint8_t*>(data_) : empty, size_, "r");
-  }
+  std::FILE* openStream() override { return openMemoryStream(data_, size_); }
 
  private:
   const std::uint8_t* data_;

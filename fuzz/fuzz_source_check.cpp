@@ -9,6 +9,7 @@
 #include "javasrc/Compiler.h"
 #include "javasrc/SourceCheck.h"
 #include "tools/FileForSubprocess.h"
+#include "fuzz/MemoryStream.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ class MemorySource : public FileForSubprocess {
       : FileForSubprocess(folder() + "Input.java"), data_(data), size_(size) {}
 
  protected:
-  std::FILE* openStream() override {
-    static std::uint8_t empty[1];
-    return fmemopen(size_ ? const_cast<std::uint8_t*>(data_) : empty, size_, "r");
-  }
+  std::FILE* openStream() override { return openMemoryStream(data_, size_); }
 
  private:
   const std::uint8_t* data_;
