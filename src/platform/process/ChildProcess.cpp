@@ -4,6 +4,7 @@
 #include <gio/gunixinputstream.h>
 #include <gio/gunixoutputstream.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,18 +72,26 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
 
   GSubprocessLauncher* launcher = g_subprocess_launcher_new(flagsFor(pipes));
   if (!folder.empty()) g_subprocess_launcher_set_cwd(launcher, folder.c_str());
-  g_subprocess_launcher_set_child_setup(launcher, prepareChildInOwnGroup, nullptr, nullptr);
+  // GLib forks for a child setup and returns only after the child's exec, so the child has
+  // written its group by then.
+  void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) shared = nullptr;
+  g_subprocess_launcher_set_child_setup(launcher, prepareChildInOwnGroup, shared, nullptr);
   GError* error = nullptr;
   process_ = g_subprocess_launcher_spawnv(launcher, argv.data(), &error);
   g_object_unref(launcher);
+  int group = shared ? *static_cast<volatile int*>(shared) : 0;
+  if (shared) munmap(shared, sizeof(int));
   if (!process_) {
     startError_ = StartError::fromSpawn(error, folder);
     g_error_free(error);
     return false;
   }
-  // The child has made its group before its exec, and the spawn returns after the exec. A child
-  // that has ended and been reaped already has no identifier and needs no signal.
-  if (const char* id = g_subprocess_get_identifier(process_)) group_ = std::atoi(id);
+  if (group > 0) {
+    group_ = group;
+  } else if (const char* id = g_subprocess_get_identifier(process_)) {
+    group_ = std::atoi(id);
+  }
   outputFd_ = pipeFd(g_subprocess_get_stdout_pipe(process_));
   errorFd_ = pipeFd(g_subprocess_get_stderr_pipe(process_));
   input_ = g_subprocess_get_stdin_pipe(process_);

@@ -18,8 +18,9 @@ void prepareChild(void*) {
   sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-void prepareChildInOwnGroup(void*) {
+void prepareChildInOwnGroup(void* sharedGroup) {
   setpgid(0, 0);
+  if (sharedGroup) *static_cast<volatile int*>(sharedGroup) = static_cast<int>(getpid());
   prepareChild(nullptr);
 }
 

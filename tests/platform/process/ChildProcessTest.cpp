@@ -228,6 +228,22 @@ TEST_F(ChildProcessTest, CancelKillsTheChildAndItsGroup) {
   EXPECT_EQ(readAll(child, Output::Standard).text, "");  // both writers are gone
 }
 
+// The group is known also when the child has ended, and been reaped, by the time it is ended.
+TEST_F(ChildProcessTest, CancelAfterTheChildEndedStillEndsItsGroup) {
+  ChildProcess child;
+  ASSERT_TRUE(startShell(child, "sleep 1000 & echo $!", {false, true, false}));
+  pid_t grandchild = std::stoi(readLine(child));
+  int handle = processHandle(grandchild);
+  ASSERT_GE(handle, 0);
+  EXPECT_EQ(child.wait(), 0);
+  child.cancel();
+  pollfd entry{handle, POLLIN, 0};
+  bool ended = poll(&entry, 1, 30000) == 1;
+  if (!ended) kill(grandchild, SIGKILL);
+  close(handle);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(ChildProcessTest, TerminateEndsAGroupThatHeedsSigterm) {
   ChildProcess child;
   Family family(child, "");
