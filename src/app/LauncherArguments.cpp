@@ -8,7 +8,6 @@ namespace {
 const std::string marker = "\\/";
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The folder of a DEFAULTDIR value: without enclosing quotes and one trailing "/", the root kept.
 std::string folderOf(const std::string& value) {
@@ -35,7 +34,7 @@ bool LauncherArguments::readToken(const std::string& line, std::size_t& cursor, 
   value = line.substr(keywordEnd, next == std::string::npos ? std::string::npos : next - keywordEnd);
   if (!value.empty()) {
     std::size_t start = value[0] == '=' ? 1 : 0;
-    while (start < value.size() && isWhite(value[start])) ++start;
+    while (start < value.size() && isWhiteSpace(value[start])) ++start;
     value.erase(0, start);
   }
   // Past the end, so that the next call finds nothing.

@@ -1,6 +1,7 @@
 #include "settings/OptionChoice.h"
 
 #include "platform/ui/Dialog.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ const OptionChoice::Row collectorRows[] = {{"Disabled", 1, "-Xnoclassgc"},
                                            {"Incremental", 2, "-Xincgc"},
                                            {"Concurrent", 3, "-Xconcgc"},
                                            {nullptr, 0, nullptr}};
-
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -48,8 +47,8 @@ const OptionChoice::Row* OptionChoice::rowWithId(int id) const {
 
 void OptionChoice::parse(const std::string& text) {
   std::string::size_type first = 0, last = text.size();
-  while (first < last && isWhite(text[first])) ++first;
-  while (last > first && isWhite(text[last - 1])) --last;
+  while (first < last && isWhiteSpace(text[first])) ++first;
+  while (last > first && isWhiteSpace(text[last - 1])) --last;
   text_ = text.substr(first, last - first);
   for (const Row* row = choices_.rows; row->label; ++row) {
     if (text_ == row->label) {

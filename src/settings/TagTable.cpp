@@ -12,7 +12,6 @@
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
 struct LineBuffer {
   char* data = nullptr;
   std::size_t capacity = 0;
@@ -43,7 +42,7 @@ void readInteger(std::string_view value, std::int32_t& variable, ReadStatus& sta
 
 void readOnOff(std::string_view value, std::int32_t& variable, ReadStatus& status) {
   std::size_t end = 0;
-  while (end < value.size() && !isSpace(value[end])) ++end;
+  while (end < value.size() && !isWhiteSpace(value[end])) ++end;
   std::string word = toUpper(std::string(value.substr(0, end)));
   if (word == "ON")
     variable = 1;
@@ -75,11 +74,11 @@ ReadStatus TagTable::read(Orvanefile& file) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     }
     std::size_t i = 0;
-    while (i < line.size() && isSpace(line[i])) ++i;
+    while (i < line.size() && isWhiteSpace(line[i])) ++i;
     std::size_t tagStart = i;
-    while (i < line.size() && !isSpace(line[i])) ++i;
+    while (i < line.size() && !isWhiteSpace(line[i])) ++i;
     std::string_view word = line.substr(tagStart, i - tagStart);
-    while (i < line.size() && isSpace(line[i])) ++i;
+    while (i < line.size() && isWhiteSpace(line[i])) ++i;
     std::string_view value = line.substr(i);
 
     if (word.size() > maxTagLength) {

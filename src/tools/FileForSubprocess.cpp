@@ -2,16 +2,15 @@
 
 #include "settings/OptionDialog.h"
 #include "util/Filespec.h"
+#include "util/TextCase.h"
 #include "util/TokenString.h"
 
 namespace {
 
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 std::string trimmed(const std::string& text, bool left, bool right) {
   std::string::size_type first = 0, last = text.size();
-  while (left && first < last && isWhite(text[first])) ++first;
-  while (right && last > first && isWhite(text[last - 1])) --last;
+  while (left && first < last && isWhiteSpace(text[first])) ++first;
+  while (right && last > first && isWhiteSpace(text[last - 1])) --last;
   return text.substr(first, last - first);
 }
 

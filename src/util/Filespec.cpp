@@ -1,15 +1,11 @@
 #include "util/Filespec.h"
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-}  // namespace
+#include "util/TextCase.h"
 
 std::string Filespec::normalise(const std::string& text) {
   std::string::size_type first = 0, last = text.size();
-  while (first < last && isBlank(text[first])) ++first;
-  while (last > first && isBlank(text[last - 1])) --last;
+  while (first < last && isWhiteSpace(text[first])) ++first;
+  while (last > first && isWhiteSpace(text[last - 1])) --last;
   std::string result = text.substr(first, last - first);
   // The closing quote is assumed, not tested.
   if (!result.empty() && result.front() == '"') result = result.substr(1, result.size() >= 2 ? result.size() - 2 : 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/TestEnv.h"
+#include "support/Jdk.h"
 
 namespace javaprograms {
 
@@ -111,9 +112,7 @@ public class Hello {
 }
 )java";
 
-inline std::string jdkBin() {
-  return std::filesystem::canonical("/usr/bin/javac").parent_path().string() + "/";
-}
+inline std::string jdkBin() { return jdk::toolsFolder(); }
 
 // The folder that holds the compiled classes.
 inline const std::string& classFolder() {
