@@ -1,6 +1,7 @@
 #include "javasrc/SourceReader.h"
 
 #include <array>
+#include <cstring>
 
 #include "util/Orvanefile.h"
 
@@ -41,8 +42,8 @@ constexpr ByteSet quietExcept(const char* loud) {
   return set;
 }
 
-// Line feeds are quiet where nothing but the line count depends on them; the run counts them.
-constexpr ByteSet quietInBlockComment = quietExcept("*\r");
+// Line ends are counted apart from the reading, so a line feed is quiet wherever nothing else
+// depends on it. A byte 0 is loud everywhere: it is delivered, and it ends the buffer.
 constexpr ByteSet quietInLineComment = quietExcept("\n\r");
 constexpr ByteSet quietInCode = quietExcept("/\"'{}\r");
 constexpr ByteSet quietInStatement = quietExcept("/\"'{}\r;()");
@@ -78,11 +79,34 @@ struct StatementRuns {
   }
 };
 
+// The line ends in [begin, end): every carriage return, and every line feed that does not follow
+// one. `before` is the byte before `begin`. Sixteen bytes at a time, since it sees every byte.
+int countLineEnds(const char* begin, const char* end, char before) {
+  if (begin == end) return 0;
+  int count = *begin == '\r' || (*begin == '\n' && before != '\r');
+  using Bytes = signed char __attribute__((vector_size(16)));
+  const char* p = begin + 1;
+  while (end - p >= 16) {
+    // Each lane counts its hits downwards and is emptied before it can wrap.
+    Bytes hits{};
+    for (int round = 0; round < 127 && end - p >= 16; ++round, p += 16) {
+      Bytes here, previous;
+      std::memcpy(&here, p, sizeof here);
+      std::memcpy(&previous, p - 1, sizeof previous);
+      hits += (here == '\r') | ((here == '\n') & (previous != '\r'));
+    }
+    for (int lane = 0; lane < 16; ++lane) count -= hits[lane];
+  }
+  for (; p != end; ++p) count += *p == '\r' || (*p == '\n' && p[-1] != '\r');
+  return count;
+}
+
 bool isHexDigit(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
 
 SourceReader::SourceReader(Orvanefile& file) : file_(file) {
+  buffer_[0] = 0;
   file_.open(Orvanefile::Read);
   stream_ = file_.stream();
 }
@@ -90,45 +114,51 @@ SourceReader::SourceReader(Orvanefile& file) : file_(file) {
 SourceReader::~SourceReader() { file_.close(); }
 
 bool SourceReader::refill() {
-  std::size_t count = std::fread(buffer_, 1, sizeof buffer_, stream_);
+  lineEndsBeforeBuffer_ += countLineEnds(buffer_, end_, lastBeforeBuffer_);
+  if (end_ != buffer_) lastBeforeBuffer_ = end_[-1];
+  std::size_t count = std::fread(buffer_, 1, sizeof buffer_ - 1, stream_);
   next_ = buffer_;
   end_ = buffer_ + count;
+  buffer_[count] = 0;
   return count > 0;
 }
+
+int SourceReader::line() const { return 1 + lineEndsBeforeBuffer_ + countLineEnds(buffer_, next_, lastBeforeBuffer_); }
 
 inline int SourceReader::nextByte() {
   if (next_ == end_ && !refill()) return EOF;
   return static_cast<unsigned char>(*next_++);
 }
 
-// Reads bytes while they are quiet, handing each contiguous stretch of them to `take` and
-// counting the line feeds among them; returns the first other byte, or EOF.
+// Reads bytes while they are quiet, handing each contiguous stretch of them to `take`; returns
+// the first other byte, or EOF.
 template <class Take>
 inline int SourceReader::readRun(const bool* quiet, Take take) {
-  int lineFeeds = 0;
   for (;;) {
     const char* start = next_;
     const char* p = start;
-    const char* end = end_;
-    while (p != end && quiet[static_cast<unsigned char>(*p)]) {
-      lineFeeds += *p == '\n';
-      ++p;
-    }
+    while (quiet[static_cast<unsigned char>(*p)]) ++p;
     if (p != start) take(start, p);
     next_ = p;
-    if (p != end) break;
-    if (!refill()) {
-      line_ += lineFeeds;
-      return EOF;
-    }
+    if (p != end_) break;
+    if (!refill()) return EOF;
   }
-  line_ += lineFeeds;
   return static_cast<unsigned char>(*next_++);
 }
 
+// In a block comment only a star and a byte 0 matter; the rest is passed over at the speed of the
+// C library's search, which also stops at the 0 after the buffer.
 int SourceReader::readInBlockComment() {
   for (;;) {
-    int c = readRun(quietInBlockComment.data(), [](const char*, const char*) {});
+    int c;
+    for (;;) {
+      next_ = strchrnul(next_, '*');
+      if (next_ != end_) {
+        c = static_cast<unsigned char>(*next_++);
+        break;
+      }
+      if (!refill()) return EOF;
+    }
     if (c != '*') return c;
     do c = nextByte();
     while (c == '*');
@@ -137,11 +167,10 @@ int SourceReader::readInBlockComment() {
       comment_ = 5;
       return nextByte();
     }
-    if (c == EOF || !quietInBlockComment[c]) {
+    if (c == EOF || c == 0) {
       comment_ = 4;
       return c;
     }
-    line_ += c == '\n';
   }
 }
 
@@ -152,10 +181,9 @@ bool SourceReader::openLiteral(int c) {
 
 void SourceReader::invalidCharacterConstant(int c) {
   literal_ = Outside;
-  BadDataE error("Line " + std::to_string(line_) + ": Invalid character constant.", file_.name().quoted());
-  // The byte is consumed; a line end among it still counts.
-  if (c == '\n' || c == '\r') ++line_;
-  throw error;
+  // The byte is consumed, and a line end among it counts from now on; the message names its line.
+  int line = this->line() - (c == '\n' || c == '\r');
+  throw BadDataE("Line " + std::to_string(line) + ": Invalid character constant.", file_.name().quoted());
 }
 
 bool SourceReader::advanceLiteral(int c) {
@@ -269,7 +297,6 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
       else
         inLiteral = advanceLiteral(c);
       if (c == 0) return 0;
-      if (c == '\n' || c == '\r') ++line_;
       bool delivered = false;
       switch (comment_) {
         case 0:
@@ -322,7 +349,7 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
 void SourceReader::closePendingBlock() {
   endOfBlockPending_ = false;
   if (blockLevels_.size() > 1) blockLevels_.pop_back();
-  if (depth_ < 0) throw BadDataE("Line " + std::to_string(line_) + ": Too many }", file_.name().quoted());
+  if (depth_ < 0) throw BadDataE("Line " + std::to_string(line()) + ": Too many }", file_.name().quoted());
 }
 
 void SourceReader::endBlockIfPending() {

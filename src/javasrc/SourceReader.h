@@ -66,7 +66,10 @@ class SourceReader {
   // throw EndBraceE), false at the end of the file. BadDataE passes through.
   bool skipBlock();
 
-  int line() const { return line_; }
+  // The line of the next byte to be read: one more than the line ends among the bytes taken so
+  // far, where a carriage return followed by a line feed counts once. Counted only when asked, so
+  // that the reading loops do not count.
+  int line() const;
 
  private:
   template <class Runs>
@@ -85,7 +88,9 @@ class SourceReader {
 
   Orvanefile& file_;
   std::FILE* stream_;
-  char buffer_[8192];
+  // One byte more than a read fills, for a 0 after the bytes read: it stops every run of quiet
+  // bytes, which therefore need no test for the end of the buffer.
+  char buffer_[8192 + 1];
   const char* next_ = buffer_;
   const char* end_ = buffer_;
   int comment_ = 0;
@@ -93,7 +98,8 @@ class SourceReader {
   int octalDigitsLeft_ = 0;
   bool atEnd_ = false;
   bool streamEnded_ = false;
-  int line_ = 1;
+  int lineEndsBeforeBuffer_ = 0;
+  char lastBeforeBuffer_ = 0;
   char pushedBack_ = 0;
   std::string raw_;
   std::string code_;

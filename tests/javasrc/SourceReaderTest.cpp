@@ -88,6 +88,11 @@ TEST(SourceReader, DeliversCodeWithoutCommentsAndMarksLiterals) {
       {"x\r\ny\rz", "x\ny\rz", "....."},
       {"\xff\x80", "\xff\x80", ".."},
       {std::string("a\0b", 3), std::string("a\0b", 3), "..."},
+      // A byte 0 is delivered from a comment too, so that a file that is not text shows.
+      {std::string("/*\0*/b", 6), std::string("\0b", 2), ".."},
+      {std::string("/**\0*/b", 7), std::string("\0b", 2), ".."},
+      {std::string("//\0\nb", 5), std::string("\0\nb", 3), "..."},
+      {"/*\r*\r/*/b", "b", "."},
       // A text block is one literal, whatever quotes and braces it holds.
       {"\"\"\"\n{\"}\"\"\n\"\"\";", "\"\"\"\n{\"}\"\"\n\"\"\";", "L.LLLLLLLLLL.."},
       {"\"\"\"\n\\\"\"\"}\"\"\"", "\"\"\"\n\\\"\"\"}\"\"\"", "L.LLLLLLLLL."},
@@ -122,6 +127,9 @@ TEST(SourceReader, CountsEveryLineEndOnce) {
   EXPECT_EQ(readAll("").line, 1);
   // A line end that breaks a character constant still counts.
   EXPECT_EQ(readAll("'a\nb").line, 2);
+  Reading broken = readAll("\n'a\r\nb");
+  EXPECT_EQ(broken.events, (std::vector<std::string>{"Line 2: Invalid character constant."}));
+  EXPECT_EQ(broken.line, 3);
 }
 
 TEST(SourceReader, BraceDepthEndsBlocksAndReportsTooManyBraces) {
@@ -191,12 +199,15 @@ namespace {
 // The reader takes the file in blocks of 8 KB: a line end, a comment or a statement across the
 // border of two blocks reads as anywhere else.
 TEST(SourceReader, TextsAcrossTheReadBlocksReadAsAnywhereElse) {
-  for (int before : {8189, 8190, 8191, 8192}) {
+  for (int before : {8188, 8189, 8190, 8191, 8192}) {
     std::string padding(before, ' ');
     Reading crlf = readAll(padding + "\r\na\rb/* \r\n */c");
     ASSERT_EQ(crlf.chars.size(), before + 5u) << before;
     EXPECT_EQ(crlf.chars.substr(before), "\na\rbc") << before;
     EXPECT_EQ(crlf.line, 4) << before;
+    Reading comment = readAll(padding + "/**/x\r\n");
+    EXPECT_EQ(comment.chars.substr(before), "x\n") << before;
+    EXPECT_EQ(comment.line, 2) << before;
   }
   std::string name(10000, 'n');
   Statements statements = readStatements("int " + name + " = \"" + std::string(9000, ';') + "\";\nclass A {}");
