@@ -18,6 +18,8 @@ namespace {
 // more has arrived for this long.
 constexpr auto quietTime = std::chrono::milliseconds(400);
 
+constexpr const char* writeError = "write error to jStdin";
+
 // Turns one chunk of output into lines, noting what changed.
 class ChunkSink : public OutputDecoder::Sink {
  public:
@@ -80,9 +82,9 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
       return;
     }
     state_ = Running;
-    if (!earlyInput_.empty()) sendInput(earlyInput_);
-    earlyInput_.clear();
-    if (closeEarly_) child_.closeInput();
+    // It takes the input held so far, and the end of the input if that came first.
+    writerTakes_ = true;
+    writer_ = std::thread(&ConsoleRun::writerThread, this);
   }
   {
     // Each reader starts on a line of its own; done here, so that the lines do not depend on
@@ -153,29 +155,63 @@ void ConsoleRun::showBanner() {
   listener_.outputChanged(0, false);
 }
 
-std::string ConsoleRun::write(std::string_view bytes) {
-  std::lock_guard<std::mutex> lock(inputLock_);
-  if (state_ == NotStarted && !startFailed_) {
-    earlyInput_.append(bytes);
-    return {};
+void ConsoleRun::write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  {
+    std::lock_guard<std::mutex> lock(inputLock_);
+    if (writerTakes_ || (state_ == NotStarted && !startFailed_)) {
+      pendingInput_.append(bytes);
+      inputWaiting_.notify_one();
+      return;
+    }
   }
-  return sendInput(bytes);
+  // There is no input pipe, or it has been closed: the write fails at once.
+  if (!sendInput(bytes)) listener_.runMessage(writeError, false);
 }
 
-std::string ConsoleRun::sendInput(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  std::ptrdiff_t count = child_.write(bytes.data(), bytes.size());
-  if (count < 0) return "write error to jStdin";
-  if (static_cast<std::size_t>(count) < bytes.size()) return "write didn't write to jStdin";
-  return {};
+// All of the bytes, however many writes the pipe takes.
+bool ConsoleRun::sendInput(std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::ptrdiff_t count = child_.write(bytes.data(), bytes.size());
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+void ConsoleRun::writerThread() {
+  std::unique_lock<std::mutex> lock(inputLock_);
+  for (;;) {
+    inputWaiting_.wait(lock, [&] { return ending_ || closeWanted_ || !pendingInput_.empty(); });
+    if (ending_) break;
+    if (pendingInput_.empty()) {
+      child_.closeInput();
+      break;
+    }
+    std::string bytes;
+    bytes.swap(pendingInput_);
+    sending_ = true;
+    lock.unlock();
+    bool sent = sendInput(bytes);
+    lock.lock();
+    sending_ = false;
+    if (!sent && !ending_) {
+      lock.unlock();
+      listener_.runMessage(writeError, false);
+      lock.lock();
+    }
+  }
+  writerTakes_ = false;
 }
 
 void ConsoleRun::closeInput() {
   std::lock_guard<std::mutex> lock(inputLock_);
-  if (state_ == NotStarted && !startFailed_)
-    closeEarly_ = true;
-  else
+  if (writerTakes_ || (state_ == NotStarted && !startFailed_)) {
+    closeWanted_ = true;
+    inputWaiting_.notify_one();
+  } else {
     child_.closeInput();
+  }
 }
 
 bool ConsoleRun::readersEnded(std::chrono::milliseconds wait) {
@@ -184,15 +220,18 @@ bool ConsoleRun::readersEnded(std::chrono::milliseconds wait) {
 }
 
 void ConsoleRun::terminate() {
+  bool sending;
   {
     std::lock_guard<std::mutex> lock(inputLock_);
     ending_ = true;
+    sending = sending_;
+    inputWaiting_.notify_one();
   }
   // What the program left running in its group may still hold the pipes: it is ended too.
-  if (state_ != NotStarted && (!child_.hasEnded() || !readersEnded(std::chrono::milliseconds(0)))) {
+  if (state_ != NotStarted && (!child_.hasEnded() || !readersEnded(std::chrono::milliseconds(0)) || sending)) {
     child_.terminate();
     if (!readersEnded(std::chrono::seconds(2))) child_.cancel();
   }
-  for (std::thread* thread : {&thread_, &output_, &error_})
+  for (std::thread* thread : {&thread_, &writer_, &output_, &error_})
     if (thread->joinable()) thread->join();
 }

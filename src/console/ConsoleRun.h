@@ -19,8 +19,8 @@ class ConsoleRun {
  public:
   static constexpr const char* endBanner = "****  Orvane:  E n d   o f   j a v a   e x e c u t i o n   ****";
 
-  // What the run tells its view. The calls come from the run's threads, never with the
-  // line-store lock held, and must not wait for the UI thread.
+  // What the run tells its view. The calls come from the run's threads (a message also from
+  // write), never with the line-store lock held, and must not wait for the UI thread.
   class Listener {
    public:
     virtual ~Listener() = default;
@@ -49,9 +49,11 @@ class ConsoleRun {
   // Bytes read from both output pipes so far.
   long long outputCount() const { return outputCount_; }
 
-  // The program's standard input; what comes before the program has started is sent once it
-  // has. A message when the write fails, empty otherwise.
-  std::string write(std::string_view bytes);
+  // The program's standard input. A thread of the run writes it, so that a program that reads
+  // slowly or not at all never holds up the caller; what comes before the program has started is
+  // sent once it has, and the end of the input follows whatever was written before it. A write
+  // that fails is reported as a message.
+  void write(std::string_view bytes);
   void closeInput();
 
   // Closing the console: SIGTERM to the program's group, SIGKILL two seconds later (also for
@@ -65,7 +67,8 @@ class ConsoleRun {
   void waitForReaders();
   bool readersEnded(std::chrono::milliseconds wait);
   void showBanner();
-  std::string sendInput(std::string_view bytes);
+  void writerThread();
+  bool sendInput(std::string_view bytes);
 
   OrvaneDoc& doc_;
   Listener& listener_;
@@ -73,11 +76,14 @@ class ConsoleRun {
   std::atomic<State> state_{NotStarted};
   std::atomic<long long> outputCount_{0};
   std::atomic<bool> ending_{false};
-  // Guards the start against the end of the console, and the input before the start.
+  // Guards the start against the end of the console, and the input still to be written.
   std::mutex inputLock_;
+  std::condition_variable inputWaiting_;
   bool startFailed_ = false;
-  std::string earlyInput_;
-  bool closeEarly_ = false;
+  bool writerTakes_ = false;  // the writer thread runs and takes the input
+  bool sending_ = false;      // the writer is inside a write, which the program may hold up
+  std::string pendingInput_;
+  bool closeWanted_ = false;
   // Keeps a chunk of standard output and one of standard error from interleaving; taken
   // before the line-store lock.
   std::mutex readerLock_;
@@ -87,6 +93,7 @@ class ConsoleRun {
   int readersDone_ = 0;
   long long chunks_ = 0;
   std::thread thread_;
+  std::thread writer_;
   std::thread output_;
   std::thread error_;
 };

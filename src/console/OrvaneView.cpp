@@ -102,10 +102,7 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
     if (closeWhenEnded.exchange(false)) close();
   }
 
-  void send(std::string_view bytes) override {
-    std::string failure = console.write(bytes);
-    if (!failure.empty()) ui::messageBox(failure);
-  }
+  void send(std::string_view bytes) override { console.write(bytes); }
 
   void endOfInput() override { console.closeInput(); }
 

@@ -165,6 +165,11 @@ TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {
 
 TEST_F(CMainFrameTest, EditCommandsGoToTheView) {
   open(false);
+  // The run's first lines are in place: no later line scrolls the view and clears the selection.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    std::lock_guard<std::mutex> lock(document.lock());
+    return document.lineCount() >= 3;
+  }));
   EXPECT_FALSE(frame->isEnabled(Copy)) << "nothing selected";
   EXPECT_FALSE(frame->isEnabled(Cut)) << "the console has no cut";
   QTest::keyClicks(client(), "abc");

@@ -92,6 +92,18 @@ class InputCloser {
   }
 }
 
+class LateReader {
+  // Reads nothing until the file its argument names exists, then counts its input to the end.
+  public static void main(String[] a) throws Exception {
+    System.out.println("waiting");
+    while (!new File(a[0]).exists()) Thread.sleep(10);
+    long count = 0;
+    byte[] buffer = new byte[65536];
+    for (int n; (n = System.in.read(buffer)) != -1;) count += n;
+    System.out.println("read " + count);
+  }
+}
+
 class Sleeper {
   // Prints a line, then waits far longer than any test.
   public static void main(String[] a) throws Exception {

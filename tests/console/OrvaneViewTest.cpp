@@ -47,6 +47,13 @@ class ViewTest : public ::testing::Test {
   bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
     return QTest::qWaitFor(condition, milliseconds);
   }
+  // The program runs and each reader has begun its line, so that typing lands after them.
+  bool waitForStart() {
+    return waitFor([&] {
+      std::lock_guard<std::mutex> lock(doc.lock());
+      return doc.lineCount() >= 3;
+    });
+  }
   int lineIndex(const std::string& text) {
     std::lock_guard<std::mutex> lock(doc.lock());
     for (int i = 0; i < doc.lineCount(); ++i)
@@ -230,9 +237,10 @@ TEST_F(ViewTest, TypedKeysAreEditedSentAndRemembered) {
 
 TEST_F(ViewTest, CtrlZSendsByte26WhateverTextTheKeyCarries) {
   openJava("ByteEcho");
+  ASSERT_TRUE(waitForStart());
   typeKeys("ab");
   key(Qt::Key_Z, Qt::ControlModifier, "z");
-  ASSERT_TRUE(waitFor([&] { return lineIndex("61 62 1a ") >= 0; }));
+  ASSERT_TRUE(waitFor([&] { return lineIndex("ab61 62 1a ") >= 0; }));
   key(Qt::Key_D, Qt::ControlModifier);
   ASSERT_TRUE(waitForBanner());
 }

@@ -125,16 +125,18 @@ TEST_F(RunTest, TypedLinesReachTheProgramEditedAndCtrlDEndsItsInput) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_GE(lineIndex("EOF"), 0);
   EXPECT_GE(lineIndex(ConsoleRun::endBanner), 0);
-  EXPECT_TRUE(sender.failures.empty());
+  EXPECT_TRUE(events.messages.empty());
 }
 
 TEST_F(RunTest, CtrlZSendsTheTypedTextAndThenByte26) {
   startJava("ByteEcho");
+  ASSERT_TRUE(waitForStart());
   type("ab\x1a");
-  ASSERT_TRUE(waitUntil([&] { return lineIndex("61 62 1a ") >= 0; }));
+  // The typed text stays where it was; the output follows it.
+  ASSERT_TRUE(waitUntil([&] { return lineIndex("ab61 62 1a ") >= 0; }));
   type("\x04");
   ASSERT_TRUE(waitForEnd());
-  EXPECT_GE(lineIndex("61 62 1a EOF"), 0);
+  EXPECT_GE(lineIndex("ab61 62 1a EOF"), 0);
 }
 
 TEST_F(RunTest, TypingWhileTheProgramPrintsLosesNothing) {
@@ -171,9 +173,34 @@ TEST_F(RunTest, WritesToAProgramThatClosedItsInputAreReported) {
   startJava("InputCloser");
   ASSERT_TRUE(waitForLine("closed"));
   type("lost\r");
-  EXPECT_EQ(sender.failures, std::vector<std::string>{"write error to jStdin"});
+  ASSERT_TRUE(waitUntil([&] { return !events.messages.empty(); }));
+  EXPECT_EQ(events.messages, std::vector<std::string>{"write error to jStdin"});
   type("\x04");  // the input ends all the same; the program goes on
   EXPECT_EQ(run->state(), ConsoleRun::Running);
+}
+
+// Far more than a pipe holds, so that a write of it would wait for the program.
+const std::string largePaste(1 << 20, 'x');
+
+TEST_F(RunTest, InputWaitsForAProgramThatDoesNotReadYet) {
+  const std::filesystem::path flag = testenv::freshFolder("flag") / "go";
+  startJava("LateReader", flag.string());
+  ASSERT_TRUE(waitForLine("waiting"));
+  run->write(largePaste);
+  run->closeInput();
+  testenv::writeFile(flag, "");
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_GE(lineIndex("read " + std::to_string(largePaste.size())), 0);
+  EXPECT_TRUE(events.messages.empty());
+}
+
+TEST_F(RunTest, TerminateEndsAProgramThatHoldsUpItsInput) {
+  startJava("Sleeper");
+  ASSERT_TRUE(waitForLine("sleeping"));
+  run->write(largePaste);
+  run->terminate();
+  EXPECT_EQ(run->state(), ConsoleRun::Ended);
+  EXPECT_TRUE(events.messages.empty());
 }
 
 TEST_F(RunTest, TerminateEndsARunningProgram) {

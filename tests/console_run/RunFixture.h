@@ -50,13 +50,9 @@ class RunFixture : public ::testing::Test {
 
   struct Sender : ConsoleInput::Program {
     explicit Sender(ConsoleRun& run) : run(run) {}
-    void send(std::string_view bytes) override {
-      std::string failure = run.write(bytes);
-      if (!failure.empty()) failures.push_back(failure);
-    }
+    void send(std::string_view bytes) override { run.write(bytes); }
     void endOfInput() override { run.closeInput(); }
     ConsoleRun& run;
-    std::vector<std::string> failures;
   };
 
   void startJava(const std::string& program, const std::string& arguments = "") {
@@ -70,6 +66,13 @@ class RunFixture : public ::testing::Test {
   }
   bool waitForEnd() {
     return waitUntil([&] { return events.ended || !events.messages.empty(); });
+  }
+  // The program runs and each reader has begun its line, so that typing lands after them.
+  bool waitForStart() {
+    return waitUntil([&] {
+      std::lock_guard<std::mutex> lock(doc.lock());
+      return doc.lineCount() >= 3;
+    });
   }
   bool waitForLine(const std::string& text) {
     return waitUntil([&] { return lineIndex(text) >= 0; });
