@@ -155,11 +155,14 @@ void ConsoleRun::showBanner() {
   listener_.outputChanged(0, false);
 }
 
+// Whether input is held for the writer, which runs or is still to come. Under the input lock.
+bool ConsoleRun::inputIsTaken() const { return writerTakes_ || (state_ == NotStarted && !startFailed_); }
+
 void ConsoleRun::write(std::string_view bytes) {
   if (bytes.empty()) return;
   {
     std::lock_guard<std::mutex> lock(inputLock_);
-    if (writerTakes_ || (state_ == NotStarted && !startFailed_)) {
+    if (inputIsTaken()) {
       pendingInput_.append(bytes);
       inputWaiting_.notify_one();
       return;
@@ -206,7 +209,7 @@ void ConsoleRun::writerThread() {
 
 void ConsoleRun::closeInput() {
   std::lock_guard<std::mutex> lock(inputLock_);
-  if (writerTakes_ || (state_ == NotStarted && !startFailed_)) {
+  if (inputIsTaken()) {
     closeWanted_ = true;
     inputWaiting_.notify_one();
   } else {

@@ -67,6 +67,7 @@ class ConsoleRun {
   void waitForReaders();
   bool readersEnded(std::chrono::milliseconds wait);
   void showBanner();
+  bool inputIsTaken() const;
   void writerThread();
   bool sendInput(std::string_view bytes);
 

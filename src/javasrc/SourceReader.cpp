@@ -79,11 +79,14 @@ struct StatementRuns {
   }
 };
 
-// The line ends in [begin, end): every carriage return, and every line feed that does not follow
-// one. `before` is the byte before `begin`. Sixteen bytes at a time, since it sees every byte.
+// A line end is a carriage return, or a line feed that does not follow one.
+inline bool endsLine(char c, char before) { return c == '\r' || (c == '\n' && before != '\r'); }
+
+// The line ends in [begin, end); `before` is the byte before `begin`. Sixteen bytes at a time,
+// since it sees every byte.
 int countLineEnds(const char* begin, const char* end, char before) {
   if (begin == end) return 0;
-  int count = *begin == '\r' || (*begin == '\n' && before != '\r');
+  int count = endsLine(*begin, before);
   using Bytes = signed char __attribute__((vector_size(16)));
   const char* p = begin + 1;
   while (end - p >= 16) {
@@ -97,7 +100,7 @@ int countLineEnds(const char* begin, const char* end, char before) {
     }
     for (int lane = 0; lane < 16; ++lane) count -= hits[lane];
   }
-  for (; p != end; ++p) count += *p == '\r' || (*p == '\n' && p[-1] != '\r');
+  for (; p != end; ++p) count += endsLine(*p, p[-1]);
   return count;
 }
 

@@ -12,6 +12,7 @@
 #include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "console/RunBegun.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/sys/Environment.h"
@@ -166,10 +167,7 @@ TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {
 TEST_F(CMainFrameTest, EditCommandsGoToTheView) {
   open(false);
   // The run's first lines are in place: no later line scrolls the view and clears the selection.
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    std::lock_guard<std::mutex> lock(document.lock());
-    return document.lineCount() >= 3;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runHasBegun(document); }));
   EXPECT_FALSE(frame->isEnabled(Copy)) << "nothing selected";
   EXPECT_FALSE(frame->isEnabled(Cut)) << "the console has no cut";
   QTest::keyClicks(client(), "abc");

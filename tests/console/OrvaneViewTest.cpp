@@ -16,6 +16,7 @@
 #include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "console/RunBegun.h"
 #include "platform/process/ChildProcess.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
@@ -47,12 +48,8 @@ class ViewTest : public ::testing::Test {
   bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
     return QTest::qWaitFor(condition, milliseconds);
   }
-  // The program runs and each reader has begun its line, so that typing lands after them.
   bool waitForStart() {
-    return waitFor([&] {
-      std::lock_guard<std::mutex> lock(doc.lock());
-      return doc.lineCount() >= 3;
-    });
+    return waitFor([&] { return runHasBegun(doc); });
   }
   int lineIndex(const std::string& text) {
     std::lock_guard<std::mutex> lock(doc.lock());

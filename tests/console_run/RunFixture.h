@@ -15,6 +15,7 @@
 #include "console/ConsoleRun.h"
 #include "console/JavaPrograms.h"
 #include "console/OrvaneDoc.h"
+#include "console/RunBegun.h"
 
 class RunFixture : public ::testing::Test {
  protected:
@@ -67,12 +68,8 @@ class RunFixture : public ::testing::Test {
   bool waitForEnd() {
     return waitUntil([&] { return events.ended || !events.messages.empty(); });
   }
-  // The program runs and each reader has begun its line, so that typing lands after them.
   bool waitForStart() {
-    return waitUntil([&] {
-      std::lock_guard<std::mutex> lock(doc.lock());
-      return doc.lineCount() >= 3;
-    });
+    return waitUntil([&] { return runHasBegun(doc); });
   }
   bool waitForLine(const std::string& text) {
     return waitUntil([&] { return lineIndex(text) >= 0; });
