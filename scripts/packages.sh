@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a purpose needs, only those that are missing.
-# Usage: scripts/packages.sh run|test|fuzz|corpus ...
+# Usage: scripts/packages.sh run|test|fuzz|corpus|format ...
 set -euo pipefail
 
 run_pkgs="g++ cmake ninja-build pkg-config qt6-base-dev libglib2.0-dev libcanberra-dev
@@ -8,6 +8,7 @@ run_pkgs="g++ cmake ninja-build pkg-config qt6-base-dev libglib2.0-dev libcanber
 test_pkgs="$run_pkgs libgtest-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl util-linux"
 fuzz_pkgs="clang-14 libclang-rt-14-dev"
 corpus_pkgs="unzip openjdk-17-source"
+format_pkgs="clang-format"
 
 wanted=""
 for purpose in "$@"; do
@@ -16,6 +17,7 @@ for purpose in "$@"; do
     test) wanted="$wanted $test_pkgs" ;;
     fuzz) wanted="$wanted $run_pkgs $fuzz_pkgs" ;;
     corpus) wanted="$wanted $corpus_pkgs" ;;
+    format) wanted="$wanted $format_pkgs" ;;
     *) echo "packages.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
 done

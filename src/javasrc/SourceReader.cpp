@@ -26,8 +26,15 @@ enum : unsigned char {
   TextBlockSecondQuote  // two quotes seen
 };
 
-// Comment states: 0 code, 1 slash seen, 2 block comment, 3 line comment, 4 star seen in a block
-// comment, 5 block comment just closed.
+// States of the comment recogniser.
+enum : unsigned char {
+  InCode,
+  SlashSeen,     // a slash in code, which may open a comment
+  BlockComment,
+  LineComment,
+  StarInBlock,   // a star inside a block comment, which may close it
+  BlockClosed    // the byte after a block comment's closing slash
+};
 
 constexpr int kEnd = -1;
 
@@ -167,11 +174,11 @@ int SourceReader::readInBlockComment() {
     while (c == '*');
     if (c == '/') {
       // Closed: the next byte is delivered as it stands.
-      comment_ = 5;
+      comment_ = BlockClosed;
       return nextByte();
     }
     if (c == EOF || c == 0) {
-      comment_ = 4;
+      comment_ = StarInBlock;
       return c;
     }
   }
@@ -263,13 +270,13 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
     pushedBack_ = 0;
   } else {
     for (;;) {
-      if (comment_ == 2) {
+      if (comment_ == BlockComment) {
         c = readInBlockComment();
-      } else if (comment_ == 3) {
+      } else if (comment_ == LineComment) {
         c = readRun(quietInLineComment.data(), [](const char*, const char*) {});
-      } else if (Runs::code && comment_ == 0 && literal_ == Outside) {
+      } else if (Runs::code && comment_ == InCode && literal_ == Outside) {
         c = readRun(Runs::code, [&](const char* begin, const char* end) { runs.inCode(begin, end); });
-      } else if (Runs::code && comment_ == 0 && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
+      } else if (Runs::code && comment_ == InCode && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
         bool moved = false;
         c = readRun(quietInString.data(), [&](const char* begin, const char* end) {
           moved = true;
@@ -293,7 +300,7 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
         atEnd_ = true;
         return kEnd;
       }
-      if (comment_ != 0)
+      if (comment_ != InCode)
         inLiteral = false;
       else if (literal_ == Outside && c != '"' && c != '\'')
         inLiteral = false;  // the common case, without the recogniser's call
@@ -302,36 +309,36 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
       if (c == 0) return 0;
       bool delivered = false;
       switch (comment_) {
-        case 0:
-          if (c == '/' && !inLiteral) comment_ = 1;
+        case InCode:
+          if (c == '/' && !inLiteral) comment_ = SlashSeen;
           else delivered = true;
           break;
-        case 1:
+        case SlashSeen:
           if (c == '*') {
-            comment_ = 2;
+            comment_ = BlockComment;
           } else if (c == '/') {
-            comment_ = 3;
+            comment_ = LineComment;
           } else {
             pushedBack_ = static_cast<char>(c);
             c = '/';
-            comment_ = 0;
+            comment_ = InCode;
             delivered = true;
           }
           break;
-        case 2:
-          if (c == '*') comment_ = 4;
+        case BlockComment:
+          if (c == '*') comment_ = StarInBlock;
           break;
-        case 3:
+        case LineComment:
           if (c == '\n' || c == '\r') {
-            comment_ = 0;
+            comment_ = InCode;
             delivered = true;
           }
           break;
-        case 4:
-          comment_ = c == '/' ? 5 : c == '*' ? 4 : 2;
+        case StarInBlock:
+          comment_ = c == '/' ? BlockClosed : c == '*' ? StarInBlock : BlockComment;
           break;
-        case 5:
-          comment_ = 0;
+        case BlockClosed:
+          comment_ = InCode;
           delivered = true;
           break;
       }

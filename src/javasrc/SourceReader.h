@@ -93,7 +93,7 @@ class SourceReader {
   char buffer_[8192 + 1];
   const char* next_ = buffer_;
   const char* end_ = buffer_;
-  int comment_ = 0;
+  unsigned char comment_ = 0;
   unsigned char literal_ = 0;
   int octalDigitsLeft_ = 0;
   bool atEnd_ = false;
