@@ -14,6 +14,7 @@
 
 #include "console/ConsoleRun.h"
 #include "console/JavaPrograms.h"
+#include "console/LongLines.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
 #include "console/RunBegun.h"
@@ -424,4 +425,22 @@ TEST_F(ViewTest, SaveDisplayAndRecordingUseTheSaveDialog) {
   ASSERT_EQ(script->messages().size(), 2u);
   EXPECT_EQ(script->messages()[0], "\nCan't open output file.");
   EXPECT_EQ(script->messages()[1], "No such file or directory\nCan't open output file.");
+}
+
+TEST_F(ViewTest, ALongLineIsSavedAndCopiedAsOneLine) {
+  openJava("LongLine");
+  ASSERT_TRUE(waitForBanner());
+  // The two lines the readers start, the program's line, the end of its output, the banner.
+  const std::string expected = "\n\n" + longlines::letters(200000) + "\n\n" + ConsoleRun::endBanner + "\n";
+  auto dir = testenv::freshFolder("long");
+  script->answerFiles({(dir / "all.txt").string()});
+  view->saveDisplay();
+  std::string saved = testenv::readFile(dir / "all.txt");
+  EXPECT_EQ(longlines::lineLengths(saved), longlines::lineLengths(expected + "\n"));
+  EXPECT_TRUE(saved == expected + "\n");
+  view->selectAll();
+  view->copy();
+  std::string copied = ui::clipboardText();
+  EXPECT_EQ(longlines::lineLengths(copied), longlines::lineLengths(expected));
+  EXPECT_TRUE(copied == expected);
 }
