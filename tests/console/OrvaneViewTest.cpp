@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <mutex>
@@ -443,4 +444,34 @@ TEST_F(ViewTest, ALongLineIsSavedAndCopiedAsOneLine) {
   std::string copied = ui::clipboardText();
   EXPECT_EQ(longlines::lineLengths(copied), longlines::lineLengths(expected));
   EXPECT_TRUE(copied == expected);
+}
+
+TEST_F(ViewTest, ShrinkingKeepsTheLastLineInSightUnlessScrolledBack) {
+  std::string arguments;
+  for (int i = 0; i < 80; ++i) arguments += " l" + std::to_string(i);
+  openJava("LineEcho", arguments);
+  ASSERT_TRUE(waitForCompleteLine("l79"));
+  auto* area = static_cast<QAbstractScrollArea*>(view->widget());
+  QScrollBar* bar = area->verticalScrollBar();
+  int lineHeight = QFontMetrics(viewport()->font()).height();
+  auto lastShownRow = [&] { return (bar->value() + viewport()->height() - 1) / lineHeight; };
+  auto lastLine = [&] {
+    std::lock_guard<std::mutex> lock(doc.lock());
+    return doc.lineCount() - 1;
+  };
+  ASSERT_TRUE(waitFor([&] { return lastShownRow() >= lastLine(); }));
+  ASSERT_GT(lastLine() * lineHeight, 480);  // more lines than fit
+
+  for (int height : {300, 120}) {
+    area->resize(800, height);
+    EXPECT_GE(lastShownRow(), lastLine()) << height;
+    EXPECT_LE(lastShownRow(), lastLine() + 1) << height;  // at the bottom, not past it
+  }
+  bar->setValue(3 * lineHeight);  // the user scrolls back
+  area->resize(800, 90);
+  EXPECT_EQ(bar->value(), 3 * lineHeight);
+  area->resize(800, 200);
+  EXPECT_EQ(bar->value(), 3 * lineHeight);
+  typeKeys("x");  // typing brings the input line back
+  EXPECT_GE(lastShownRow(), lastLine());
 }
