@@ -28,7 +28,8 @@ int dropLastCharacter(std::string& text) {
   return width;
 }
 
-void write(std::FILE* out, const OrvaneDoc::Line& line) {
+// The text of a line, without a line end.
+void writeText(std::FILE* out, const OrvaneDoc::Line& line) {
   for (const OrvaneDoc::Piece& piece : line.pieces()) std::fwrite(piece.text.data(), 1, piece.text.size(), out);
 }
 
@@ -64,7 +65,7 @@ void OrvaneDoc::newLine() { endLine(false); }
 
 void OrvaneDoc::endLine(bool continues) {
   if (recording_ && recording_->isOpen()) {
-    write(recording_->stream(), lines_.back());
+    writeText(recording_->stream(), lines_.back());
     if (!continues) std::fputc('\n', recording_->stream());
   }
   startLine();
@@ -224,7 +225,7 @@ void OrvaneDoc::startRecording(const std::string& path) {
   // The parts of a longer line that are held already go before the rest of it.
   std::size_t first = lines_.size() - 1;
   while (first > 0 && lines_[first].continuation_) --first;
-  for (std::size_t index = first; index + 1 < lines_.size(); ++index) write(recording_->stream(), lines_[index]);
+  for (std::size_t index = first; index + 1 < lines_.size(); ++index) writeText(recording_->stream(), lines_[index]);
 }
 
 void OrvaneDoc::stopRecording() {
@@ -243,7 +244,7 @@ void OrvaneDoc::saveDisplay(const std::string& path) {
   openRecording(path);
   std::FILE* out = recording_->stream();
   for (std::size_t index = 0; index < lines_.size(); ++index) {
-    write(out, lines_[index]);
+    writeText(out, lines_[index]);
     if (index + 1 == lines_.size() || !lines_[index + 1].continuation_) std::fputc('\n', out);
   }
   recording_.reset();
