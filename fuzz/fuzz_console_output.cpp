@@ -53,9 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   decoder.finish(sink);
   if (doc.lineCount() > OrvaneDoc::lineLimit) __builtin_trap();
+  int before = -1;  // the length of the line before, -1 for the first
   for (const OrvaneDoc::Line& line : doc.lines()) {
     // Output is broken at the limit; pending input that follows it is broken at it too.
     if (line.length() > 2 * OrvaneDoc::lineLengthLimit) __builtin_trap();
+    // Only a break at the limit joins two lines: no line end of the output is lost.
+    if (line.continuation() && before >= 0 && before < OrvaneDoc::lineLengthLimit) __builtin_trap();
+    before = line.length();
     int length = 0, width = 0;
     for (const OrvaneDoc::Piece& piece : line.pieces()) {
       if (!wholeCharacters(piece.text)) __builtin_trap();

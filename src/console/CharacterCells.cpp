@@ -75,7 +75,7 @@ std::size_t byteOffset(std::string_view text, int index) {
   std::size_t pos = 0;
   for (; index > 0 && pos < text.size(); --index) {
     ++pos;
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    while (pos < text.size() && isContinuationByte(text[pos])) ++pos;
   }
   return pos;
 }

@@ -8,6 +8,9 @@ namespace cells {
 
 int width(char32_t character);
 
+// Whether a byte of a UTF-8 text goes on a character that an earlier byte started.
+inline bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 // The character of a UTF-8 text that starts at `pos`, and its size in bytes. The text holds
 // only whole sequences (the output decoder and the keyboard make it so).
 char32_t decode(std::string_view text, std::size_t pos, std::size_t& size);

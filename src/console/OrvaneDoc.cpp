@@ -11,23 +11,26 @@ namespace {
 
 OrvaneDoc* theConsole = nullptr;
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Bytes of the character that starts at `pos`.
 std::size_t characterSize(std::string_view text, std::size_t pos) {
   std::size_t end = pos + 1;
-  while (end < text.size() && isContinuation(text[end])) ++end;
+  while (end < text.size() && cells::isContinuationByte(text[end])) ++end;
   return end - pos;
 }
 
 // Removes the last character of a UTF-8 text; the cells it took.
 int dropLastCharacter(std::string& text) {
   std::size_t end = text.size();
-  while (end > 0 && isContinuation(text[end - 1])) --end;
+  while (end > 0 && cells::isContinuationByte(text[end - 1])) --end;
   if (end == 0) return 0;
   int width = cells::count(std::string_view(text).substr(end - 1));
   text.erase(end - 1);
   return width;
+}
+
+// The text of a line, without a line end.
+void writeText(std::FILE* out, const OrvaneDoc::Line& line) {
+  for (const OrvaneDoc::Piece& piece : line.pieces()) std::fwrite(piece.text.data(), 1, piece.text.size(), out);
 }
 
 }  // namespace
@@ -54,17 +57,19 @@ int OrvaneDoc::cellCount(std::string_view text) { return cells::count(text); }
 int OrvaneDoc::characterCount(std::string_view text) {
   int count = 0;
   for (char c : text)
-    if (!isContinuation(c)) ++count;
+    if (!cells::isContinuationByte(c)) ++count;
   return count;
 }
 
-void OrvaneDoc::newLine() {
+void OrvaneDoc::newLine() { endLine(false); }
+
+void OrvaneDoc::endLine(bool continues) {
   if (recording_ && recording_->isOpen()) {
-    std::FILE* out = recording_->stream();
-    for (const Piece& piece : lines_.back().pieces_) std::fwrite(piece.text.data(), 1, piece.text.size(), out);
-    std::fputc('\n', out);
+    writeText(recording_->stream(), lines_.back());
+    if (!continues) std::fputc('\n', recording_->stream());
   }
   startLine();
+  lines_.back().continuation_ = continues;
   caret_ = 0;
 }
 
@@ -132,7 +137,7 @@ OrvaneDoc::Columns OrvaneDoc::appendText(std::string_view text, int attribute) {
   for (std::size_t pos = 0; pos < text.size();) {
     if (column >= lineLengthLimit) {
       flush();
-      newLine();
+      endLine(true);
       column = 0;
       changed.start = 0;
     }
@@ -217,6 +222,10 @@ void OrvaneDoc::startRecording(const std::string& path) {
   std::lock_guard<std::mutex> guard(lock_);
   recording_.reset();
   openRecording(path);
+  // The parts of a longer line that are held already go before the rest of it.
+  std::size_t first = lines_.size() - 1;
+  while (first > 0 && lines_[first].continuation_) --first;
+  for (std::size_t index = first; index + 1 < lines_.size(); ++index) writeText(recording_->stream(), lines_[index]);
 }
 
 void OrvaneDoc::stopRecording() {
@@ -234,10 +243,9 @@ void OrvaneDoc::saveDisplay(const std::string& path) {
   recording_.reset();
   openRecording(path);
   std::FILE* out = recording_->stream();
-  for (const Line& line : lines_) {
-    std::string text = line.text();
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fputc('\n', out);
+  for (std::size_t index = 0; index < lines_.size(); ++index) {
+    writeText(out, lines_[index]);
+    if (index + 1 == lines_.size() || !lines_[index + 1].continuation_) std::fputc('\n', out);
   }
   recording_.reset();
 }

@@ -16,6 +16,7 @@ class OrvaneDoc {
   enum Attribute { None = 0, Typed = 1, Output = 2, Error = 3, Message = 4 };
   static constexpr int lineLimit = 1500;
   // A line that grows past this goes on in a new line, so endless output cannot exhaust memory.
+  // That line is a continuation: whatever writes the lines out joins it to the one before.
   static constexpr int lineLengthLimit = 65536;
 
   struct Piece {
@@ -32,6 +33,8 @@ class OrvaneDoc {
     int attribute() const { return pieces_.empty() ? None : pieces_.back().attribute; }
     int length() const { return length_; }
     int cells() const { return cells_; }
+    // The rest of a longer line, broken off at the length limit: no line end goes before it.
+    bool continuation() const { return continuation_; }
     std::string text() const;
 
    private:
@@ -39,6 +42,7 @@ class OrvaneDoc {
     std::vector<Piece> pieces_;
     int length_ = 0;
     int cells_ = 0;
+    bool continuation_ = false;
   };
 
   // What changed on the last line: columns [start, end).
@@ -87,7 +91,8 @@ class OrvaneDoc {
   bool linesDropped() const { return linesDropped_; }
 
   // Recording of completed lines, and saving of all lines held; these take the lock themselves.
-  // A file that cannot be written raises Orvanefile::FileNotOpenE.
+  // Both write a longer line that the store holds in several lines as one line. A file that
+  // cannot be written raises Orvanefile::FileNotOpenE.
   void startRecording(const std::string& path);
   void stopRecording();
   void saveDisplay(const std::string& path);
@@ -103,6 +108,8 @@ class OrvaneDoc {
   Columns appendText(std::string_view text, int attribute);
   Columns appendOutputBeforeInput(std::string_view text, int attribute);
   void addToLastLine(std::string_view text, int attribute);
+  // Completes the last line; `continues`: the text goes on in the next line without a line end.
+  void endLine(bool continues);
   void startLine();
   void noteWidth(const Line& line);
   void openRecording(const std::string& path);

@@ -110,10 +110,19 @@ void OrvaneViewWidget::updateScrollRange() {
   verticalScrollBar()->setSingleStep(lineHeight_);
 }
 
+// A view that shows the last line goes on showing it, so that the input line stays in sight
+// when the window shrinks; a view scrolled back to older lines stays where it is.
 void OrvaneViewWidget::resizeEvent(QResizeEvent* event) {
+  bool followsLastLine = lastLineShown();
   QAbstractScrollArea::resizeEvent(event);
   memoWidth_ = memoLines_ = -1;
   updateScrollRange();
+  if (followsLastLine) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+// The page step is the height of the view at the last range update, before any resize since.
+bool OrvaneViewWidget::lastLineShown() const {
+  return (memoLines_ - 1) * lineHeight_ < verticalScrollBar()->value() + verticalScrollBar()->pageStep();
 }
 
 void OrvaneViewWidget::showEvent(QShowEvent* event) {

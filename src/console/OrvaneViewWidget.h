@@ -67,6 +67,8 @@ class OrvaneViewWidget : public QAbstractScrollArea {
  private:
   void measureFont();
   void updateScrollRange();
+  // Whether the last line of the last range update shows, in part at least.
+  bool lastLineShown() const;
   // Cells from the start of a line to a column; columns past the end count one cell each.
   int cellsTo(int line, int column) const;
   // The column of a line nearest to a pixel offset from the line's start.

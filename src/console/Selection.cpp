@@ -18,6 +18,50 @@ std::string characters(const std::string& text, int from, int to) {
   return stop > start ? text.substr(start, stop - start) : std::string();
 }
 
+// A blank ends a word. Blanks are single bytes, and no byte of a longer UTF-8 sequence is one,
+// so the walks below step over bytes and count the characters they pass.
+bool isBlank(char c) { return c == ' '; }
+
+// Walks back from `at` over characters that are not blanks; a word goes on into the line
+// before when the store broke a longer line there.
+TextPosition wordStart(const OrvaneDoc& doc, TextPosition at) {
+  std::string text = doc.lines()[at.line].text();
+  std::size_t pos = cells::byteOffset(text, at.column);
+  for (;;) {
+    while (pos > 0 && !isBlank(text[pos - 1])) {
+      do {
+        --pos;
+      } while (pos > 0 && cells::isContinuationByte(text[pos]));
+      --at.column;
+    }
+    if (pos > 0 || at.line == 0 || !doc.lines()[at.line].continuation()) return at;
+    const OrvaneDoc::Line& before = doc.lines()[at.line - 1];
+    text = before.text();
+    if (text.empty() || isBlank(text.back())) return at;
+    at = {before.length(), at.line - 1};
+    pos = text.size();
+  }
+}
+
+// Walks on from `at` over characters that are not blanks, into the lines that continue it.
+TextPosition wordEnd(const OrvaneDoc& doc, TextPosition at) {
+  std::string text = doc.lines()[at.line].text();
+  std::size_t pos = cells::byteOffset(text, at.column);
+  for (;;) {
+    while (pos < text.size() && !isBlank(text[pos])) {
+      do {
+        ++pos;
+      } while (pos < text.size() && cells::isContinuationByte(text[pos]));
+      ++at.column;
+    }
+    if (pos < text.size() || at.line + 1 >= doc.lineCount() || !doc.lines()[at.line + 1].continuation()) return at;
+    text = doc.lines()[at.line + 1].text();
+    if (text.empty() || isBlank(text.front())) return at;
+    at = {0, at.line + 1};
+    pos = 0;
+  }
+}
+
 }  // namespace
 
 TextPosition Selection::first() const { return before(end_, anchor_) ? end_ : anchor_; }
@@ -55,15 +99,9 @@ void Selection::finish() { state_ = isEmpty() ? None : Made; }
 void Selection::selectWord(const OrvaneDoc& doc, TextPosition at) {
   clear();
   if (at.line < 0 || at.line >= doc.lineCount()) return;
-  const OrvaneDoc::Line& line = doc.lines()[at.line];
-  if (at.column < 0 || at.column >= line.length()) return;
-  std::string text = line.text();
-  auto blankAt = [&](int column) { return characters(text, column, column + 1) == " "; };
-  int from = at.column, to = at.column;
-  while (from > 0 && !blankAt(from - 1)) --from;
-  while (to < line.length() && !blankAt(to)) ++to;
-  anchor_ = {from, at.line};
-  end_ = {to, at.line};
+  if (at.column < 0 || at.column >= doc.lines()[at.line].length()) return;
+  anchor_ = wordStart(doc, at);
+  end_ = wordEnd(doc, at);
   state_ = isEmpty() ? None : Made;
 }
 
@@ -81,7 +119,7 @@ std::string Selection::text(const OrvaneDoc& doc) const {
     const OrvaneDoc::Line& line = doc.lines()[index];
     int start = index == from.line ? std::min(from.column, line.length()) : 0;
     int stop = index == to.line ? std::min(to.column, line.length()) : line.length();
-    if (index > from.line) result += '\n';
+    if (index > from.line && !line.continuation()) result += '\n';
     result += characters(line.text(), start, stop);
   }
   return result;

@@ -33,12 +33,13 @@ class Selection {
   bool dragTo(TextPosition at);
   // The button went up: made when something is selected.
   void finish();
-  // The word around `at`, delimited by blanks; nothing when `at` lies outside the line's text.
-  // Under the line-store lock.
+  // The word around `at`, delimited by blanks, also where it runs across the break of a longer
+  // line; nothing when `at` lies outside the line's text. Under the line-store lock.
   void selectWord(const OrvaneDoc& doc, TextPosition at);
   void selectAll(const OrvaneDoc& doc);
 
-  // The selected text, lines joined with "\n". Under the line-store lock.
+  // The selected text, lines joined with "\n"; a longer line that the store broke comes out
+  // whole. Under the line-store lock.
   std::string text(const OrvaneDoc& doc) const;
 
  private:

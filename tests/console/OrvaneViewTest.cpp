@@ -8,12 +8,14 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <mutex>
 
 #include "console/ConsoleRun.h"
 #include "console/JavaPrograms.h"
+#include "console/LongLines.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
 #include "console/RunBegun.h"
@@ -424,4 +426,52 @@ TEST_F(ViewTest, SaveDisplayAndRecordingUseTheSaveDialog) {
   ASSERT_EQ(script->messages().size(), 2u);
   EXPECT_EQ(script->messages()[0], "\nCan't open output file.");
   EXPECT_EQ(script->messages()[1], "No such file or directory\nCan't open output file.");
+}
+
+TEST_F(ViewTest, ALongLineIsSavedAndCopiedAsOneLine) {
+  openJava("LongLine");
+  ASSERT_TRUE(waitForBanner());
+  // The two lines the readers start, the program's line, the end of its output, the banner.
+  const std::string expected = "\n\n" + longlines::letters(200000) + "\n\n" + ConsoleRun::endBanner + "\n";
+  auto dir = testenv::freshFolder("long");
+  script->answerFiles({(dir / "all.txt").string()});
+  view->saveDisplay();
+  std::string saved = testenv::readFile(dir / "all.txt");
+  EXPECT_EQ(longlines::lineLengths(saved), longlines::lineLengths(expected + "\n"));
+  EXPECT_TRUE(saved == expected + "\n");
+  view->selectAll();
+  view->copy();
+  std::string copied = ui::clipboardText();
+  EXPECT_EQ(longlines::lineLengths(copied), longlines::lineLengths(expected));
+  EXPECT_TRUE(copied == expected);
+}
+
+TEST_F(ViewTest, ShrinkingKeepsTheLastLineInSightUnlessScrolledBack) {
+  std::string arguments;
+  for (int i = 0; i < 80; ++i) arguments += " l" + std::to_string(i);
+  openJava("LineEcho", arguments);
+  ASSERT_TRUE(waitForCompleteLine("l79"));
+  auto* area = static_cast<QAbstractScrollArea*>(view->widget());
+  QScrollBar* bar = area->verticalScrollBar();
+  int lineHeight = QFontMetrics(viewport()->font()).height();
+  auto lastShownRow = [&] { return (bar->value() + viewport()->height() - 1) / lineHeight; };
+  auto lastLine = [&] {
+    std::lock_guard<std::mutex> lock(doc.lock());
+    return doc.lineCount() - 1;
+  };
+  ASSERT_TRUE(waitFor([&] { return lastShownRow() >= lastLine(); }));
+  ASSERT_GT(lastLine() * lineHeight, 480);  // more lines than fit
+
+  for (int height : {300, 120}) {
+    area->resize(800, height);
+    EXPECT_GE(lastShownRow(), lastLine()) << height;
+    EXPECT_LE(lastShownRow(), lastLine() + 1) << height;  // at the bottom, not past it
+  }
+  bar->setValue(3 * lineHeight);  // the user scrolls back
+  area->resize(800, 90);
+  EXPECT_EQ(bar->value(), 3 * lineHeight);
+  area->resize(800, 200);
+  EXPECT_EQ(bar->value(), 3 * lineHeight);
+  typeKeys("x");  // typing brings the input line back
+  EXPECT_GE(lastShownRow(), lastLine());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/LongLines.h"
 #include "console/OrvaneDoc.h"
 #include "support/TestEnv.h"
 #include "util/Orvanefile.h"
@@ -123,13 +124,49 @@ TEST(OrvaneDoc, OutputGoesBeforePendingInput) {
   EXPECT_EQ(doc.inputLength(), 3);
 }
 
-TEST(OrvaneDoc, LongOutputGoesOnInNewLines) {
+TEST(OrvaneDoc, LongOutputGoesOnInContinuationLines) {
   Doc doc("t");
   doc.append(std::string(200000, 'x'), Doc::Output);
   ASSERT_EQ(doc.lineCount(), 4);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(doc.lines()[i].length(), Doc::lineLengthLimit);
   EXPECT_EQ(doc.lines()[3].length(), 200000 - 3 * Doc::lineLengthLimit);
   EXPECT_EQ(doc.widestLine(), Doc::lineLengthLimit);
+  EXPECT_FALSE(doc.lines()[0].continuation());
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(doc.lines()[i].continuation()) << i;
+  doc.newLine();
+  EXPECT_FALSE(doc.lines().back().continuation());
+}
+
+TEST(OrvaneDoc, ALongLineIsSavedAndRecordedAsOneLine) {
+  auto dir = testenv::freshFolder("long");
+  const std::string line = longlines::letters(100000);
+  Doc doc("t");
+  doc.append("short", Doc::Output);
+  doc.newLine();
+  doc.append(line.substr(0, 70000), Doc::Output);
+  doc.startRecording((dir / "midway.txt").string());  // the first part is held already
+  doc.append(line.substr(70000), Doc::Output);
+  ASSERT_EQ(doc.lineCount(), 3);
+  doc.newLine();
+  doc.append("after", Doc::Output);
+  doc.newLine();
+  doc.stopRecording();
+  auto expect = [](const std::string& file, const std::string& text) {
+    std::string written = testenv::readFile(file);
+    EXPECT_EQ(longlines::lineLengths(written), longlines::lineLengths(text)) << file;
+    EXPECT_TRUE(written == text) << file;
+  };
+  expect(dir / "midway.txt", line + "\nafter\n");
+
+  doc.startRecording((dir / "whole.txt").string());
+  doc.append(line, Doc::Output);
+  doc.newLine();
+  doc.stopRecording();
+  expect(dir / "whole.txt", line + "\n");
+
+  doc.append(line, Doc::Output);  // the last, unfinished line is broken too
+  doc.saveDisplay((dir / "all.txt").string());
+  expect(dir / "all.txt", "short\n" + line + "\nafter\n" + line + "\n" + line + "\n");
 }
 
 TEST(OrvaneDoc, RecordsCompletedLinesAndSavesAllLines) {

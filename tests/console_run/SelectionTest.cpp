@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/LongLines.h"
 #include "console/OrvaneDoc.h"
 #include "console/Selection.h"
 
@@ -72,4 +73,49 @@ TEST(Selection, SelectAllTakesEveryLine) {
   selection.selectAll(doc);
   EXPECT_EQ(selection.state(), Selection::Made);
   EXPECT_EQ(selection.text(doc), "one\n\nthree");
+}
+
+TEST(Selection, ALongLineThatTheStoreBrokeIsCopiedWhole) {
+  OrvaneDoc doc("t");
+  const std::string line = longlines::letters(100000);
+  fill(doc, {"before", line, "after"});
+  ASSERT_EQ(doc.lineCount(), 4);
+  Selection across;  // from the end of the first part into the second
+  across.begin({OrvaneDoc::lineLengthLimit - 6, 1});
+  across.dragTo({4, 2});
+  EXPECT_EQ(across.text(doc), line.substr(OrvaneDoc::lineLengthLimit - 6, 10));
+  Selection all;
+  all.selectAll(doc);
+  std::string copied = all.text(doc);
+  EXPECT_EQ(longlines::lineLengths(copied), (std::vector<std::size_t>{6, line.size(), 5}));
+  EXPECT_TRUE(copied == "before\n" + line + "\nafter");
+}
+
+TEST(Selection, DoubleClickTakesAWordAcrossTheBreakOfALongLine) {
+  OrvaneDoc doc("t");
+  // "across" runs over the first break; the second break falls between "ends" and a blank.
+  const int limit = OrvaneDoc::lineLengthLimit;
+  fill(doc, {std::string(limit - 4, '-') + " across tail", std::string(limit - 5, '-') + " ends next"});
+  ASSERT_EQ(doc.lineCount(), 4);
+  struct Case {
+    TextPosition at;
+    const char* word;
+  };
+  const Case cases[] = {
+      {{limit - 2, 0}, "across"},  // clicked before the break
+      {{1, 1}, "across"},          // clicked after it
+      {{limit - 2, 2}, "ends"},    // the next part starts with a blank
+      {{0, 3}, "ends"},            // on that blank: the word before it, over the break
+      {{2, 3}, "next"},
+  };
+  for (const Case& c : cases) {
+    Selection selection;
+    selection.selectWord(doc, c.at);
+    EXPECT_EQ(selection.text(doc), c.word) << c.at.column << "," << c.at.line;
+  }
+  Selection word;  // one word that fills four parts
+  OrvaneDoc endless("t");
+  endless.append(std::string(200000, 'w'), OrvaneDoc::Output);
+  word.selectWord(endless, {5, 1});
+  EXPECT_TRUE(word.text(endless) == std::string(200000, 'w'));
 }
