@@ -13,7 +13,7 @@
 #include "console/CharacterCells.h"
 #include "console/OrvaneDoc.h"
 #include "platform/ui/DialogWindow.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/QuickCopyHintIds.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
     : QAbstractScrollArea(parent),
       doc_(doc),
       actions_(actions),
-      hint_(tpl::QuickCopyHint),
+      hint_(tpl::quickCopyHint::templateId),
       hintTimer_([this] { hideHint(); }),
       refresh_([this] { viewport()->update(); }) {
   setFocusPolicy(Qt::StrongFocus);

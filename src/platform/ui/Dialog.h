@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Geometry.h"
 
 namespace ui {
@@ -18,10 +19,6 @@ enum class Notify {
   SelChange = 2,      // the user changed the selection of a list box, combo box or tab control
   DoubleClicked = 3,  // the user double-clicked a list box item
 };
-
-// End codes and ids of the standard buttons.
-inline constexpr int IdOk = 1;
-inline constexpr int IdCancel = 2;
 
 // A dialog built from a template (see DialogTemplate.h). The object has no window until it runs
 // modally (doModal) or is created as a modeless child (create), and loses it when the run ends

@@ -18,7 +18,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window:
 // Records what its controls report.
 class RecordingDialog : public ui::Dialog {
  public:
-  explicit RecordingDialog(int id = tpl::SampleDialog, ui::Dialog* parent = nullptr) : ui::Dialog(id, parent) {}
+  explicit RecordingDialog(int id = tpl::sampleDialog::templateId, ui::Dialog* parent = nullptr) : ui::Dialog(id, parent) {}
   void onCommand(int controlId, Notify code) override {
     reports.push_back({controlId, code});
     ui::Dialog::onCommand(controlId, code);
@@ -76,7 +76,7 @@ TEST(Dialog, BuildsEveryControlKindAtItsRectangle) {
   };
   RecordingDialog dialog;
   runSample(dialog, [&](RecordingDialog& d) {
-    const ui::DialogTemplate* source = ui::findTemplate(tpl::SampleDialog);
+    const ui::DialogTemplate* source = ui::findTemplate(tpl::sampleDialog::templateId);
     ui::BaseUnits units = ui::dialogBaseUnits();
     EXPECT_EQ(d.clientWidth(), ui::mulDiv(source->cx, units.width, 4));
     EXPECT_EQ(d.clientHeight(), ui::mulDiv(source->cy, units.height, 8));
@@ -371,8 +371,8 @@ TEST(Dialog, LinkLabelTurnsRedUnderTheMouseAndReportsClicks) {
 }
 
 TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
-  RecordingDialog dialog(tpl::SampleTabbed);
-  RecordingDialog page(tpl::SampleGeneralPage);
+  RecordingDialog dialog(tpl::sampleTabbed::templateId);
+  RecordingDialog page(tpl::sampleGeneralPage::templateId);
   runSample(dialog, [&page](RecordingDialog& d) {
     d.insertTab(120, 0, "General");
     ASSERT_TRUE(page.create(d, 120));  // inside the tab control
@@ -402,7 +402,7 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
     page.clickButton(131);
     EXPECT_EQ(page.reports.back(), (std::pair<int, Notify>{131, Notify::Clicked}));
 
-    RecordingDialog panel(tpl::SamplePathsPage);
+    RecordingDialog panel(tpl::samplePathsPage::templateId);
     ASSERT_TRUE(panel.create(d));
     panel.moveWindow(0, 2);
     panel.resizeWindow(200, 80);
@@ -424,7 +424,7 @@ TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {
   EXPECT_FALSE(missing.create(parent));  // the parent has no window
 
   struct EndsAtOnce : ui::Dialog {
-    EndsAtOnce() : ui::Dialog(tpl::SampleDialog) {}
+    EndsAtOnce() : ui::Dialog(tpl::sampleDialog::templateId) {}
     bool onInitDialog() override {
       endDialog(7);
       return true;

@@ -10,7 +10,7 @@
 #include "platform/ui/QtInterface.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UiThread.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -26,9 +26,9 @@ TEST(UiThreadDeathTest, EveryEntryPointRefusesOtherThreads) {
 void endWhileADialogRuns() {
   ui::installInterface(nullptr);
   ui::postToUi([] { ui::endProcess(3); });
-  ui::Dialog running(tpl::SampleDialog);
+  ui::Dialog running(tpl::sampleDialog::templateId);
   int first = running.doModal();  // returns once the posted end arrives
-  ui::Dialog later(tpl::SampleDialog);
+  ui::Dialog later(tpl::sampleDialog::templateId);
   int second = later.doModal();
   bool ok = first == ui::IdCancel && second == ui::IdCancel && ui::processEndRequested() && ui::requestedExitCode() == 3;
   std::fflush(nullptr);
