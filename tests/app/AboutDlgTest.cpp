@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QWidget* control(ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->controlWidget(id); }
+QWidget* control(ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->control(id); }
 
 // Runs the About box and acts on it while it is open.
 void withAboutBox(const std::function<void(AboutDlg&)>& act) {

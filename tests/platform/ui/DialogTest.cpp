@@ -24,7 +24,7 @@ namespace {
 
 using ui::Notify;
 
-QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->controlWidget(id); }
+QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->control(id); }
 
 // Records what its controls report.
 class RecordingDialog : public ui::Dialog {
@@ -106,7 +106,7 @@ TEST(Dialog, BuildsEveryControlKindAtItsRectangle) {
           EXPECT_EQ(got.height(), want.height());
       }
     }
-    EXPECT_TRUE(dynamic_cast<ui::LinkLabel*>(widgetOf(d, 111)));
+    EXPECT_TRUE(dynamic_cast<ui::LinkLabelWidget*>(widgetOf(d, 111)));
     EXPECT_TRUE(dynamic_cast<ui::TabControl*>(widgetOf(d, 112)));
     EXPECT_TRUE(static_cast<QLineEdit*>(widgetOf(d, 102))->isReadOnly());
     EXPECT_FALSE(d.isItemEnabled(103));
@@ -310,8 +310,7 @@ TEST(Dialog, ControlStateByIdentifier) {
     d.setItemText(113, "Renamed");
     EXPECT_EQ(d.itemText(113), "Renamed");
     EXPECT_EQ(d.itemText(-1), "Name:");  // the first of the statics without own id
-    EXPECT_EQ(d.itemText(9999), "");
-    EXPECT_FALSE(d.hasControl(9999));
+    EXPECT_FALSE(d.hasControl(9999));  // asking is no fault; using it is (DialogDeathTest)
   });
   // Without its window the dialog reads as empty and ignores changes.
   EXPECT_EQ(dialog.itemText(101), "");
@@ -415,6 +414,40 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
   });
   EXPECT_FALSE(page.hasWindow());  // it went with the dialog's window
   EXPECT_EQ(page.itemText(130), "");
+}
+
+TEST(Dialog, BuildsInsideAWidgetThatIsNoDialog) {
+  struct Counting : ui::Dialog {
+    Counting() : ui::Dialog(tpl::samplePathsPage::templateId) {}
+    bool onInitDialog() override {
+      ++initialised;
+      return true;
+    }
+    int initialised = 0;
+  } hint;
+  QWidget view;
+  QWidget* widget = hint.createIn(&view);
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->parentWidget(), &view);
+  EXPECT_TRUE(widget->isHidden());
+  EXPECT_EQ(hint.initialised, 1);
+  EXPECT_EQ(hint.itemText(141), "Add...");
+  EXPECT_EQ(hint.createIn(&view), nullptr);  // it has its window already
+  EXPECT_EQ(hint.initialised, 1);
+  EXPECT_EQ(ui::Dialog(4242).createIn(&view), nullptr);
+}
+
+TEST(DialogDeathTest, AnIdThatTheTemplateLacksStopsATestBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QWidget view;
+  ui::Dialog page(tpl::samplePathsPage::templateId);
+  ASSERT_TRUE(page.createIn(&view));
+  EXPECT_DEATH(page.itemText(9999), "ui: template 9004 has no control 9999");
+  EXPECT_DEATH(page.setChecked(4242, true), "ui: template 9004 has no control 4242");
+  EXPECT_FALSE(page.hasControl(9999));
+  // Without a window every id reads as empty, as before.
+  ui::Dialog windowless(tpl::samplePathsPage::templateId);
+  EXPECT_EQ(windowless.itemText(9999), "");
 }
 
 TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {
