@@ -1,7 +1,6 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +14,7 @@
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/OwnerWindow.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -45,7 +45,7 @@ int Dialog::doModal() {
   checkUiThread("Dialog::doModal");
   if (hasWindow()) return -1;
   if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
-  QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : QApplication::activeWindow();
+  QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : ownerWindow();
   if (!Window::build(*this, owner, true)) return -1;
   ended_ = false;
   endCode_ = IdCancel;

@@ -96,10 +96,23 @@ TEST(Services, ClipboardAndWaitCursor) {
   EXPECT_FALSE(QApplication::overrideCursor());
 }
 
-TEST(QtInterface, BeepsWithTheBellWhenNoSoundPlays) {
-  ui::QtInterface qt;  // the test machine has no sound server
+TEST(QtInterface, BeepsWithTheDesktopsSoundsAndTheBellWhenNonePlays) {
+  std::vector<std::string> asked;
+  int bells = 0;
+  bool plays = true;
+  ui::QtInterface qt({[&](const std::string& eventId) {
+                        asked.push_back(eventId);
+                        return plays;
+                      },
+                      [&] { ++bells; }});
   qt.beep(ui::BeepKind::Information);
   qt.beep(ui::BeepKind::Warning);
+  EXPECT_EQ(asked, (std::vector<std::string>{"dialog-information", "dialog-warning"}));
+  EXPECT_EQ(bells, 0);
+  plays = false;  // no sound server, or no such sound
+  qt.beep(ui::BeepKind::Warning);
+  EXPECT_EQ(asked.back(), "dialog-warning");
+  EXPECT_EQ(bells, 1);
 }
 
 TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {
