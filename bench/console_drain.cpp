@@ -25,7 +25,7 @@
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
 #include "platform/process/ChildProcess.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 #include "platform/process/ChildProcess.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 
 int main(int argc, char** argv) {
   // The command line is Orvane's alone: Qt gets no arguments to take options from.

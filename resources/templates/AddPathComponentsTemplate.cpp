@@ -1,16 +1,17 @@
 #include "platform/ui/DialogTemplate.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/AddPathComponentsIds.h"
 
 using ui::ControlKind;
+namespace id = tpl::addPathComponents;
 
 namespace {
 const ui::ControlRow rows[] = {
-    {1170, ControlKind::Static, "Description added at runtime", 7, 7, 226, 8},
-    {1169, ControlKind::Edit, "", 7, 19, 226, 14, ui::style::Disabled},
-    {1171, ControlKind::PushButton, "Add a folder ...", 7, 40, 72, 14},
-    {1172, ControlKind::PushButton, "Add an archive ...", 84, 40, 72, 14},
-    {2, ControlKind::DefPushButton, "Cancel", 183, 40, 50, 14},
+    {id::description, ControlKind::Static, "Description added at runtime", 7, 7, 226, 8},
+    {id::pathText, ControlKind::Edit, "", 7, 19, 226, 14, ui::style::Disabled},
+    {id::addFolder, ControlKind::PushButton, "Add a folder ...", 7, 40, 72, 14},
+    {id::addArchive, ControlKind::PushButton, "Add an archive ...", 84, 40, 72, 14},
+    {ui::IdCancel, ControlKind::DefPushButton, "Cancel", 183, 40, 50, 14},
 };
 }  // namespace
 
-extern const ui::DialogTemplate addPathComponentsTemplate{tpl::AddPathComponents, "Add components to a path", 240, 61, rows};
+extern const ui::DialogTemplate addPathComponentsTemplate{id::templateId, "Add components to a path", 240, 61, rows};

@@ -1,5 +1,5 @@
 #include "platform/ui/DialogTemplate.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 
 // Every dialog template of the program: a new template joins here with one line.
 extern const ui::DialogTemplate aboutTemplate;

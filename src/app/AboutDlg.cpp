@@ -1,14 +1,16 @@
 #include "app/AboutDlg.h"
 
 #include "app/ProgramIdentity.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/AboutIds.h"
 
-AboutDlg::AboutDlg(ui::Dialog* parent) : ui::Dialog(tpl::About, parent) {}
+namespace id = tpl::about;
+
+AboutDlg::AboutDlg(ui::Dialog* parent) : ui::Dialog(id::templateId, parent) {}
 
 bool AboutDlg::onInitDialog() {
-  setItemText(versionControl, ProgramIdentity::versionText);
-  link_.attach(*this, linkControl);
-  mirror_.attach(*this, mirrorControl);
+  setItemText(id::version, ProgramIdentity::versionText);
+  link_.attach(*this, id::link);
+  mirror_.attach(*this, id::mirror);
   return true;
 }
 

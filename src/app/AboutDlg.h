@@ -5,10 +5,6 @@
 // The About box: the version, the maker's notices and two links to the program's web pages.
 class AboutDlg : public ui::Dialog {
  public:
-  static constexpr int versionControl = 1112;
-  static constexpr int linkControl = 1178;
-  static constexpr int mirrorControl = 1177;
-
   explicit AboutDlg(ui::Dialog* parent = nullptr);
 
   bool onInitDialog() override;

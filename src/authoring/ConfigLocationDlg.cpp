@@ -5,27 +5,23 @@
 #include "platform/ui/Interface.h"
 #include "settings/DirDialog.h"
 #include "util/Filespec.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/ConfigLocationIds.h"
 
-namespace {
-constexpr int locationText = 1167;
-constexpr int browseButton = 1164;
-constexpr int variableText = 1165;
-}  // namespace
+namespace id = tpl::configLocation;
 
 ConfigLocationDlg::ConfigLocationDlg(std::string title, std::string location, ui::Dialog* parent)
-    : ui::Dialog(tpl::ConfigLocation, parent), title_(std::move(title)), location_(std::move(location)) {}
+    : ui::Dialog(id::templateId, parent), title_(std::move(title)), location_(std::move(location)) {}
 
 bool ConfigLocationDlg::onInitDialog() {
   setCaption(title_);
-  setItemText(variableText, std::string("The new definition will be retained in the environment variable ") +
+  setItemText(id::variableText, std::string("The new definition will be retained in the environment variable ") +
                                 ProgramIdentity::configurationVariable + " until Orvane is terminated.");
-  setItemText(locationText, itemText(locationText) + "\n" + location_);
+  setItemText(id::locationText, itemText(id::locationText) + "\n" + location_);
   return true;
 }
 
 void ConfigLocationDlg::onCommand(int controlId, ui::Notify code) {
-  if (controlId == browseButton && code == ui::Notify::Clicked)
+  if (controlId == id::browse && code == ui::Notify::Clicked)
     browse();
   else
     ui::Dialog::onCommand(controlId, code);

@@ -1,24 +1,21 @@
 #include "authoring/UsersGuideDlg.h"
 
 #include "platform/ui/Interface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/UsersGuideIds.h"
 #include "util/Filespec.h"
 
-namespace {
-constexpr int messageText = 1174;
-constexpr int findButton = 1173;
-}  // namespace
+namespace id = tpl::usersGuide;
 
 UsersGuideDlg::UsersGuideDlg(std::string expectedPath, ui::Dialog* parent)
-    : ui::Dialog(tpl::UsersGuide, parent), expectedPath_(std::move(expectedPath)) {}
+    : ui::Dialog(id::templateId, parent), expectedPath_(std::move(expectedPath)) {}
 
 bool UsersGuideDlg::onInitDialog() {
-  setItemText(messageText, "Could not open usersguide.htm at expected location:\n" + expectedPath_);
+  setItemText(id::messageText, "Could not open usersguide.htm at expected location:\n" + expectedPath_);
   return true;
 }
 
 void UsersGuideDlg::onCommand(int controlId, ui::Notify code) {
-  if (controlId == findButton && code == ui::Notify::Clicked)
+  if (controlId == id::find && code == ui::Notify::Clicked)
     find();
   else
     ui::Dialog::onCommand(controlId, code);

@@ -12,8 +12,7 @@
 
 #include "console/CharacterCells.h"
 #include "console/OrvaneDoc.h"
-#include "platform/ui/DialogWindow.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/QuickCopyHintIds.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
     : QAbstractScrollArea(parent),
       doc_(doc),
       actions_(actions),
-      hint_(tpl::QuickCopyHint),
+      hint_(tpl::quickCopyHint::templateId),
       hintTimer_([this] { hideHint(); }),
       refresh_([this] { viewport()->update(); }) {
   setFocusPolicy(Qt::StrongFocus);
@@ -66,8 +65,7 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
   font_.setHintingPreference(QFont::PreferFullHinting);
   measureFont();
   // The hint is a child of the console window: a desktop under Wayland places no windows of ours.
-  if (ui::Dialog::Window::build(hint_, this, false)) {
-    QWidget* hint = ui::Dialog::Window::of(hint_)->widget;
+  if (QWidget* hint = hint_.createIn(this)) {
     hint->setAutoFillBackground(true);
     hint->setBackgroundRole(QPalette::ToolTipBase);
     hint->setForegroundRole(QPalette::ToolTipText);

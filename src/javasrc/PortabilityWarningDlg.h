@@ -6,8 +6,6 @@
 // every click sets the flag to whether the box is now unchecked.
 class PortabilityWarningDlg : public ui::Dialog {
  public:
-  static constexpr int dontDisplayBox = 1043;
-
   explicit PortabilityWarningDlg(bool* showWarning, ui::Dialog* parent = nullptr);
 
   bool onInitDialog() override;

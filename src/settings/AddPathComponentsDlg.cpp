@@ -1,32 +1,30 @@
 #include "settings/AddPathComponentsDlg.h"
 
 #include "platform/ui/Interface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/AddPathComponentsIds.h"
 #include "settings/DirDialog.h"
 #include "util/Filespec.h"
 
-namespace {
-constexpr int AddFolder = 1171, AddArchive = 1172, Description = 1170, PathText = 1169;
-}
+namespace id = tpl::addPathComponents;
 
 AddPathComponentsDlg::AddPathComponentsDlg(std::string description, std::string pathText, ui::Dialog* parent)
-    : OptionDialog(tpl::AddPathComponents, parent), description_(std::move(description)), pathText_(std::move(pathText)) {}
+    : OptionDialog(id::templateId, parent), description_(std::move(description)), pathText_(std::move(pathText)) {}
 
 bool AddPathComponentsDlg::onInitDialog() {
   OptionDialog::onInitDialog();
-  setItemText(Description, description_);
-  setControlText(PathText, pathText_);
+  setItemText(id::description, description_);
+  setControlText(id::pathText, pathText_);
   return true;
 }
 
 void AddPathComponentsDlg::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
-  if (controlId == AddFolder) {
+  if (controlId == id::addFolder) {
     std::string folder = DirDialog(this).browse(DirDialog::NoRoot);
     if (folder.empty()) return;
     result_ = DirDialog::listItem(folder);
     endDialog(ui::IdOk);
-  } else if (controlId == AddArchive) {
+  } else if (controlId == id::addArchive) {
     ui::FileDialogOptions options;
     options.filter = "jar and zip archives|*.jar;*.zip||";
     options.mustExist = true;

@@ -1,12 +1,16 @@
 #include "settings/CommandPanel.h"
 
+#include "resources/templates/CommandPanelIds.h"
+
 namespace {
+namespace id = tpl::commandPanel;
+
 const ToolTip commandPanelTips[] = {
-    {CommandPanel::ArrangeA, "Rearrange this window and its controls"},
-    {CommandPanel::ArrangeB, "Rearrange this window and its controls"},
-    {CommandPanel::SettingsButton, "Modify parameters and configuration settings"},
-    {CommandPanel::SwitchButton, "Switch to Orvane's projectview"},
-    {CommandPanel::ExitButton, "Terminate Orvane"},
+    {id::arrangeA, "Rearrange this window and its controls"},
+    {id::arrangeB, "Rearrange this window and its controls"},
+    {id::settings, "Modify parameters and configuration settings"},
+    {id::switchView, "Switch to Orvane's projectview"},
+    {id::exit, "Terminate Orvane"},
     {0, nullptr},
 };
 }  // namespace
@@ -16,14 +20,14 @@ CommandPanel::CommandPanel(int dialogId, ui::Dialog* parent) : OptionPage(dialog
 void CommandPanel::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
   switch (controlId) {
-    case ArrangeA:
-    case ArrangeB:
-    case SettingsButton: forwardCommand(ui::Notify::Clicked, controlId, 0); break;
-    case SwitchButton: onSwitchView(); break;
-    case ExitButton: onExit(); break;
+    case id::arrangeA:
+    case id::arrangeB:
+    case id::settings: forwardCommand(ui::Notify::Clicked, controlId, 0); break;
+    case id::switchView: onSwitchView(); break;
+    case id::exit: onExit(); break;
     default: break;
   }
 }
 
-void CommandPanel::onSwitchView() { forwardCommand(ui::Notify::Clicked, SwitchButton, 0); }
-void CommandPanel::onExit() { forwardCommand(ui::Notify::Clicked, ExitButton, 0); }
+void CommandPanel::onSwitchView() { forwardCommand(ui::Notify::Clicked, id::switchView, 0); }
+void CommandPanel::onExit() { forwardCommand(ui::Notify::Clicked, id::exit, 0); }

@@ -5,8 +5,6 @@
 // panel: each click is forwarded to the panel's parent.
 class CommandPanel : public OptionPage {
  public:
-  static constexpr int ArrangeA = 1244, ArrangeB = 1242, SettingsButton = 1000, SwitchButton = 1, ExitButton = 2;
-
   CommandPanel(int dialogId, ui::Dialog* parent);
 
   void onCommand(int controlId, ui::Notify code) override;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/templates/JavadocDialogIds.h"
+#include "resources/templates/SettingsDialogIds.h"
 #include "settings/FunctionKeys.h"
 #include "settings/PanelLayout.h"
 #include "settings/ReadStatus.h"
@@ -20,9 +22,9 @@ class Orvanefile;
 class Settings {
  public:
   using WindowPosition = ::WindowPosition;
-  // The groups that resetGroup resets: the settings dialog and the javadoc dialog.
-  static constexpr int settingsGroup = 148;
-  static constexpr int javadocGroup = 150;
+  // The groups that resetGroup resets, named by the dialogs whose pages show them.
+  static constexpr int settingsGroup = tpl::settingsDialog::templateId;
+  static constexpr int javadocGroup = tpl::javadocDialog::templateId;
   static constexpr int rowCount = 111;
 
   Settings();

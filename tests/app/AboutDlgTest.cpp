@@ -8,12 +8,13 @@
 #include "platform/shell/ExecLine.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "resources/templates/AboutIds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QWidget* control(ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->controlWidget(id); }
+QWidget* control(ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->control(id); }
 
 // Runs the About box and acts on it while it is open.
 void withAboutBox(const std::function<void(AboutDlg&)>& act) {
@@ -33,28 +34,28 @@ void withAboutBox(const std::function<void(AboutDlg&)>& act) {
 TEST(AboutDlgTest, ShowsTheVersionAndAttachesBothLinks) {
   withAboutBox([](AboutDlg& about) {
     EXPECT_EQ(about.caption(), "About Orvane");
-    EXPECT_EQ(about.itemText(AboutDlg::versionControl), "Orvane V4.7a");
+    EXPECT_EQ(about.itemText(tpl::about::version), "Orvane V4.7a");
     EXPECT_TRUE(about.link().isAttached());
     EXPECT_TRUE(about.mirror().isAttached());
-    EXPECT_EQ(about.link().link(), about.itemText(AboutDlg::linkControl));
+    EXPECT_EQ(about.link().link(), about.itemText(tpl::about::link));
     EXPECT_EQ(about.mirror().link().rfind("https://", 0), 0u);
   });
 }
 
 TEST(AboutDlgTest, ALinkTurnsRedUnderTheMouseAndBlueAgainBesideIt) {
   withAboutBox([](AboutDlg& about) {
-    QWidget* link = control(about, AboutDlg::linkControl);
+    QWidget* link = control(about, tpl::about::link);
     QWidget* ok = control(about, ui::IdOk);
-    EXPECT_FALSE(about.isLinkHot(AboutDlg::linkControl));
+    EXPECT_FALSE(about.isLinkHot(tpl::about::link));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(link, &enter);
-    EXPECT_TRUE(about.isLinkHot(AboutDlg::linkControl));
+    EXPECT_TRUE(about.isLinkHot(tpl::about::link));
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);
     QTest::mouseMove(ok);
-    EXPECT_FALSE(about.isLinkHot(AboutDlg::linkControl));
+    EXPECT_FALSE(about.isLinkHot(tpl::about::link));
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   });
 }
@@ -67,9 +68,9 @@ TEST(AboutDlgTest, ClickingALinkOpensItWithTheProgramForHtmFiles) {
   withAboutBox([&](AboutDlg& about) {
     mirror = about.mirror().link();
     // Beside the link nothing opens.
-    QWidget* link = control(about, AboutDlg::mirrorControl);
+    QWidget* link = control(about, tpl::about::mirror);
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(link->width() + 5, 2));
-    QTest::mouseClick(control(about, AboutDlg::versionControl), Qt::LeftButton);
+    QTest::mouseClick(control(about, tpl::about::version), Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(3, link->height() / 2));
   });
   ASSERT_TRUE(standin::waitForFile(out));

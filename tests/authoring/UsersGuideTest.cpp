@@ -10,7 +10,8 @@
 #include "platform/sys/Environment.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/ConfigLocationIds.h"
+#include "resources/templates/UsersGuideIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 
@@ -67,14 +68,14 @@ TEST_F(UsersGuide, MissingGuideIsLocatedAndTheNewPlaceStored) {
   storeHelpFile(missing);
   theSettings().HELPFILE = "/project/setting/usersguide.htm";  // an open project's value is not used
   std::string message;
-  script->onDialog(tpl::UsersGuide, [&](ui::Dialog& dialog) {
+  script->onDialog(tpl::usersGuide::templateId, [&](ui::Dialog& dialog) {
     message = dialog.itemText(1174);
     EXPECT_TRUE(ui::layoutProblems(dialog).empty());
     dialog.clickButton(1173);
   });
   // First a file that cannot be opened: the dialog comes again.
   script->answerFiles({(guide.parent_path() / "gone.htm").string()});
-  script->onDialog(tpl::UsersGuide, [&](ui::Dialog& dialog) {
+  script->onDialog(tpl::usersGuide::templateId, [&](ui::Dialog& dialog) {
     dialog.clickButton(1173);  // the file dialog is cancelled: the dialog stays
     EXPECT_FALSE(dialog.hasEnded());
     dialog.clickButton(1173);
@@ -98,7 +99,7 @@ TEST_F(UsersGuide, MissingGuideIsLocatedAndTheNewPlaceStored) {
 
 TEST_F(UsersGuide, DontOpenGivesUp) {
   storeHelpFile("/nowhere/usersguide.htm");
-  script->onDialog(tpl::UsersGuide, [](ui::Dialog& dialog) { dialog.clickButton(2); });
+  script->onDialog(tpl::usersGuide::templateId, [](ui::Dialog& dialog) { dialog.clickButton(2); });
   EXPECT_EQ(WinApp::usersGuideTarget("#jdb"), std::nullopt);
   EXPECT_EQ(storedHelpFile(), "/nowhere/usersguide.htm");
 }
@@ -106,7 +107,7 @@ TEST_F(UsersGuide, DontOpenGivesUp) {
 TEST_F(UsersGuide, ConfigLocationShowsTheFileAndTheVariable) {
   std::string location = "/a/folder/that/is/rather/long/and/cannot/be/written/Orvanedefault.CFG";
   ConfigLocationDlg dialog("Permission denied", location);
-  script->onDialog(tpl::ConfigLocation, [&](ui::Dialog&) {
+  script->onDialog(tpl::configLocation::templateId, [&](ui::Dialog&) {
     EXPECT_EQ(dialog.caption(), "Permission denied");
     EXPECT_EQ(dialog.itemText(1167),
               "Orvane could not write configuration data to the default location:\n" + location);

@@ -16,7 +16,7 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/icons/ProgramIcon.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/TabbedDialogs.h"
 #include "settings/TabbedDialog.h"

@@ -1,6 +1,6 @@
 #include "tests/review/TabbedDialogs.h"
 
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "settings/OptionPage.h"
 #include "settings/TabbedDialog.h"
 
@@ -9,9 +9,9 @@ namespace {
 // The sample tabbed dialog with its two pages.
 class SampleTabbedDlg : public TabbedDialog {
  public:
-  SampleTabbedDlg() : TabbedDialog(tpl::SampleTabbed, 120, nullptr, nullptr, 0, nullptr) {
-    const PageRecord records[] = {{0, "General", tpl::SampleGeneralPage, &general_},
-                                  {1, "Paths", tpl::SamplePathsPage, &paths_},
+  SampleTabbedDlg() : TabbedDialog(tpl::sampleTabbed::templateId, 120, nullptr, nullptr, 0, nullptr) {
+    const PageRecord records[] = {{0, "General", tpl::sampleGeneralPage::templateId, &general_},
+                                  {1, "Paths", tpl::samplePathsPage::templateId, &paths_},
                                   {0, nullptr, 0, nullptr}};
     addPages(records);
   }
@@ -23,8 +23,8 @@ class SampleTabbedDlg : public TabbedDialog {
   }
 
  private:
-  OptionPage general_{tpl::SampleGeneralPage, nullptr, nullptr, this};
-  OptionPage paths_{tpl::SamplePathsPage, nullptr, nullptr, this};
+  OptionPage general_{tpl::sampleGeneralPage::templateId, nullptr, nullptr, this};
+  OptionPage paths_{tpl::samplePathsPage::templateId, nullptr, nullptr, this};
 };
 
 template <class D>

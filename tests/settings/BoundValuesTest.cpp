@@ -6,7 +6,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 #include "settings/OptionChoice.h"
 #include "settings/OptionDialog.h"
 #include "settings/WindowPosition.h"

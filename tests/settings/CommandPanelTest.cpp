@@ -4,7 +4,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "settings/CommandPanel.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct WithBar {
 
 class Owner : public ui::Dialog {
  public:
-  Owner() : ui::Dialog(tpl::SampleDialog) {}
+  Owner() : ui::Dialog(tpl::sampleDialog::templateId) {}
   void onCommand(int id, ui::Notify) override { clicks.push_back(id); }
   std::vector<int> clicks;
 };
@@ -50,7 +50,7 @@ TEST(CommandPanel, ForwardsItsButtonsToItsParent) {
   Owner owner;
   CommandPanel panel(bar.id, &owner);
   QuietExit quiet(bar.id, &owner);
-  script->onDialog(tpl::SampleDialog, [&](ui::Dialog&) {
+  script->onDialog(tpl::sampleDialog::templateId, [&](ui::Dialog&) {
     ASSERT_TRUE(panel.create(owner));
     ASSERT_TRUE(quiet.create(owner));
     for (int id : {1244, 1242, 1000, 1, 2}) panel.clickButton(id);

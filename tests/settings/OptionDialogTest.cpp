@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/AddPathComponentsIds.h"
+#include "resources/templates/SampleIds.h"
 #include "settings/OptionDialog.h"
 #include "support/TestEnv.h"
 #include "util/TokenString.h"
@@ -15,7 +16,7 @@ const ToolTip tips[] = {{101, "The name"}, {104, "A switch"}, {0, nullptr}};
 // The sample dialog with its controls bound to variables of its own.
 class BoundDialog : public OptionDialog {
  public:
-  BoundDialog() : OptionDialog(tpl::SampleDialog, tips, nullptr, nullptr) {}
+  BoundDialog() : OptionDialog(tpl::sampleDialog::templateId, tips, nullptr, nullptr) {}
   bool onInitDialog() override {
     setBindings(bindings);
     return OptionDialog::onInitDialog();
@@ -34,7 +35,7 @@ class BoundDialog : public OptionDialog {
 void run(std::function<void(BoundDialog&)> action) {
   ui::testing::ScriptedUi script;
   BoundDialog dialog;
-  script->onDialog(tpl::SampleDialog, [&](ui::Dialog&) {
+  script->onDialog(tpl::sampleDialog::templateId, [&](ui::Dialog&) {
     action(dialog);
     dialog.endDialog(ui::IdOk);
   });
@@ -112,7 +113,7 @@ TEST(OptionDialog, BrowseFolderIntoAppendsTheChosenFolder) {
   script->answerFolder("");  // cancelled
   script->answerFolder((blank / "missing").string());
   BoundDialog dialog;
-  script->onDialog(tpl::SampleDialog, [&](ui::Dialog&) {
+  script->onDialog(tpl::sampleDialog::templateId, [&](ui::Dialog&) {
     dialog.showBindings();
     dialog.setText(102, "");
     dialog.browseFolderInto(102);
@@ -137,23 +138,23 @@ TEST(OptionDialog, AddPathComponentsAppendsAFolderOrAnArchive) {
   std::filesystem::path folder = testenv::freshFolder("components") / "my libs";
   std::filesystem::create_directories(folder);
   ui::testing::ScriptedUi script;
-  script->onDialog(tpl::AddPathComponents, [&](ui::Dialog& picker) {
+  script->onDialog(tpl::addPathComponents::templateId, [&](ui::Dialog& picker) {
     EXPECT_EQ(picker.itemText(1170), "classpath");
     EXPECT_EQ(picker.itemText(1169), "/lib/a.jar");
     EXPECT_FALSE(picker.isItemEnabled(1169));
     picker.clickButton(1172);
   });
   script->answerFiles({" \"/lib/my archive.jar\" "});
-  script->onDialog(tpl::AddPathComponents, [&](ui::Dialog& picker) {
+  script->onDialog(tpl::addPathComponents::templateId, [&](ui::Dialog& picker) {
     picker.clickButton(1171);
     EXPECT_FALSE(picker.hasEnded());  // the folder picker was cancelled
     picker.clickButton(1171);
   });
   script->answerFolder("");
   script->answerFolder(folder.string());
-  script->onDialog(tpl::AddPathComponents, [&](ui::Dialog& picker) { picker.clickButton(ui::IdCancel); });
+  script->onDialog(tpl::addPathComponents::templateId, [&](ui::Dialog& picker) { picker.clickButton(ui::IdCancel); });
   BoundDialog dialog;
-  script->onDialog(tpl::SampleDialog, [&](ui::Dialog&) {
+  script->onDialog(tpl::sampleDialog::templateId, [&](ui::Dialog&) {
     dialog.showBindings();
     dialog.setText(102, "/lib/a.jar");
     dialog.addPathComponents(102, "classpath");

@@ -5,7 +5,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 #include "settings/OptionPage.h"
 #include "settings/Settings.h"
 #include "settings/TabbedDialog.h"

@@ -69,6 +69,7 @@ TEST_F(SettingsFiles, EveryValueSurvivesAWriteAndARead) {
   settings.WINDOW_POSITION.fromString("120;80");
   settings.JDOC_TAG.fromString("todo:a:To do");
   settings.JDOC_NONAVBAR = 1;
+  settings.JAVA_XFUTURE = 1;  // a stored ON stays ON, although a fresh configuration has it OFF
   settings.JAVA_PROPERTY = "-Dx=$(rm -rf ~); y";
   settings.writeConfiguration();
 
@@ -86,6 +87,7 @@ TEST_F(SettingsFiles, EveryValueSurvivesAWriteAndARead) {
   EXPECT_EQ(back.WINDOW_POSITION.toString(), "120;80");
   EXPECT_EQ(back.JDOC_TAG.toString(), "todo:a:To do");
   EXPECT_EQ(back.JDOC_NONAVBAR, 1);
+  EXPECT_EQ(back.JAVA_XFUTURE, 1);
   EXPECT_EQ(back.JAVA_PROPERTY, "-Dx=$(rm -rf ~); y");
 }
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "settings/OptionPage.h"
 #include "settings/TabbedDialog.h"
 
@@ -14,7 +14,7 @@ constexpr int Tabs = 120;
 // A page of the sample that records what reaches it.
 class GeneralPage : public OptionPage {
  public:
-  explicit GeneralPage(ui::Dialog* parent) : OptionPage(tpl::SampleGeneralPage, nullptr, nullptr, parent) {}
+  explicit GeneralPage(ui::Dialog* parent) : OptionPage(tpl::sampleGeneralPage::templateId, nullptr, nullptr, parent) {}
   bool onInitDialog() override {
     setBindings(bindings);
     return OptionPage::onInitDialog();
@@ -30,9 +30,9 @@ class GeneralPage : public OptionPage {
 class SampleTabbed : public TabbedDialog {
  public:
   explicit SampleTabbed(int initial, bool withPaths = true)
-      : TabbedDialog(tpl::SampleTabbed, Tabs, nullptr, nullptr, initial, nullptr) {
-    const PageRecord records[] = {{0, "General", tpl::SampleGeneralPage, &general},
-                                  {1, "Paths", tpl::SamplePathsPage, withPaths ? &paths : nullptr},
+      : TabbedDialog(tpl::sampleTabbed::templateId, Tabs, nullptr, nullptr, initial, nullptr) {
+    const PageRecord records[] = {{0, "General", tpl::sampleGeneralPage::templateId, &general},
+                                  {1, "Paths", tpl::samplePathsPage::templateId, withPaths ? &paths : nullptr},
                                   {0, nullptr, 0, nullptr}};
     addPages(records);
   }
@@ -41,13 +41,13 @@ class SampleTabbed : public TabbedDialog {
     if (id == Tabs && code == ui::Notify::SelChange) showSelectedPage();
   }
   GeneralPage general{this};
-  OptionPage paths{tpl::SamplePathsPage, nullptr, nullptr, this};
+  OptionPage paths{tpl::samplePathsPage::templateId, nullptr, nullptr, this};
   std::vector<int> commands;
 };
 
 void run(SampleTabbed& dialog, std::function<void()> action) {
   ui::testing::ScriptedUi script;
-  script->onDialog(tpl::SampleTabbed, [&](ui::Dialog&) {
+  script->onDialog(tpl::sampleTabbed::templateId, [&](ui::Dialog&) {
     action();
     dialog.endDialog(ui::IdOk);
   });

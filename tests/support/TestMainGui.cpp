@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/Templates.h"
 #include "support/TestEnv.h"
 
 int main(int argc, char** argv) {

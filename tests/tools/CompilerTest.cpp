@@ -15,7 +15,7 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/PortabilityWarningIds.h"
 #include "settings/Settings.h"
 #include "support/Jdk.h"
 #include "support/TestEnv.h"
@@ -75,7 +75,7 @@ class CompilerTest : public ::testing::Test {
     return records;
   }
   void answerTheWarning(int button) {
-    script->onDialog(tpl::PortabilityWarning, [button](ui::Dialog& dialog) { dialog.clickButton(button); });
+    script->onDialog(tpl::portabilityWarning::templateId, [button](ui::Dialog& dialog) { dialog.clickButton(button); });
   }
 
   WinApp app;

@@ -7,7 +7,7 @@
 #include "javasrc/Compiler.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/PortabilityWarningIds.h"
 #include "support/TestEnv.h"
 #include "tools/FileForSubprocess.h"
 
@@ -33,11 +33,11 @@ struct PortabilityWarning : ::testing::Test {
 
 TEST_F(PortabilityWarning, CancelDeclinesTheSplitAndLeavesTheWarningOn) {
   fs::path path = source("public class A {}\npublic class B {}\n", "Two.java");
-  script->onDialog(tpl::PortabilityWarning, [](ui::Dialog& dialog) {
+  script->onDialog(tpl::portabilityWarning::templateId, [](ui::Dialog& dialog) {
     EXPECT_EQ(dialog.caption(), "Java Portability Warning");
-    EXPECT_FALSE(dialog.isChecked(PortabilityWarningDlg::dontDisplayBox));
+    EXPECT_FALSE(dialog.isChecked(tpl::portabilityWarning::dontDisplay));
     EXPECT_EQ(dialog.itemText(ui::IdOk), "Compile");
-    dialog.clickButton(PortabilityWarningDlg::dontDisplayBox);
+    dialog.clickButton(tpl::portabilityWarning::dontDisplay);
     dialog.clickButton(ui::IdCancel);
   });
   FileForSubprocess target(path.string());
@@ -50,10 +50,10 @@ TEST_F(PortabilityWarning, CancelDeclinesTheSplitAndLeavesTheWarningOn) {
 
 TEST_F(PortabilityWarning, CompileWithTheBoxCheckedSplitsAndSilencesItForTheRun) {
   fs::path path = source("public class A {}\npublic class B {}\n", "Two.java");
-  script->onDialog(tpl::PortabilityWarning, [](ui::Dialog& dialog) {
-    dialog.clickButton(PortabilityWarningDlg::dontDisplayBox);
-    dialog.clickButton(PortabilityWarningDlg::dontDisplayBox);
-    dialog.clickButton(PortabilityWarningDlg::dontDisplayBox);
+  script->onDialog(tpl::portabilityWarning::templateId, [](ui::Dialog& dialog) {
+    dialog.clickButton(tpl::portabilityWarning::dontDisplay);
+    dialog.clickButton(tpl::portabilityWarning::dontDisplay);
+    dialog.clickButton(tpl::portabilityWarning::dontDisplay);
     dialog.clickButton(ui::IdOk);
   });
   for (int run = 0; run < 2; ++run) {
@@ -71,7 +71,7 @@ TEST_F(PortabilityWarning, CompileWithTheBoxCheckedSplitsAndSilencesItForTheRun)
 
 TEST_F(PortabilityWarning, ComesBeforeTheNamingConflict) {
   fs::path path = source("public class Foo {}\npublic class Bar {}\n", "Foo.java");
-  script->onDialog(tpl::PortabilityWarning, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdOk); });
+  script->onDialog(tpl::portabilityWarning::templateId, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdOk); });
   FileForSubprocess target(path.string());
   SourceCheck check(target);
   try {

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/ui/Interface.h"
+#include "platform/ui/OwnerWindow.h"
 #include "platform/ui/UiThread.h"
 
 namespace ui {
@@ -70,7 +71,7 @@ void BatchWait::cancel() {
 
 void BatchWait::showProgress() {
   impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0,
-                                                      QApplication::activeWindow());
+                                                      ownerWindow());
   QProgressDialog& progress = *impl_->progress;
   progress.setWindowTitle(QGuiApplication::applicationDisplayName());
   progress.setWindowModality(Qt::ApplicationModal);

@@ -35,7 +35,7 @@ void TabControl::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabelWidget::LinkLabelWidget(const QString& text, QWidget* parent) : QLabel(text, parent) {
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
@@ -43,7 +43,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
   setHot(false);
 }
 
-void LinkLabel::setHot(bool hot) {
+void LinkLabelWidget::setHot(bool hot) {
   bool changed = hot != hot_;
   hot_ = hot;
   QPalette colours = palette();
@@ -56,11 +56,11 @@ void LinkLabel::setHot(bool hot) {
   if (changed) update();
 }
 
-void LinkLabel::enterEvent(QEnterEvent*) { setHot(true); }
-void LinkLabel::leaveEvent(QEvent*) { setHot(false); }
-void LinkLabel::mouseMoveEvent(QMouseEvent* event) { setHot(rect().contains(event->position().toPoint())); }
+void LinkLabelWidget::enterEvent(QEnterEvent*) { setHot(true); }
+void LinkLabelWidget::leaveEvent(QEvent*) { setHot(false); }
+void LinkLabelWidget::mouseMoveEvent(QMouseEvent* event) { setHot(rect().contains(event->position().toPoint())); }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+void LinkLabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   setHot(rect().contains(event->position().toPoint()));
   if (hot_ && event->button() == Qt::LeftButton && onClick) onClick();
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +14,7 @@
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/OwnerWindow.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -45,7 +45,7 @@ int Dialog::doModal() {
   checkUiThread("Dialog::doModal");
   if (hasWindow()) return -1;
   if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
-  QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : QApplication::activeWindow();
+  QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : ownerWindow();
   if (!Window::build(*this, owner, true)) return -1;
   ended_ = false;
   endCode_ = IdCancel;
@@ -59,12 +59,17 @@ int Dialog::doModal() {
 bool Dialog::create(Dialog& parentDialog, int hostControlId) {
   checkUiThread("Dialog::create");
   if (hasWindow() || !parentDialog.hasWindow()) return false;
-  QWidget* host = hostControlId ? parentDialog.window_->control(hostControlId) : parentDialog.window_->widget.data();
+  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->widget.data();
   if (!host) return false;
   parent_ = &parentDialog;
-  if (!Window::build(*this, host, false)) return false;
+  return createIn(host);
+}
+
+QWidget* Dialog::createIn(QWidget* host) {
+  checkUiThread("Dialog::createIn");
+  if (hasWindow() || !host || !Window::build(*this, host, false)) return nullptr;
   onInitDialog();
-  return true;
+  return window_->widget;
 }
 
 void Dialog::destroy() {
@@ -88,6 +93,8 @@ void Dialog::onCommand(int controlId, Notify code) {
 }
 
 std::string Dialog::toolTipText(int) const { return {}; }
+
+QWidget* Dialog::controlWidget(int id) const { return hasWindow() ? window_->control(id) : nullptr; }
 
 std::string Dialog::caption() const {
   checkUiThread("Dialog::caption");
@@ -186,12 +193,12 @@ void Dialog::moveFrame(int x, int y) {
 
 bool Dialog::hasControl(int id) const {
   checkUiThread("Dialog::hasControl");
-  return hasWindow() && window_->control(id);
+  return hasWindow() && window_->find(id);
 }
 
 std::string Dialog::itemText(int id) const {
   checkUiThread("Dialog::itemText");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* label = qobject_cast<QLabel*>(w)) return ss(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(button->text());
   if (auto* box = qobject_cast<QGroupBox*>(w)) return ss(box->title());
@@ -203,7 +210,7 @@ std::string Dialog::itemText(int id) const {
 
 void Dialog::setItemText(int id, const std::string& text) {
   checkUiThread("Dialog::setItemText");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(text));
@@ -222,13 +229,13 @@ void Dialog::setItemText(int id, const std::string& text) {
 
 bool Dialog::isChecked(int id) const {
   checkUiThread("Dialog::isChecked");
-  auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr);
+  auto* button = qobject_cast<QAbstractButton*>(controlWidget(id));
   return button && button->isChecked();
 }
 
 void Dialog::setChecked(int id, bool checked) {
   checkUiThread("Dialog::setChecked");
-  auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr);
+  auto* button = qobject_cast<QAbstractButton*>(controlWidget(id));
   if (!button) return;
   // The program sets each radio button on its own, as it may leave a group without a choice.
   QButtonGroup* group = button->group();
@@ -239,29 +246,29 @@ void Dialog::setChecked(int id, bool checked) {
 
 void Dialog::enableItem(int id, bool enable) {
   checkUiThread("Dialog::enableItem");
-  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setEnabled(enable);
+  if (QWidget* w = controlWidget(id)) w->setEnabled(enable);
 }
 
 bool Dialog::isItemEnabled(int id) const {
   checkUiThread("Dialog::isItemEnabled");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   return w && w->isEnabledTo(w->parentWidget());
 }
 
 void Dialog::showItem(int id, bool show) {
   checkUiThread("Dialog::showItem");
-  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setVisible(show);
+  if (QWidget* w = controlWidget(id)) w->setVisible(show);
 }
 
 bool Dialog::isItemVisible(int id) const {
   checkUiThread("Dialog::isItemVisible");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   return w && !w->isHidden();
 }
 
 void Dialog::moveItem(int id, const Rect& rect) {
   checkUiThread("Dialog::moveItem");
-  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) {
+  if (QWidget* w = controlWidget(id)) {
     w->setGeometry(rect.left, rect.top, rect.width(), rect.height());
     w->update();
   }
@@ -272,7 +279,7 @@ Rect Dialog::itemRect(int id) const { return rectInClient(*this, id); }
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   checkUiThread("Dialog::rectInClient");
   if (!hasWindow() || !holder.hasWindow()) return {};
-  QWidget* w = controlId ? holder.window_->control(controlId) : holder.window_->widget.data();
+  QWidget* w = controlId ? holder.controlWidget(controlId) : holder.window_->widget.data();
   if (!w) return {};
   QWidget* self = window_->widget;
   QPoint origin = w->window() == self->window() ? originInWindow(w) - originInWindow(self)
@@ -282,7 +289,7 @@ Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
 
 void Dialog::setFocusTo(int id) {
   checkUiThread("Dialog::setFocusTo");
-  if (QWidget* w = hasWindow() ? window_->control(id) : nullptr) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget* w = controlWidget(id)) w->setFocus(Qt::OtherFocusReason);
 }
 
 int Dialog::focusedItem() const {
@@ -296,7 +303,7 @@ int Dialog::focusedItem() const {
 
 void Dialog::caretToEnd(int id) {
   checkUiThread("Dialog::caretToEnd");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->end(false);
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->moveCursor(QTextCursor::End);
   if (auto* combo = asCombo(w); combo && combo->lineEdit()) combo->lineEdit()->end(false);
@@ -304,16 +311,15 @@ void Dialog::caretToEnd(int id) {
 
 bool Dialog::isLinkHot(int id) const {
   checkUiThread("Dialog::isLinkHot");
-  auto* link = dynamic_cast<LinkLabel*>(hasWindow() ? window_->control(id) : nullptr);
+  auto* link = dynamic_cast<LinkLabelWidget*>(controlWidget(id));
   return link && link->isHot();
 }
 
 int Dialog::addString(int id, const std::string& text) {
   checkUiThread("Dialog::addString");
-  const Window::Control* c = hasWindow() ? window_->find(id) : nullptr;
-  if (!c) return -1;
+  if (!controlWidget(id)) return -1;
   int index = count(id);
-  if (c->style & style::Sorted) {
+  if (window_->find(id)->style & style::Sorted) {
     index = 0;
     while (index < count(id) && QString::compare(qs(stringAt(id, index)), qs(text), Qt::CaseInsensitive) <= 0) ++index;
   }
@@ -322,7 +328,7 @@ int Dialog::addString(int id, const std::string& text) {
 
 int Dialog::insertString(int id, int index, const std::string& text) {
   checkUiThread("Dialog::insertString");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (!w) return -1;
   int n = count(id);
   if (index < 0 || index > n) index = n;
@@ -341,7 +347,7 @@ int Dialog::insertString(int id, int index, const std::string& text) {
 
 void Dialog::deleteString(int id, int index) {
   checkUiThread("Dialog::deleteString");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
     if (auto* list = asList(w)) delete list->takeItem(index);
@@ -351,7 +357,7 @@ void Dialog::deleteString(int id, int index) {
 
 void Dialog::resetContent(int id) {
   checkUiThread("Dialog::resetContent");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
     if (auto* list = asList(w)) list->clear();
@@ -361,7 +367,7 @@ void Dialog::resetContent(int id) {
 
 int Dialog::count(int id) const {
   checkUiThread("Dialog::count");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) return list->count();
   if (auto* combo = asCombo(w)) return combo->count();
   return 0;
@@ -369,7 +375,7 @@ int Dialog::count(int id) const {
 
 std::string Dialog::stringAt(int id, int index) const {
   checkUiThread("Dialog::stringAt");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* list = asList(w); list && list->item(index)) return ss(list->item(index)->text());
   if (auto* combo = asCombo(w); combo && index >= 0 && index < combo->count()) return ss(combo->itemText(index));
   return {};
@@ -383,7 +389,7 @@ int Dialog::findStringExact(int id, const std::string& text) const {
 
 int Dialog::curSel(int id) const {
   checkUiThread("Dialog::curSel");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) {
     if (list->selectionMode() == QAbstractItemView::ExtendedSelection) return list->currentRow();
     QList<QListWidgetItem*> selected = list->selectedItems();
@@ -395,7 +401,7 @@ int Dialog::curSel(int id) const {
 
 void Dialog::setCurSel(int id, int index) {
   checkUiThread("Dialog::setCurSel");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
     if (auto* list = asList(w)) {
@@ -409,7 +415,7 @@ void Dialog::setCurSel(int id, int index) {
 std::vector<int> Dialog::selectedItems(int id) const {
   checkUiThread("Dialog::selectedItems");
   std::vector<int> rows;
-  if (auto* list = asList(hasWindow() ? window_->control(id) : nullptr))
+  if (auto* list = asList(controlWidget(id)))
     for (QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
   std::sort(rows.begin(), rows.end());
   return rows;
@@ -417,7 +423,7 @@ std::vector<int> Dialog::selectedItems(int id) const {
 
 void Dialog::setSel(int id, int index, bool selected) {
   checkUiThread("Dialog::setSel");
-  auto* list = asList(hasWindow() ? window_->control(id) : nullptr);
+  auto* list = asList(controlWidget(id));
   if (!list) return;
   window_->quietly([&] {
     for (int i = 0; i < list->count(); ++i)
@@ -427,25 +433,25 @@ void Dialog::setSel(int id, int index, bool selected) {
 
 void Dialog::insertTab(int id, int index, const std::string& label) {
   checkUiThread("Dialog::insertTab");
-  if (QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr))
+  if (QTabBar* bar = asTabs(controlWidget(id)))
     window_->quietly([&] { bar->insertTab(index, qs(label)); });
 }
 
 int Dialog::tabCount(int id) const {
   checkUiThread("Dialog::tabCount");
-  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  QTabBar* bar = asTabs(controlWidget(id));
   return bar ? bar->count() : 0;
 }
 
 int Dialog::tabCurSel(int id) const {
   checkUiThread("Dialog::tabCurSel");
-  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  QTabBar* bar = asTabs(controlWidget(id));
   return bar ? bar->currentIndex() : -1;
 }
 
 int Dialog::tabSetCurSel(int id, int index) {
   checkUiThread("Dialog::tabSetCurSel");
-  QTabBar* bar = asTabs(hasWindow() ? window_->control(id) : nullptr);
+  QTabBar* bar = asTabs(controlWidget(id));
   if (!bar || index < 0 || index >= bar->count()) return -1;
   int previous = bar->currentIndex();
   window_->quietly([&] { bar->setCurrentIndex(index); });
@@ -454,12 +460,12 @@ int Dialog::tabSetCurSel(int id, int index) {
 
 void Dialog::clickButton(int id) {
   checkUiThread("Dialog::clickButton");
-  if (auto* button = qobject_cast<QAbstractButton*>(hasWindow() ? window_->control(id) : nullptr)) button->click();
+  if (auto* button = qobject_cast<QAbstractButton*>(controlWidget(id))) button->click();
 }
 
 void Dialog::typeText(int id, const std::string& text) {
   checkUiThread("Dialog::typeText");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   QLineEdit* edit = qobject_cast<QLineEdit*>(w);
   if (auto* combo = asCombo(w)) edit = combo->lineEdit();
   if (edit) {
@@ -473,7 +479,7 @@ void Dialog::typeText(int id, const std::string& text) {
 
 void Dialog::chooseItem(int id, int index) {
   checkUiThread("Dialog::chooseItem");
-  QWidget* w = hasWindow() ? window_->control(id) : nullptr;
+  QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) {
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   } else if (auto* combo = asCombo(w)) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Geometry.h"
+
+class QWidget;
 
 namespace ui {
 
@@ -19,14 +22,13 @@ enum class Notify {
   DoubleClicked = 3,  // the user double-clicked a list box item
 };
 
-// End codes and ids of the standard buttons.
-inline constexpr int IdOk = 1;
-inline constexpr int IdCancel = 2;
-
 // A dialog built from a template (see DialogTemplate.h). The object has no window until it runs
 // modally (doModal) or is created as a modeless child (create), and loses it when the run ends
 // or destroy() is called; control operations on a dialog without window do nothing and read as
-// empty. The controls are addressed by their template ids. Every operation runs on the UI thread.
+// empty. The controls are addressed by their template ids. An id that the template does not
+// have, on a dialog with a window, is a fault of the program: a test build stops with a report
+// naming the template and the id; the installed program writes that report once to standard
+// error and treats the control as missing. Every operation runs on the UI thread.
 class Dialog {
  public:
   explicit Dialog(int templateId, Dialog* parent = nullptr);
@@ -44,6 +46,10 @@ class Dialog {
   // (a tab control that holds pages), at (0, 0); calls onInitDialog. False when the template
   // does not exist.
   bool create(Dialog& parentDialog, int hostControlId = 0);
+  // Builds the window as a hidden child of a widget that is no dialog of ours (a view that shows
+  // the dialog inside itself) and calls onInitDialog; returns the dialog's widget, or null when
+  // the template does not exist or the dialog already has a window.
+  QWidget* createIn(QWidget* host);
   void destroy();
   bool hasWindow() const;
   // Ends a modal run with `code` (also from onInitDialog, before the dialog shows).
@@ -145,6 +151,9 @@ class Dialog {
  private:
   friend struct Window;
   friend class testing::ScriptedInterface;
+
+  // The control's widget; null without a window. An id that the template lacks is reported.
+  QWidget* controlWidget(int id) const;
 
   int templateId_;
   Dialog* parent_;

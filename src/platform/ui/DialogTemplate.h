@@ -36,6 +36,12 @@ enum : unsigned {
 };
 }
 
+// Ids of the standard buttons, which are also the end codes of the dialogs they end.
+inline constexpr int IdOk = 1;
+inline constexpr int IdCancel = 2;
+// The id of a control that the program never addresses (a label, a frame).
+inline constexpr int IdStatic = -1;
+
 // One control of a template; the rectangle is in dialog units.
 struct ControlRow {
   int id;

@@ -14,6 +14,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolTip>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "platform/ui/DialogFont.h"
 #include "platform/ui/Interface.h"
@@ -67,7 +71,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       return label;
     }
     case ControlKind::LinkLabel: {
-      auto* link = new LinkLabel(text, parent);
+      auto* link = new LinkLabelWidget(text, parent);
       link->onClick = [&window, id] { window.report(id, Notify::Clicked); };
       return link;
     }
@@ -157,6 +161,19 @@ QRect fitted(const ControlRow& row, QWidget* widget, QRect rect) {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+// A test build stops at the first use of an id that the template lacks; the installed program
+// names each such id once and goes on without the control.
+void reportUnknownControl(int templateId, int id) {
+#ifdef ORVANE_TEST_BUILD
+  std::fprintf(stderr, "ui: template %d has no control %d\n", templateId, id);
+  std::fflush(stderr);
+  std::abort();
+#else
+  static std::set<std::pair<int, int>> reported;
+  if (reported.insert({templateId, id}).second) std::fprintf(stderr, "ui: template %d has no control %d\n", templateId, id);
+#endif
+}
+
 }  // namespace
 
 Dialog::Window::~Window() { delete widget.data(); }
@@ -217,6 +234,7 @@ const Dialog::Window::Control* Dialog::Window::find(int id) const {
 
 QWidget* Dialog::Window::control(int id) const {
   const Control* c = find(id);
+  if (!c) reportUnknownControl(owner.templateId(), id);
   return c ? c->widget.data() : nullptr;
 }
 

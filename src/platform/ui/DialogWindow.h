@@ -28,9 +28,11 @@ struct Dialog::Window {
   static Dialog* dialogOf(QWidget* widget);
   // The widgets of a dialog, or null while it has no window.
   static const Window* of(const Dialog& dialog) { return dialog.hasWindow() ? dialog.window_.get() : nullptr; }
-  QWidget* controlWidget(int id) const { return control(id); }
 
+  // The control with that id, or null.
   const Control* find(int id) const;
+  // The widget of the control with that id; an id that the template lacks is reported (see
+  // Dialog.h) and answers null.
   QWidget* control(int id) const;
   int idOf(const QWidget* widget) const;
   // Runs a change made by the program, whose list, combo and tab reports are not sent.
@@ -65,9 +67,9 @@ class TabControl : public QWidget {
 
 // A static text drawn as a web link: underlined, blue, red with the hand cursor while the mouse
 // is over it; a click reports to the dialog.
-class LinkLabel : public QLabel {
+class LinkLabelWidget : public QLabel {
  public:
-  LinkLabel(const QString& text, QWidget* parent);
+  LinkLabelWidget(const QString& text, QWidget* parent);
   bool isHot() const { return hot_; }
   std::function<void()> onClick;
 

@@ -6,18 +6,41 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <memory>
 
 #include "platform/sys/CurrentFolder.h"
+#include "platform/ui/OwnerWindow.h"
 
 namespace ui {
 namespace {
-
-QWidget* ownerWindow() { return QApplication::activeWindow(); }
 
 int ask(const std::string& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text), buttons,
                   ownerWindow());
   return box.exec();
+}
+
+// Plays event sounds through libcanberra; the context is made on first use.
+class Canberra {
+ public:
+  Canberra() = default;
+  Canberra(const Canberra&) = delete;
+  Canberra& operator=(const Canberra&) = delete;
+  ~Canberra() {
+    if (context_) ca_context_destroy(context_);
+  }
+  bool play(const std::string& eventId) {
+    if (!context_ && ca_context_create(&context_) != CA_SUCCESS) context_ = nullptr;
+    return context_ && ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId.c_str(), nullptr) == CA_SUCCESS;
+  }
+
+ private:
+  ca_context* context_ = nullptr;
+};
+
+BeepSounds desktopSounds() {
+  auto canberra = std::make_shared<Canberra>();
+  return {[canberra](const std::string& eventId) { return canberra->play(eventId); }, [] { QApplication::beep(); }};
 }
 
 }  // namespace
@@ -34,11 +57,9 @@ QString qtNameFilters(const std::string& filter) {
   return filters.join(";;");
 }
 
-QtInterface::QtInterface() = default;
+QtInterface::QtInterface() : QtInterface(desktopSounds()) {}
 
-QtInterface::~QtInterface() {
-  if (sounds_) ca_context_destroy(sounds_);
-}
+QtInterface::QtInterface(BeepSounds sounds) : sounds_(std::move(sounds)) {}
 
 void QtInterface::message(const std::string& text) { ask(text, QMessageBox::Ok); }
 
@@ -79,9 +100,7 @@ std::string QtInterface::chooseFolder(const std::string& root) {
 }
 
 void QtInterface::beep(BeepKind kind) {
-  if (!sounds_ && ca_context_create(&sounds_) != CA_SUCCESS) sounds_ = nullptr;
-  const char* event = kind == BeepKind::Warning ? "dialog-warning" : "dialog-information";
-  if (!sounds_ || ca_context_play(sounds_, 0, CA_PROP_EVENT_ID, event, nullptr) != CA_SUCCESS) QApplication::beep();
+  if (!sounds_.playEvent(kind == BeepKind::Warning ? "dialog-warning" : "dialog-information")) sounds_.bell();
 }
 
 void QtInterface::endProcess(int code) {

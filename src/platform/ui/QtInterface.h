@@ -1,17 +1,25 @@
 #pragma once
 // Internal to the ui layer: the interface on Qt's standard dialogs and the desktop's sounds.
 #include <QString>
+#include <functional>
 
 #include "platform/ui/Interface.h"
 
-struct ca_context;
-
 namespace ui {
+
+// The two ways of sounding a beep: a freedesktop event sound by its id ("dialog-warning"),
+// false when none can be played, and the bell.
+struct BeepSounds {
+  std::function<bool(const std::string& eventId)> playEvent;
+  std::function<void()> bell;
+};
 
 class QtInterface : public Interface {
  public:
+  // The desktop's event sounds through libcanberra, and the window system's bell.
   QtInterface();
-  ~QtInterface() override;
+  // With other sounds (tests listen to what is asked for).
+  explicit QtInterface(BeepSounds sounds);
   void message(const std::string& text) override;
   bool askYesNo(const std::string& text) override;
   bool askOkCancel(const std::string& text) override;
@@ -22,7 +30,7 @@ class QtInterface : public Interface {
   void endProcess(int code) override;
 
  private:
-  ::ca_context* sounds_ = nullptr;
+  BeepSounds sounds_;
 };
 
 // "name|pattern|...||" as Qt's name filters "name (pattern pattern);;...".

@@ -18,18 +18,18 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 
 namespace {
 
 using ui::Notify;
 
-QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->controlWidget(id); }
+QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window::of(dialog)->control(id); }
 
 // Records what its controls report.
 class RecordingDialog : public ui::Dialog {
  public:
-  explicit RecordingDialog(int id = tpl::SampleDialog, ui::Dialog* parent = nullptr) : ui::Dialog(id, parent) {}
+  explicit RecordingDialog(int id = tpl::sampleDialog::templateId, ui::Dialog* parent = nullptr) : ui::Dialog(id, parent) {}
   void onCommand(int controlId, Notify code) override {
     reports.push_back({controlId, code});
     ui::Dialog::onCommand(controlId, code);
@@ -76,7 +76,7 @@ TEST(Dialog, BuildsEveryControlKindAtItsRectangle) {
   };
   RecordingDialog dialog;
   runSample(dialog, [&](RecordingDialog& d) {
-    const ui::DialogTemplate* source = ui::findTemplate(tpl::SampleDialog);
+    const ui::DialogTemplate* source = ui::findTemplate(tpl::sampleDialog::templateId);
     ui::BaseUnits units = ui::dialogBaseUnits();
     EXPECT_EQ(d.clientWidth(), ui::mulDiv(source->cx, units.width, 4));
     EXPECT_EQ(d.clientHeight(), ui::mulDiv(source->cy, units.height, 8));
@@ -106,7 +106,7 @@ TEST(Dialog, BuildsEveryControlKindAtItsRectangle) {
           EXPECT_EQ(got.height(), want.height());
       }
     }
-    EXPECT_TRUE(dynamic_cast<ui::LinkLabel*>(widgetOf(d, 111)));
+    EXPECT_TRUE(dynamic_cast<ui::LinkLabelWidget*>(widgetOf(d, 111)));
     EXPECT_TRUE(dynamic_cast<ui::TabControl*>(widgetOf(d, 112)));
     EXPECT_TRUE(static_cast<QLineEdit*>(widgetOf(d, 102))->isReadOnly());
     EXPECT_FALSE(d.isItemEnabled(103));
@@ -310,8 +310,7 @@ TEST(Dialog, ControlStateByIdentifier) {
     d.setItemText(113, "Renamed");
     EXPECT_EQ(d.itemText(113), "Renamed");
     EXPECT_EQ(d.itemText(-1), "Name:");  // the first of the statics without own id
-    EXPECT_EQ(d.itemText(9999), "");
-    EXPECT_FALSE(d.hasControl(9999));
+    EXPECT_FALSE(d.hasControl(9999));  // asking is no fault; using it is (DialogDeathTest)
   });
   // Without its window the dialog reads as empty and ignores changes.
   EXPECT_EQ(dialog.itemText(101), "");
@@ -371,8 +370,8 @@ TEST(Dialog, LinkLabelTurnsRedUnderTheMouseAndReportsClicks) {
 }
 
 TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
-  RecordingDialog dialog(tpl::SampleTabbed);
-  RecordingDialog page(tpl::SampleGeneralPage);
+  RecordingDialog dialog(tpl::sampleTabbed::templateId);
+  RecordingDialog page(tpl::sampleGeneralPage::templateId);
   runSample(dialog, [&page](RecordingDialog& d) {
     d.insertTab(120, 0, "General");
     ASSERT_TRUE(page.create(d, 120));  // inside the tab control
@@ -402,7 +401,7 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
     page.clickButton(131);
     EXPECT_EQ(page.reports.back(), (std::pair<int, Notify>{131, Notify::Clicked}));
 
-    RecordingDialog panel(tpl::SamplePathsPage);
+    RecordingDialog panel(tpl::samplePathsPage::templateId);
     ASSERT_TRUE(panel.create(d));
     panel.moveWindow(0, 2);
     panel.resizeWindow(200, 80);
@@ -417,6 +416,40 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
   EXPECT_EQ(page.itemText(130), "");
 }
 
+TEST(Dialog, BuildsInsideAWidgetThatIsNoDialog) {
+  struct Counting : ui::Dialog {
+    Counting() : ui::Dialog(tpl::samplePathsPage::templateId) {}
+    bool onInitDialog() override {
+      ++initialised;
+      return true;
+    }
+    int initialised = 0;
+  } hint;
+  QWidget view;
+  QWidget* widget = hint.createIn(&view);
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->parentWidget(), &view);
+  EXPECT_TRUE(widget->isHidden());
+  EXPECT_EQ(hint.initialised, 1);
+  EXPECT_EQ(hint.itemText(141), "Add...");
+  EXPECT_EQ(hint.createIn(&view), nullptr);  // it has its window already
+  EXPECT_EQ(hint.initialised, 1);
+  EXPECT_EQ(ui::Dialog(4242).createIn(&view), nullptr);
+}
+
+TEST(DialogDeathTest, AnIdThatTheTemplateLacksStopsATestBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QWidget view;
+  ui::Dialog page(tpl::samplePathsPage::templateId);
+  ASSERT_TRUE(page.createIn(&view));
+  EXPECT_DEATH(page.itemText(9999), "ui: template 9004 has no control 9999");
+  EXPECT_DEATH(page.setChecked(4242, true), "ui: template 9004 has no control 4242");
+  EXPECT_FALSE(page.hasControl(9999));
+  // Without a window every id reads as empty, as before.
+  ui::Dialog windowless(tpl::samplePathsPage::templateId);
+  EXPECT_EQ(windowless.itemText(9999), "");
+}
+
 TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {
   ui::Dialog missing(4242);
   EXPECT_EQ(missing.doModal(), -1);
@@ -424,7 +457,7 @@ TEST(Dialog, MissingTemplatesAndEndsDuringInitialisation) {
   EXPECT_FALSE(missing.create(parent));  // the parent has no window
 
   struct EndsAtOnce : ui::Dialog {
-    EndsAtOnce() : ui::Dialog(tpl::SampleDialog) {}
+    EndsAtOnce() : ui::Dialog(tpl::sampleDialog::templateId) {}
     bool onInitDialog() override {
       endDialog(7);
       return true;

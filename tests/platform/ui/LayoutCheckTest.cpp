@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <set>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -43,6 +44,19 @@ TEST_P(EveryTemplate, ShowsAllTextWithoutOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, EveryTemplate, ::testing::Values(1.0, 1.25, 2.0));
+
+// A control is addressed by its id, a template by its own: an id given twice hides a control.
+TEST(Templates, EachHasAnIdOfItsOwnAndOneControlPerId) {
+  std::set<int> templates;
+  for (const ui::DialogTemplate* entry : ui::installedTemplates()) {
+    EXPECT_TRUE(templates.insert(entry->id).second) << "template " << entry->id;
+    std::set<int> controls;
+    for (const ui::ControlRow& row : entry->controls)
+      if (row.id != ui::IdStatic) {
+        EXPECT_TRUE(controls.insert(row.id).second) << entry->id << ": control " << row.id;
+      }
+  }
+}
 
 // The check itself finds what it looks for.
 const ui::ControlRow crowdedRows[] = {

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "platform/sys/CurrentFolder.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/QtInterface.h"
+#include "resources/templates/SampleIds.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -39,6 +43,50 @@ TEST(QtInterface, MessageBoxesArePlainAndAnswerWithTheirButtons) {
     box->button(QMessageBox::Cancel)->click();
   });
   EXPECT_FALSE(qt.askOkCancel("Go on?"));
+}
+
+// The window that the modal window opened over: its widget parent, and its transient parent
+// on the window system.
+QWidget* ownerOf(QWidget* modal) {
+  QWindow* transient = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+  EXPECT_EQ(transient, modal->parentWidget() ? modal->parentWidget()->windowHandle() : nullptr);
+  return modal->parentWidget();
+}
+
+TEST(QtInterface, EverythingOpensOverTheWindowItBelongsTo) {
+  QWidget window;
+  window.resize(400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ui::QtInterface qt;
+  std::vector<QWidget*> owners;
+  auto answer = [&](QWidget* modal) {
+    owners.push_back(ownerOf(modal));
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+      box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes)->click();
+    else
+      static_cast<QDialog*>(modal)->reject();
+  };
+  whenModalOpens(answer);
+  qt.message("first");
+  // Once a modal window has closed, no window is active until the window system activates its
+  // owner again; what opens then still belongs to that window.
+  ui::Dialog dialog(tpl::sampleDialog::templateId);
+  QWidget* dialogWidget = nullptr;
+  whenModalOpens([&](QWidget* modal) {
+    dialogWidget = modal;
+    owners.push_back(ownerOf(modal));
+    whenModalOpens(answer);
+    qt.askYesNo("from the dialog?");  // over the dialog
+    dialog.endDialog(ui::IdOk);
+  });
+  ui::installInterface(nullptr);
+  dialog.doModal();
+  whenModalOpens(answer);
+  qt.chooseFiles({});
+  whenModalOpens(answer);
+  qt.message("last");
+  EXPECT_EQ(owners, (std::vector<QWidget*>{&window, &window, dialogWidget, &window, &window}));
 }
 
 TEST(QtInterface, FileDialogsTakeTheOptions) {

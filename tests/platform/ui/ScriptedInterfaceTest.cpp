@@ -6,7 +6,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/ScriptedInterface.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -17,7 +17,7 @@ using ui::testing::Record;
 // A dialog whose Apply button asks a question and shows the answer.
 class AskingDialog : public ui::Dialog {
  public:
-  AskingDialog() : ui::Dialog(tpl::SampleDialog) {}
+  AskingDialog() : ui::Dialog(tpl::sampleDialog::templateId) {}
   void onCommand(int id, ui::Notify code) override {
     if (id == 113 && code == ui::Notify::Clicked) {
       bool yes = ui::askYesNo("Apply " + itemText(101) + "?");
@@ -90,7 +90,7 @@ TEST(ScriptedInterface, FileDialogsKeepTheirOptionsAndMoveTheCurrentFolder) {
 TEST(ScriptedInterface, ActsOnModalDialogsInsideTheirRun) {
   ui::testing::ScriptedUi script;
   script->answerYes();
-  script->onDialog(tpl::SampleDialog, [](ui::Dialog& dialog) {
+  script->onDialog(tpl::sampleDialog::templateId, [](ui::Dialog& dialog) {
     dialog.typeText(101, "Ada");
     dialog.clickButton(113);
     dialog.clickButton(ui::IdOk);
@@ -106,7 +106,7 @@ TEST(ScriptedInterface, ActsOnModalDialogsInsideTheirRun) {
   // Each action serves one run; a dialog without action, or one left open, is cancelled.
   script->clear();
   EXPECT_EQ(dialog.doModal(), ui::IdCancel);
-  script->onDialog(tpl::SampleDialog, [](ui::Dialog& d) { d.setItemText(101, "still open"); });
+  script->onDialog(tpl::sampleDialog::templateId, [](ui::Dialog& d) { d.setItemText(101, "still open"); });
   EXPECT_EQ(dialog.doModal(), ui::IdCancel);
   EXPECT_EQ(script->unanswered(), (std::vector<std::string>{"dialog 9001", "dialog 9001 left open"}));
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/QtInterface.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UiThread.h"
-#include "resources/templates/TemplateIds.h"
+#include "resources/templates/SampleIds.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -26,9 +26,9 @@ TEST(UiThreadDeathTest, EveryEntryPointRefusesOtherThreads) {
 void endWhileADialogRuns() {
   ui::installInterface(nullptr);
   ui::postToUi([] { ui::endProcess(3); });
-  ui::Dialog running(tpl::SampleDialog);
+  ui::Dialog running(tpl::sampleDialog::templateId);
   int first = running.doModal();  // returns once the posted end arrives
-  ui::Dialog later(tpl::SampleDialog);
+  ui::Dialog later(tpl::sampleDialog::templateId);
   int second = later.doModal();
   bool ok = first == ui::IdCancel && second == ui::IdCancel && ui::processEndRequested() && ui::requestedExitCode() == 3;
   std::fflush(nullptr);
@@ -96,10 +96,23 @@ TEST(Services, ClipboardAndWaitCursor) {
   EXPECT_FALSE(QApplication::overrideCursor());
 }
 
-TEST(QtInterface, BeepsWithTheBellWhenNoSoundPlays) {
-  ui::QtInterface qt;  // the test machine has no sound server
+TEST(QtInterface, BeepsWithTheDesktopsSoundsAndTheBellWhenNonePlays) {
+  std::vector<std::string> asked;
+  int bells = 0;
+  bool plays = true;
+  ui::QtInterface qt({[&](const std::string& eventId) {
+                        asked.push_back(eventId);
+                        return plays;
+                      },
+                      [&] { ++bells; }});
   qt.beep(ui::BeepKind::Information);
   qt.beep(ui::BeepKind::Warning);
+  EXPECT_EQ(asked, (std::vector<std::string>{"dialog-information", "dialog-warning"}));
+  EXPECT_EQ(bells, 0);
+  plays = false;  // no sound server, or no such sound
+  qt.beep(ui::BeepKind::Warning);
+  EXPECT_EQ(asked.back(), "dialog-warning");
+  EXPECT_EQ(bells, 1);
 }
 
 TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {

@@ -1,0 +1,9 @@
+#pragma once
+
+// The page "appletviewer" of the settings dialog: its template and the controls that show settings,
+// each named after the setting it shows.
+namespace tpl::appletviewerPage {
+inline constexpr int templateId = 147;
+inline constexpr int appletvJOption = 1033;
+inline constexpr int appletvEncoding = 1034;
+}  // namespace tpl::appletviewerPage

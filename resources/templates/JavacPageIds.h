@@ -1,0 +1,25 @@
+#pragma once
+
+// The page "javac" of the settings dialog: its template and the controls that show settings,
+// each named after the setting it shows.
+namespace tpl::javacPage {
+inline constexpr int templateId = 145;
+inline constexpr int javacDebug = 1026;
+inline constexpr int javacFastcode = 1024;
+inline constexpr int javacVerbose = 1027;
+inline constexpr int javacSoundOnsuccess = 1021;
+inline constexpr int javacSoundOnerror = 1022;
+inline constexpr int javacTargetSpec = 1028;
+inline constexpr int javacSourceoption = 1179;
+inline constexpr int javacMyJdkversion = 1269;
+inline constexpr int javacDeprecation = 1044;
+inline constexpr int javacNowarn = 1270;
+inline constexpr int javacXswitchcheck = 1271;
+inline constexpr int javacWarnConversion = 1264;
+inline constexpr int javacWarnPath = 1265;
+inline constexpr int javacWarnSerialize = 1266;
+inline constexpr int javacWarnFinally = 1267;
+inline constexpr int javacWarnSwitch = 1268;
+inline constexpr int javacDestination = 1040;
+inline constexpr int javacJoption = 1117;
+}  // namespace tpl::javacPage
