@@ -106,6 +106,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
 
   void endOfInput() override { console.closeInput(); }
 
+  bool takesInput() override { return !console.startFailed(); }
+
   void shown() override { startRun(); }
 
   void startRun() {
