@@ -135,26 +135,43 @@ TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
   }
 }
 
+namespace {
+
+// Orvane in launcher mode with a console whose program sleeps until it is ended.
+struct SleepingConsole {
+  SleepingConsole() : folder(testenv::freshFolder("signal")), script(emptyScript(folder)) {
+    const std::string sleeper = testenv::sourceDir() + "/tests/fixtures/batch/never-ends";
+    testenv::writeFile(folder / "empty.cfg", "");
+    fs::path pidFile = folder / "pid";
+    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + sleeper +
+                             "\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=never-ends " + pidFile.string(),
+                         script);
+    // The console's program runs once it has written its process id.
+    if (standin::waitForFile(pidFile)) program = std::stoi(testenv::readFile(pidFile));
+  }
+  bool programRuns() const { return program > 0 && fs::exists("/proc/" + std::to_string(program)); }
+  ~SleepingConsole() {
+    if (programRuns()) kill(program, SIGKILL);
+  }
+
+  fs::path folder;
+  fs::path script;
+  pid_t orvane = 0;
+  int program = 0;
+};
+
+}  // namespace
+
 TEST(WinAppTest, EndingSignalsEndTheConsolesProgramAndThenOrvane) {
-  const fs::path sleeper = testenv::sourceDir() + "/tests/fixtures/batch/never-ends";
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
-    fs::path folder = testenv::freshFolder("signal");
-    testenv::writeFile(folder / "empty.cfg", "");
-    fs::path script = emptyScript(folder), pidFile = folder / "pid";
-    pid_t pid = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + sleeper.string() +
-                                "\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=never-ends " + pidFile.string(),
-                            script);
-    ASSERT_GT(pid, 0);
-    // The console's program runs once it has written its process id.
-    bool running = standin::waitForFile(pidFile);
-    int program = running ? std::stoi(testenv::readFile(pidFile)) : 0;
-    kill(pid, signal);
-    int exitCode = exitCodeOf(pid);
-    ASSERT_TRUE(running);
+    SleepingConsole console;
+    ASSERT_GT(console.orvane, 0);
+    kill(console.orvane, signal);
+    int exitCode = exitCodeOf(console.orvane);
+    ASSERT_GT(console.program, 0);
     EXPECT_EQ(exitCode, 128 + signal);
-    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(program))) << "the program runs on as " << program;
-    if (fs::exists("/proc/" + std::to_string(program))) kill(program, SIGKILL);
-    EXPECT_EQ(recordsOf(script), Texts{"@end " + std::to_string(128 + signal)});
+    EXPECT_FALSE(console.programRuns()) << "the program runs on as " << console.program;
+    EXPECT_EQ(recordsOf(console.script), Texts{"@end " + std::to_string(128 + signal)});
   }
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 
@@ -15,16 +16,18 @@ namespace {
 
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// The write end of the pipe that carries a caught signal's number to the event loop.
-volatile sig_atomic_t wakeFd = -1;
+// The write end of the pipe that carries a caught signal's number to the event loop; lock-free,
+// so the handler may read it on any thread.
+std::atomic<int> wakeFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Only what is async-signal-safe: one byte into a non-blocking pipe.
 void noteSignal(int signal) {
   int saved = errno;
   unsigned char number = static_cast<unsigned char>(signal);
-  if (wakeFd >= 0) {
+  if (int fd = wakeFd.load(); fd >= 0) {
     // A full pipe holds a signal already: this one changes nothing.
-    ssize_t written = write(wakeFd, &number, 1);
+    ssize_t written = write(fd, &number, 1);
     static_cast<void>(written);
   }
   errno = saved;
