@@ -1,5 +1,6 @@
 #include "app/WinApp.h"
 #include "platform/process/ChildProcess.h"
+#include "platform/ui/EndingSignals.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/templates/Templates.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   proc::ChildProcess::ignoreBrokenPipes();
   tpl::installTemplates();
   WinApp app;
+  // Ending signals end the program as closing it does, in every mode.
+  ui::EndingSignals endingSignals([&app](int signal) { app.onEndingSignal(signal); });
   if (!app.initInstance(commandLine)) return app.exitCode();
   return application.run();
 }

@@ -105,6 +105,14 @@ bool WinApp::launcherRun(const std::string& commandLine) {
   return true;
 }
 
+void WinApp::onEndingSignal(int signal) {
+  const int exitCode = 128 + signal;
+  if (view_)
+    view_->close(exitCode);
+  else
+    ui::endProcess(exitCode);
+}
+
 std::optional<std::string> WinApp::usersGuideTarget(const std::string& anchor) {
   // The guide named in the configuration file, not that of an open project.
   Settings stored;

@@ -3,9 +3,6 @@
 #include <optional>
 #include <string>
 
-class CMainFrame;
-class LauncherArguments;
-class OrvaneDoc;
 class BatchLog;
 class CMainFrame;
 class LauncherArguments;
@@ -33,6 +30,10 @@ class WinApp {
   // process ends with exitCode(), after any message.
   bool initInstance(const std::string& commandLine);
   int exitCode() const { return exitCode_; }
+
+  // SIGTERM, SIGHUP or SIGINT asked the program to end (ui::EndingSignals): a console ends its
+  // program as closing its window does, and the process ends with 128 + the signal's number.
+  void onEndingSignal(int signal);
 
   // Launcher mode after a successful start-up; null otherwise.
   const LauncherArguments* launcherArguments() const { return launcher_.get(); }

@@ -56,6 +56,11 @@ void ConsoleInput::addPasted(std::string_view text) {
 }
 
 bool ConsoleInput::process() {
+  if (!program_.takesInput()) {
+    pending_.clear();
+    next_ = 0;
+    return false;
+  }
   while (hasPending()) {
     std::size_t size = 1;
     if (static_cast<unsigned char>(pending_[next_]) >= 0x80) cells::decode(pending_, next_, size);
@@ -123,6 +128,22 @@ void ConsoleInput::take(std::string_view character, Effect& effect) {
     insertAt(input.caret - input.start, character);
     doc_.setCaret(input.caret + 1);
   }
+  if (inputClosed_)
+    holdBack(effect);
+  else if (effect.endOfInput)
+    inputClosed_ = true;
+}
+
+// The program's input has ended: what would go to it stays here, and the console says so once.
+void ConsoleInput::holdBack(Effect& effect) {
+  if (effect.send.empty() && !effect.endOfInput) return;
+  effect.send.clear();
+  effect.endOfInput = false;
+  if (closedNoticeShown_) return;
+  closedNoticeShown_ = true;
+  if (doc_.lastLineLength() > 0) doc_.newLine();
+  doc_.append(inputClosedNotice, OrvaneDoc::Message);
+  doc_.newLine();
 }
 
 void ConsoleInput::removeAt(int index) {

@@ -15,6 +15,8 @@ class ConsoleInput {
  public:
   static constexpr char enter = '\r';
   static constexpr char endOfFile = 4;  // Ctrl+D
+  // Said once, in the message colour, when something is typed for an input that has ended.
+  static constexpr const char* inputClosedNotice = "The program's input is closed.";
 
   // Where the input goes.
   class Program {
@@ -22,6 +24,9 @@ class ConsoleInput {
     virtual ~Program() = default;
     virtual void send(std::string_view bytes) = 0;
     virtual void endOfInput() = 0;
+    // False when there is no program to take input (it could not be started): what is typed
+    // is dropped unseen.
+    virtual bool takesInput() = 0;
   };
 
   enum class Key { End, Home, Left, Right, Up, Down, Delete };
@@ -36,7 +41,8 @@ class ConsoleInput {
   void addPasted(std::string_view text);
 
   // Takes pending characters until none is left or an Enter has been handled; true when
-  // characters wait (typed ahead after an Enter), to be taken a little later.
+  // characters wait (typed ahead after an Enter), to be taken a little later. Once Ctrl+D has
+  // ended the program's input, lines are still edited but nothing more is sent.
   bool process();
   bool hasPending() const { return next_ < pending_.size(); }
 
@@ -52,6 +58,7 @@ class ConsoleInput {
     bool entered = false;
   };
   void take(std::string_view character, Effect& effect);
+  void holdBack(Effect& effect);
   void removeAt(int index);
   void insertAt(int index, std::string_view character);
 
@@ -60,4 +67,6 @@ class ConsoleInput {
   std::string pending_;
   std::size_t next_ = 0;
   InputHistory history_;
+  bool inputClosed_ = false;
+  bool closedNoticeShown_ = false;
 };

@@ -78,7 +78,10 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     if (ending_) return;
     if (!child_.start(executable, command, folder, {true, true, true})) {
       startFailed_ = true;
-      listener_.runMessage("Can't start " + executable + "\n" + startFailureText("g_subprocess_launcher_spawnv", child_.startError()), false);
+      const std::string failure =
+          "Can't start " + executable + "\n" + startFailureText("g_subprocess_launcher_spawnv", child_.startError());
+      showMessage(failure);
+      listener_.runMessage(failure, false);
       return;
     }
     state_ = Running;
@@ -151,6 +154,21 @@ void ConsoleRun::showBanner() {
     doc_.append("\n", OrvaneDoc::Message);
     doc_.append(endBanner, OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
+  }
+  listener_.outputChanged(0, false);
+}
+
+// The console's own text in its message colour, on lines of its own.
+void ConsoleRun::showMessage(const std::string& text) {
+  {
+    std::lock_guard<std::mutex> lock(doc_.lock());
+    for (std::size_t start = 0; start != std::string::npos;) {
+      std::size_t end = text.find('\n', start);
+      std::string_view line = std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
+      if (!line.empty()) doc_.append(line, OrvaneDoc::Message);
+      doc_.append("\n", OrvaneDoc::Message);
+      start = end == std::string::npos ? end : end + 1;
+    }
   }
   listener_.outputChanged(0, false);
 }

@@ -45,6 +45,8 @@ class ConsoleRun {
   // argument-0 slot; the program runs in `folder` (empty: ours).
   void start(const std::string& executable, const std::string& command, const std::string& folder);
   State state() const { return state_; }
+  // The program could not be started: the console shows why and has no program to take input.
+  bool startFailed() const { return startFailed_; }
   bool started() const { return thread_.joinable(); }
   // Bytes read from both output pipes so far.
   long long outputCount() const { return outputCount_; }
@@ -67,6 +69,7 @@ class ConsoleRun {
   void waitForReaders();
   bool readersEnded(std::chrono::milliseconds wait);
   void showBanner();
+  void showMessage(const std::string& text);
   bool inputIsTaken() const;
   void writerThread();
   bool sendInput(std::string_view bytes);
@@ -80,7 +83,7 @@ class ConsoleRun {
   // Guards the start against the end of the console, and the input still to be written.
   std::mutex inputLock_;
   std::condition_variable inputWaiting_;
-  bool startFailed_ = false;
+  std::atomic<bool> startFailed_{false};
   bool writerTakes_ = false;  // the writer thread runs and takes the input
   bool sending_ = false;      // the writer is inside a write, which the program may hold up
   std::string pendingInput_;

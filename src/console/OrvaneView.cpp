@@ -106,6 +106,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
 
   void endOfInput() override { console.closeInput(); }
 
+  bool takesInput() override { return !console.startFailed(); }
+
   void shown() override { startRun(); }
 
   void startRun() {
@@ -150,9 +152,11 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
 
   bool closesOnKey() override { return console.state() == ConsoleRun::Ended; }
 
-  void close() override {
+  void close() override { end(0); }
+
+  void end(int exitCode) {
     console.terminate();
-    ui::endProcess(0);
+    ui::endProcess(exitCode);
   }
 
   bool chooseRecordingFile() {
@@ -248,4 +252,4 @@ bool OrvaneView::startRecording() {
 void OrvaneView::stopRecording() { impl_->doc.stopRecording(); }
 bool OrvaneView::isRecording() const { return impl_->doc.isRecording(); }
 
-void OrvaneView::close() { impl_->close(); }
+void OrvaneView::close(int exitCode) { impl_->end(exitCode); }

@@ -61,8 +61,8 @@ class OrvaneView {
   bool isRecording() const;
 
   // Closing the console window: a program that still runs gets SIGTERM (SIGKILL two seconds
-  // later) and is reaped; then the process ends with exit code 0.
-  void close();
+  // later) and is reaped; then the process ends with `exitCode`, 0 when the user closes it.
+  void close(int exitCode = 0);
 
  private:
   struct Impl;

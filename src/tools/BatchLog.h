@@ -22,14 +22,22 @@ class BatchLog {
   // Makes the file on first use, then opens it with the mode: 1 empties it, 2 appends.
   // Orvanefile::FileNotOpenE when that fails.
   void open(int mode);
-  // Writes the bytes; false when the log has no open stream or the write fails.
-  bool write(const char* data, std::size_t size);
-  void close();
+  // Writes the bytes straight to the file; the count the file took, fewer than `size` when
+  // the log has no open stream or the write failed (a full disk). After a failure the log takes
+  // nothing more until it is opened again, so that what it holds has no gap.
+  std::size_t write(const char* data, std::size_t size);
+  // Closes the stream; false when a write, the flush or the close failed since the log was
+  // opened, with the error number in error().
+  bool close();
+  int error() const { return error_; }
 
   // The file's path; empty before the first run.
   std::string path();
 
  private:
+  void noteError();
+
   std::mutex lock_;
   std::unique_ptr<Tempfile> file_;
+  int error_ = 0;
 };

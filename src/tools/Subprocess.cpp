@@ -46,7 +46,9 @@ struct RunState {
   bool taking = true;  // the output goes to the log until the run has ended
   bool atEnd[2] = {false, false};
   unsigned long arrivals = 0;
-  long outputCount = 0;  // changed under the batch-log lock too
+  // Changed under the batch-log lock too.
+  bool arrived = false;  // the tool wrote something, whether or not the log took it
+  long outputCount = 0;  // what the log took of it
 
   bool readersAtEnd() const { return atEnd[0] && atEnd[1]; }
 };
@@ -62,8 +64,10 @@ void readPipe(std::shared_ptr<RunState> run, Output which) {
     if (!run->taking) continue;
     {
       std::lock_guard<std::mutex> logged(run->log.lock());
-      if (run->outputCount == 0) run->log.write(run->header.data(), run->header.size());
-      if (run->log.write(buffer, static_cast<std::size_t>(count))) run->outputCount += count;
+      // The header goes once, before the first output, whatever the log takes of it.
+      if (!run->arrived) run->log.write(run->header.data(), run->header.size());
+      run->arrived = true;
+      run->outputCount += static_cast<long>(run->log.write(buffer, static_cast<std::size_t>(count)));
     }
     ++run->arrivals;
     run->changed.notify_all();
@@ -88,21 +92,38 @@ void watchChild(std::shared_ptr<RunState> run, ui::BatchWait& wait) {
   wait.finish();
 }
 
+void reportLogFailure(const std::string& description, const std::string& fileName) {
+  ui::messageBox(description + "\nCan't write the log file " + fileName + ".");
+}
+
 // Opens the log for a run; false after a message when it cannot be written, since the tool's
 // report would be lost.
 bool openLog(BatchLog& log, int mode) {
-  std::string failure;
+  std::string description, fileName;
   {
     std::lock_guard<std::mutex> logged(log.lock());
     try {
       log.open(mode);
+      return true;
     } catch (const Orvanefile::FileNotOpenE& e) {
-      failure = e.message() + "\nCan't write the log file " + e.fileName() + ".";
+      description = e.message();
+      fileName = e.fileName();
     }
   }
-  if (failure.empty()) return true;
-  ui::messageBox(failure);
+  reportLogFailure(description, fileName);
   return false;
+}
+
+// Closes the log after a run; reports what the log could not take, so that a report cut short
+// by a full disk is not taken for the whole of it.
+void closeLog(BatchLog& log, bool report) {
+  int error;
+  {
+    std::lock_guard<std::mutex> logged(log.lock());
+    if (log.close()) return;
+    error = log.error();
+  }
+  if (report) reportLogFailure(sys::errorDescription(error), log.path());
 }
 
 void showInTextEditor(const std::string& logPath) {
@@ -194,22 +215,23 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   watcher.join();
 
   bool atEnd[2];
+  bool arrived;
   {
     std::lock_guard<std::mutex> hold(state->lock);
     state->taking = false;
     outputCount_ = state->outputCount;
+    arrived = state->arrived;
     atEnd[0] = state->atEnd[0];
     atEnd[1] = state->atEnd[1];
   }
-  {
-    std::lock_guard<std::mutex> logged(log.lock());
-    log.close();
-  }
+  // A cancelled run reports nothing.
+  closeLog(log, completed);
   std::fflush(nullptr);
   for (int i = 0; i < 2; ++i) atEnd[i] ? readers[i].join() : readers[i].detach();
 
   cancelled_ = !completed;
-  producedOutput_ = completed && outputCount_ > 0;
+  // Output that the log could not take still counts: the run did not go without a word.
+  producedOutput_ = completed && arrived;
   return producedOutput_;
 }
 

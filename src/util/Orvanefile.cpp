@@ -38,9 +38,10 @@ void Orvanefile::adoptStream(std::FILE* stream) {
   stream_ = stream;
 }
 
-void Orvanefile::close() {
-  if (stream_) std::fclose(stream_);
+bool Orvanefile::close() {
+  bool closed = !stream_ || std::fclose(stream_) == 0;
   stream_ = nullptr;
+  return closed;
 }
 
 std::FILE* Orvanefile::stream() const {

@@ -34,7 +34,8 @@ class Orvanefile {
 
   // Opens (again) with `mode`, or with the stored mode when `mode` is NoMode.
   void open(int mode);
-  void close();
+  // False when the stream's last bytes could not be written (the error number says why).
+  bool close();
   // The open stream; FileNotOpenE when none is open.
   std::FILE* stream() const;
   bool isOpen() const { return stream_ != nullptr; }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -17,25 +24,69 @@ struct Outcome {
   Texts records;
 };
 
-Outcome runOrvane(const std::string& commandLine, const fs::path& folder) {
+std::string orvane() { return testenv::binaryDir() + "/orvane"; }
+
+// A script without answers, into which the program writes its records.
+fs::path emptyScript(const fs::path& folder) {
   fs::path script = folder / "script";
   testenv::writeFile(script, "# no answers\n");
-  setenv("ORVANE_UI_SCRIPT", script.c_str(), 1);
-  std::vector<std::string> argv{testenv::binaryDir() + "/orvane"};
-  if (!commandLine.empty()) argv.push_back(commandLine);
-  int status = testenv::run(argv);
-  unsetenv("ORVANE_UI_SCRIPT");
-  Outcome outcome{status, {}};
+  return script;
+}
+
+Texts recordsOf(const fs::path& script) {
+  Texts records;
   std::string text = testenv::readFile(script), line;
   for (char c : text) {
     if (c != '\n') {
       line += c;
     } else {
-      if (line.rfind("@", 0) == 0) outcome.records.push_back(line);
+      if (line.rfind("@", 0) == 0) records.push_back(line);
       line.clear();
     }
   }
-  return outcome;
+  return records;
+}
+
+Outcome runOrvane(const std::string& commandLine, const fs::path& folder) {
+  fs::path script = emptyScript(folder);
+  setenv("ORVANE_UI_SCRIPT", script.c_str(), 1);
+  std::vector<std::string> argv{orvane()};
+  if (!commandLine.empty()) argv.push_back(commandLine);
+  int status = testenv::run(argv);
+  unsetenv("ORVANE_UI_SCRIPT");
+  return {status, recordsOf(script)};
+}
+
+// Starts the program in the background with one argument, its ending signals at their defaults
+// whatever the test process does with them.
+pid_t startOrvane(const std::string& commandLine, const fs::path& script) {
+  std::string program = orvane(), scriptVariable = "ORVANE_UI_SCRIPT=" + script.string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    putenv(scriptVariable.data());
+    execl(program.c_str(), program.c_str(), commandLine.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// The exit code of a child, or -1 when it has not ended within a minute (it is killed then).
+int exitCodeOf(pid_t pid) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
@@ -81,5 +132,46 @@ TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
     Outcome outcome = runOrvane(c.commandLine, testenv::freshFolder("run"));
     EXPECT_EQ(outcome.exitCode, c.exitCode) << c.commandLine;
     EXPECT_EQ(outcome.records, c.records) << c.commandLine;
+  }
+}
+
+namespace {
+
+// Orvane in launcher mode with a console whose program sleeps until it is ended.
+struct SleepingConsole {
+  SleepingConsole() : folder(testenv::freshFolder("signal")), script(emptyScript(folder)) {
+    const std::string sleeper = testenv::sourceDir() + "/tests/fixtures/batch/never-ends";
+    testenv::writeFile(folder / "empty.cfg", "");
+    fs::path pidFile = folder / "pid";
+    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + sleeper +
+                             "\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=never-ends " + pidFile.string(),
+                         script);
+    // The console's program runs once it has written its process id.
+    if (standin::waitForFile(pidFile)) program = std::stoi(testenv::readFile(pidFile));
+  }
+  bool programRuns() const { return program > 0 && fs::exists("/proc/" + std::to_string(program)); }
+  ~SleepingConsole() {
+    if (programRuns()) kill(program, SIGKILL);
+  }
+
+  fs::path folder;
+  fs::path script;
+  pid_t orvane = 0;
+  int program = 0;
+};
+
+}  // namespace
+
+TEST(WinAppTest, EndingSignalsEndTheConsolesProgramAndThenOrvane) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    SleepingConsole console;
+    ASSERT_GT(console.orvane, 0);
+    kill(console.orvane, signal);
+    int exitCode = exitCodeOf(console.orvane);
+    ASSERT_GT(console.program, 0);
+    EXPECT_EQ(exitCode, 128 + signal);
+    EXPECT_FALSE(console.programRuns()) << "the program runs on as " << console.program;
+    EXPECT_EQ(recordsOf(console.script), Texts{"@end " + std::to_string(128 + signal)});
   }
 }

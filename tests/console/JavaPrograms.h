@@ -104,6 +104,16 @@ class LateReader {
   }
 }
 
+class InputToEnd {
+  // Echoes each line of its input as [line]; at the end of the input prints "EOF" and waits.
+  public static void main(String[] a) throws Exception {
+    BufferedReader in = new BufferedReader(new InputStreamReader(System.in));
+    for (String line; (line = in.readLine()) != null; ) System.out.println("[" + line + "]");
+    System.out.println("EOF");
+    Thread.sleep(600000);
+  }
+}
+
 class Sleeper {
   // Prints a line, then waits far longer than any test.
   public static void main(String[] a) throws Exception {

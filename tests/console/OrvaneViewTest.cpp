@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <mutex>
 
+#include "console/ConsoleInput.h"
 #include "console/ConsoleRun.h"
 #include "console/JavaPrograms.h"
 #include "console/LongLines.h"
@@ -205,6 +207,49 @@ TEST_F(ViewTest, AMissingExecutableShowsItsMessageAndEndsTheProcess) {
   ASSERT_TRUE(waitFor([&] { return !ends().empty(); }));
   EXPECT_EQ(script->messages(), std::vector<std::string>{"Can't open /no/such/bin/java.\nCheck java path in settings."});
   EXPECT_EQ(ends(), std::vector<std::string>{"1"});
+}
+
+TEST_F(ViewTest, AProgramThatCannotStartIsShownInTheConsoleWhichTakesNoInput) {
+  std::string notProgram = (testenv::freshFolder("start") / "notes.txt").string();
+  testenv::writeFile(notProgram, "not a program");
+  chmod(notProgram.c_str(), 0644);
+  open(notProgram, "notes");
+  ASSERT_TRUE(waitFor([&] { return !script->messages().empty(); }));
+  ASSERT_EQ(script->messages().size(), 1u);
+  EXPECT_EQ(script->messages()[0].rfind("Can't start " + notProgram + "\n", 0), 0u) << script->messages()[0];
+  int failure = lineIndex("Can't start " + notProgram);
+  ASSERT_GE(failure, 0) << shown();
+  EXPECT_EQ(attributeOf(failure), Doc::Message);
+  EXPECT_EQ(attributeOf(failure + 1), Doc::Message);
+  const std::string before = shown();
+  typeKeys("abc");
+  key(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(script->messages().size(), 1u);
+  EXPECT_TRUE(ends().empty());
+}
+
+TEST_F(ViewTest, LinesTypedAfterCtrlDAreNotSentAndTheConsoleSaysSoOnce) {
+  openJava("InputToEnd");
+  ASSERT_TRUE(waitForStart());
+  typeKeys("one");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitForLine("[one]"));
+  key(Qt::Key_D, Qt::ControlModifier, "\x04");
+  ASSERT_TRUE(waitForLine("EOF"));
+  for (const char* line : {"two", "three"}) {
+    typeKeys(line);
+    key(Qt::Key_Return);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(countContaining(ConsoleInput::inputClosedNotice), 1) << shown();
+  int notice = lineIndex(ConsoleInput::inputClosedNotice);
+  ASSERT_GE(notice, 0);
+  EXPECT_EQ(attributeOf(notice), Doc::Message);
+  EXPECT_EQ(lineIndex("two"), notice - 1);
+  EXPECT_TRUE(script->messages().empty());
+  EXPECT_EQ(view->runState(), OrvaneView::Running);
 }
 
 TEST_F(ViewTest, TypedKeysAreEditedSentAndRemembered) {

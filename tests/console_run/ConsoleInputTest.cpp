@@ -12,9 +12,11 @@ using Key = ConsoleInput::Key;
 
 struct Recorder : ConsoleInput::Program {
   void send(std::string_view bytes) override { sent += bytes; }
-  void endOfInput() override { ended = true; }
+  void endOfInput() override { ++ends; }
+  bool takesInput() override { return takes; }
   std::string sent;
-  bool ended = false;
+  int ends = 0;
+  bool takes = true;
 };
 
 class InputTest : public ::testing::Test {
@@ -96,10 +98,34 @@ TEST_F(InputTest, ControlCharactersSendTheTypedTextFirst) {
 TEST_F(InputTest, CtrlDSendsTypedTextOrEndsTheInput) {
   type("ab\x04");
   EXPECT_EQ(program.sent, "ab");
-  EXPECT_FALSE(program.ended);
+  EXPECT_EQ(program.ends, 0);
   type("\x04");
   EXPECT_EQ(program.sent, "ab");
-  EXPECT_TRUE(program.ended);
+  EXPECT_EQ(program.ends, 1);
+}
+
+TEST_F(InputTest, AfterTheInputHasEndedNothingIsSentAndTheConsoleSaysSoOnce) {
+  type("\x04");
+  // A line, a control character after text, another end of input: none reaches the program.
+  type("late\r" "more\x1a" "\x04" "last\r");
+  EXPECT_EQ(program.sent, "");
+  EXPECT_EQ(program.ends, 1);
+  std::vector<std::string> lines;
+  for (const Doc::Line& line : doc.lines()) lines.push_back(line.text());
+  EXPECT_EQ(lines, (std::vector<std::string>{"late", ConsoleInput::inputClosedNotice, "morelast", ""}));
+  EXPECT_EQ(doc.lines()[1].attribute(), Doc::Message);
+}
+
+TEST_F(InputTest, WithoutAProgramTypingIsDroppedUnseen) {
+  program.takes = false;
+  type("abc\r\x04");
+  input.typeText("x\\n");
+  EXPECT_FALSE(input.process());
+  EXPECT_FALSE(input.hasPending());
+  EXPECT_EQ(program.sent, "");
+  EXPECT_EQ(program.ends, 0);
+  EXPECT_EQ(doc.lineCount(), 1);
+  EXPECT_EQ(lastLine(), "");
 }
 
 TEST_F(InputTest, LinesTypedAheadWaitForTheNextTurn) {

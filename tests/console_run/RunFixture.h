@@ -53,6 +53,7 @@ class RunFixture : public ::testing::Test {
     explicit Sender(ConsoleRun& run) : run(run) {}
     void send(std::string_view bytes) override { run.write(bytes); }
     void endOfInput() override { run.closeInput(); }
+    bool takesInput() override { return !run.startFailed(); }
     ConsoleRun& run;
   };
 

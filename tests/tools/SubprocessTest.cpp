@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -32,6 +33,30 @@ int recordedPid(const fs::path& file) {
 }
 
 bool processExists(int pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+// While it lives no file of this process grows past `bytes`: the kernel refuses the write that
+// would pass the limit as it refuses one on a full disk, for root as for a user. The signal that
+// comes with the refusal is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &former_);
+    rlimit limit = former_;
+    limit.rlim_cur = bytes;
+    formerAction_ = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &former_);
+    signal(SIGXFSZ, formerAction_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit former_;
+  sighandler_t formerAction_;
+};
 
 class SubprocessTest : public ::testing::Test {
  protected:
@@ -172,6 +197,36 @@ TEST_F(SubprocessTest, ALogThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(result);
   EXPECT_EQ(script->messages(),
             Words{"Not a directory\nCan't write the log file " + (notAFolder / "Orvane_LOG1.tmp").string() + "."});
+}
+
+TEST_F(SubprocessTest, ALogThatTheDiskCannotHoldIsReportedAndHasNoGap) {
+  std::string output;
+  ASSERT_EQ(testenv::run({"/usr/bin/seq", "3000"}, &output), 0);
+  const std::string head = header("seq 3000");
+  // Nothing fits; the header fits but not all of the output.
+  for (std::size_t limit : {std::size_t(0), head.size() + 1000}) {
+    SCOPED_TRACE(limit);
+    script->clear();
+    Subprocess seq("/usr/bin/seq");
+    for (const char* entry : {"seq", "3000"}) seq.addArgument(entry);
+    bool wrote;
+    {
+      FileSizeLimit full(limit);
+      wrote = seq.run(nullptr, 1);
+    }
+    // The tool's report is not taken for no report at all.
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(script->messages(), Words{"File too large\nCan't write the log file " + app.batchLog().path() + "."});
+    // The header once, then the output as far as the disk took it.
+    const std::string logged = log();
+    EXPECT_EQ(logged, (head + output).substr(0, limit));
+    EXPECT_EQ(seq.outputCount(), static_cast<long>(logged.size() > head.size() ? logged.size() - head.size() : 0));
+  }
+  // The next run writes its log again.
+  script->clear();
+  EXPECT_TRUE(runTool("to-stderr", {"again"}));
+  EXPECT_EQ(log(), header("to-stderr again") + "again\n");
+  EXPECT_TRUE(script->messages().empty());
 }
 
 TEST_F(SubprocessTest, CancelEndsTheToolAndReportsNothing) {
