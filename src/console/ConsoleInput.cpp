@@ -93,7 +93,7 @@ void ConsoleInput::take(std::string_view character, Effect& effect) {
     }
   } else if (code == enter) {
     if (input.typed || input.lineLength == 0) {
-      std::string text = input.typed ? doc_.lastPiece()->text : std::string();
+      std::string text = doc_.typedInput();
       if (!text.empty()) history_.add(text);
       effect.send = text + "\n";
     } else {
@@ -109,14 +109,14 @@ void ConsoleInput::take(std::string_view character, Effect& effect) {
   } else if (code == endOfFile) {
     // As at a terminal: what is typed goes without a line end; on an empty line the input ends.
     if (input.length > 0) {
-      effect.send = doc_.lastPiece()->text;
+      effect.send = doc_.typedInput();
       doc_.sealInput();
     } else {
       effect.endOfInput = true;
     }
   } else if (code < 32) {
     if (input.length > 0) {
-      effect.send = doc_.lastPiece()->text;
+      effect.send = doc_.typedInput();
       doc_.sealInput();
     }
     effect.send += static_cast<char>(code);

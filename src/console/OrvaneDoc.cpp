@@ -92,6 +92,18 @@ int OrvaneDoc::inputLength() const {
   return piece && piece->attribute == Typed ? piece->length : 0;
 }
 
+std::string OrvaneDoc::typedInput() const {
+  std::string text;
+  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+    const std::vector<Piece>& pieces = line->pieces_;
+    if (pieces.empty() || pieces.back().attribute != Typed) break;
+    text.insert(0, pieces.back().text);
+    // The input began on this line unless the whole line is typed and continues the one before.
+    if (pieces.size() > 1 || !line->continuation_) break;
+  }
+  return text;
+}
+
 void OrvaneDoc::noteWidth(const Line& line) {
   if (line.length_ > widestLine_) widestLine_ = line.length_;
   if (line.cells_ > widestCells_) widestCells_ = line.cells_;

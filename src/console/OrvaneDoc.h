@@ -80,8 +80,11 @@ class OrvaneDoc {
 
   const Piece* lastPiece() const;
   int lastLineLength() const { return lines_.back().length(); }
-  // The length of the pending typed input, 0 when there is none.
+  // The length of the pending typed input on the last line, 0 when there is none.
   int inputLength() const;
+  // All of the pending typed input: input longer than a line goes on in continuation lines, and
+  // only its last part is on the last line.
+  std::string typedInput() const;
 
   const std::deque<Line>& lines() const { return lines_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }

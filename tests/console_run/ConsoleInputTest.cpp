@@ -104,6 +104,18 @@ TEST_F(InputTest, CtrlDSendsTypedTextOrEndsTheInput) {
   EXPECT_EQ(program.ends, 1);
 }
 
+// Input longer than a line of the store goes on in continuation lines; all of it is sent.
+TEST_F(InputTest, InputLongerThanALineIsSentWhole) {
+  const std::string longer(Doc::lineLengthLimit * 2 + 10, 'x');
+  doc.append("prompt> ", Doc::Output);
+  type(longer + "\r");
+  EXPECT_EQ(program.sent.size(), longer.size() + 1);
+  EXPECT_EQ(program.sent, longer + "\n");
+  type(longer + "\x1a");  // a control character sends the typed text first
+  EXPECT_EQ(program.sent.size(), 2 * longer.size() + 2);
+  EXPECT_EQ(program.sent.substr(longer.size() + 1), longer + "\x1a");
+}
+
 TEST_F(InputTest, AfterTheInputHasEndedNothingIsSentAndTheConsoleSaysSoOnce) {
   type("\x04");
   // A line, a control character after text, another end of input: none reaches the program.
