@@ -84,10 +84,20 @@ bool startShell(ChildProcess& child, const std::string& script, ChildProcess::Pi
 // A descriptor that becomes readable when the process ends; -1 when it is gone already.
 int processHandle(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
+// Whether the process behind `handle` ends within 30 seconds, a real event; when it does not,
+// it is killed, so that the test fails instead of leaving it behind. Closes the handle.
+bool endsSoon(int handle, pid_t pid) {
+  pollfd entry{handle, POLLIN, 0};
+  bool ended = poll(&entry, 1, 30000) == 1;
+  if (!ended) kill(pid, SIGKILL);
+  close(handle);
+  return ended;
+}
+
 std::string statField(pid_t pid, int field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string all;
-  std::getline(in, all);
+  if (!std::getline(in, all)) return "";  // gone, reaped
   std::istringstream rest(all.substr(all.rfind(')') + 2));  // after "pid (name) "
   std::string value;
   for (int i = 3; i <= field; ++i) rest >> value;
@@ -265,11 +275,7 @@ TEST_F(ChildProcessTest, TheEndedChildKeepsItsGroupIdUntilTheObjectGoes) {
     EXPECT_EQ(child.wait(), 0);
     EXPECT_EQ(statField(pid, 3), "Z");
     child.cancel();
-    pollfd entry{handle, POLLIN, 0};
-    bool ended = poll(&entry, 1, 30000) == 1;
-    if (!ended) kill(grandchild, SIGKILL);
-    close(handle);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(endsSoon(handle, grandchild));
     EXPECT_EQ(statField(pid, 3), "Z");
   }
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
@@ -296,11 +302,7 @@ TEST_F(ChildProcessTest, AChildEndsWithAParentThatIsKilledOutright) {
   ASSERT_GE(handle, 0);
   kill(parentPid, SIGKILL);
   EXPECT_EQ(parent.wait(), 128 + SIGKILL);
-  pollfd entry{handle, POLLIN, 0};
-  bool ended = poll(&entry, 1, 30000) == 1;
-  if (!ended) kill(grandchild, SIGKILL);
-  close(handle);
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(endsSoon(handle, grandchild));
 }
 
 TEST_F(ChildProcessTest, TerminateEndsAGroupThatHeedsSigterm) {
