@@ -60,8 +60,7 @@ bool RegisteredProgram::run(const std::string& file, const std::string& extra, b
   if (!started) {
     std::string commandLine = Filespec(words.front()).quotedName();
     for (const std::string& argument : arguments) commandLine += ' ' + argument;
-    ui::messageBox("Can't start " + commandLine + "\n" +
-                startFailureText(extra.empty() ? "g_app_info_launch_uris" : "g_spawn_async", failure));
+    ui::messageBox("Can't start " + commandLine + "\n" + startFailureText(failure));
   }
   return started;
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-// A program that has ended while a grandchild still holds a pipe: the run ends once nothing
-// more has arrived for this long.
-constexpr auto quietTime = std::chrono::milliseconds(400);
-
 constexpr const char* writeError = "write error to jStdin";
 
 // Turns one chunk of output into lines, noting what changed.
@@ -78,8 +74,7 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     if (ending_) return;
     if (!child_.start(executable, command, folder, {true, true, true})) {
       startFailed_ = true;
-      const std::string failure =
-          "Can't start " + executable + "\n" + startFailureText("g_subprocess_launcher_spawnv", child_.startError());
+      const std::string failure = "Can't start " + executable + "\n" + startFailureText(child_.startError());
       showMessage(failure);
       listener_.runMessage(failure, false);
       return;
@@ -96,55 +91,33 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     doc_.append("\n", OrvaneDoc::Output);
     doc_.append("\n", OrvaneDoc::Error);
   }
-  output_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Standard, OrvaneDoc::Output);
-  error_ = std::thread(&ConsoleRun::readerThread, this, proc::ChildProcess::Output::Error, OrvaneDoc::Error);
+  output_.start(
+      child_, [this](proc::ChildProcess::Output which, const char* data, std::size_t size) { takeChunk(which, data, size); },
+      [this] { runHasEnded(); });
   listener_.outputChanged(0, false);
+}
 
-  child_.wait();
-  waitForReaders();
+void ConsoleRun::takeChunk(proc::ChildProcess::Output which, const char* data, std::size_t size) {
+  const bool standard = which == proc::ChildProcess::Output::Standard;
+  OutputDecoder& decoder = decoders_[standard ? 0 : 1];
+  ChunkSink sink(doc_, standard ? OrvaneDoc::Output : OrvaneDoc::Error);
+  {
+    std::lock_guard<std::mutex> lines(doc_.lock());
+    if (size == 0)
+      decoder.finish(sink);
+    else
+      decoder.decode(data, size, sink);
+    if (doc_.inputLength() == 0) doc_.setCaret(doc_.lastLineLength());
+  }
+  outputCount_ += static_cast<long long>(size);
+  if (sink.firstColumn != INT_MAX || sink.rang) listener_.outputChanged(sink.firstColumn, sink.rang);
+}
+
+void ConsoleRun::runHasEnded() {
   bool wroteNothing = outputCount_ == 0;
   if (!wroteNothing && !ending_) showBanner();
   state_ = Ended;
   if (!ending_) listener_.runEnded(wroteNothing);
-}
-
-void ConsoleRun::readerThread(proc::ChildProcess::Output which, int attribute) {
-  OutputDecoder decoder;
-  char buffer[proc::ChildProcess::ReadLimit];
-  for (;;) {
-    std::ptrdiff_t count = child_.read(which, buffer, sizeof buffer);
-    bool end = count <= 0;
-    ChunkSink sink(doc_, attribute);
-    {
-      std::lock_guard<std::mutex> readers(readerLock_);
-      std::lock_guard<std::mutex> lines(doc_.lock());
-      if (end)
-        decoder.finish(sink);
-      else
-        decoder.decode(buffer, static_cast<std::size_t>(count), sink);
-      if (doc_.inputLength() == 0) doc_.setCaret(doc_.lastLineLength());
-    }
-    if (!end) outputCount_ += count;
-    if (sink.firstColumn != INT_MAX || sink.rang) listener_.outputChanged(sink.firstColumn, sink.rang);
-    {
-      std::lock_guard<std::mutex> lock(progressLock_);
-      if (end)
-        ++readersDone_;
-      else
-        ++chunks_;
-    }
-    progress_.notify_all();
-    if (end) return;
-  }
-}
-
-// Until both pipes are at their end, or nothing has arrived for the quiet time.
-void ConsoleRun::waitForReaders() {
-  std::unique_lock<std::mutex> lock(progressLock_);
-  while (readersDone_ < 2) {
-    long long seen = chunks_;
-    if (!progress_.wait_for(lock, quietTime, [&] { return readersDone_ == 2 || chunks_ != seen; })) return;
-  }
 }
 
 void ConsoleRun::showBanner() {
@@ -235,11 +208,6 @@ void ConsoleRun::closeInput() {
   }
 }
 
-bool ConsoleRun::readersEnded(std::chrono::milliseconds wait) {
-  std::unique_lock<std::mutex> lock(progressLock_);
-  return progress_.wait_for(lock, wait, [&] { return readersDone_ == 2; });
-}
-
 void ConsoleRun::terminate() {
   bool sending;
   {
@@ -248,11 +216,17 @@ void ConsoleRun::terminate() {
     sending = sending_;
     inputWaiting_.notify_one();
   }
-  // What the program left running in its group may still hold the pipes: it is ended too.
-  if (state_ != NotStarted && (!child_.hasEnded() || !readersEnded(std::chrono::milliseconds(0)) || sending)) {
-    child_.terminate();
-    if (!readersEnded(std::chrono::seconds(2))) child_.cancel();
+  // The run thread only starts things; once it is done, the watch is there or never comes.
+  if (thread_.joinable()) thread_.join();
+  if (output_.started()) {
+    if (!child_.hasEnded() || sending || !output_.pipesAtEnd(std::chrono::milliseconds(0))) {
+      child_.terminate();
+      // What the program left running in its group and that still holds a pipe is ended too;
+      // what holds one from outside the group is not waited for.
+      if (!output_.pipesAtEnd(proc::ChildOutput::settleTime)) child_.cancel();
+    }
+    output_.stop();
+    state_ = Ended;
   }
-  for (std::thread* thread : {&thread_, &writer_, &output_, &error_})
-    if (thread->joinable()) thread->join();
+  if (writer_.joinable()) writer_.join();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -8,13 +7,16 @@
 #include <string_view>
 #include <thread>
 
+#include "console/OutputDecoder.h"
+#include "platform/process/ChildOutput.h"
 #include "platform/process/ChildProcess.h"
 
 class OrvaneDoc;
 
-// The one program of a console: the run thread starts it with three pipes and watches it, one
-// reader thread per output pipe turns what it writes into lines of the line store, and the end
-// banner follows as soon as the program has ended and both pipes are at their end.
+// The one program of a console: the run thread starts it with three pipes, the output watch's
+// reader threads turn what it writes into lines of the line store, one chunk at a time (so that
+// a chunk of standard output and one of standard error never interleave), and the end banner
+// follows as soon as the watch sees the end of the run.
 class ConsoleRun {
  public:
   static constexpr const char* endBanner = "****  Orvane:  E n d   o f   j a v a   e x e c u t i o n   ****";
@@ -59,15 +61,14 @@ class ConsoleRun {
   void closeInput();
 
   // Closing the console: SIGTERM to the program's group, SIGKILL two seconds later (also for
-  // what the program left running there that still holds its pipes), and the run's threads
-  // are waited for.
+  // what the program left running there that still holds its pipes). It returns then, whatever
+  // outside the group still holds a pipe; what is left is read and dropped.
   void terminate();
 
  private:
   void runThread(std::string executable, std::string command, std::string folder);
-  void readerThread(proc::ChildProcess::Output which, int attribute);
-  void waitForReaders();
-  bool readersEnded(std::chrono::milliseconds wait);
+  void takeChunk(proc::ChildProcess::Output which, const char* data, std::size_t size);
+  void runHasEnded();
   void showBanner();
   void showMessage(const std::string& text);
   bool inputIsTaken() const;
@@ -77,6 +78,8 @@ class ConsoleRun {
   OrvaneDoc& doc_;
   Listener& listener_;
   proc::ChildProcess child_;
+  proc::ChildOutput output_;  // stops before the child goes
+  OutputDecoder decoders_[2];  // standard output, standard error
   std::atomic<State> state_{NotStarted};
   std::atomic<long long> outputCount_{0};
   std::atomic<bool> ending_{false};
@@ -88,16 +91,6 @@ class ConsoleRun {
   bool sending_ = false;      // the writer is inside a write, which the program may hold up
   std::string pendingInput_;
   bool closeWanted_ = false;
-  // Keeps a chunk of standard output and one of standard error from interleaving; taken
-  // before the line-store lock.
-  std::mutex readerLock_;
-  // The readers' progress, for the end of the run.
-  std::mutex progressLock_;
-  std::condition_variable progress_;
-  int readersDone_ = 0;
-  long long chunks_ = 0;
   std::thread thread_;
   std::thread writer_;
-  std::thread output_;
-  std::thread error_;
 };

@@ -1,14 +1,11 @@
 #include "tools/Subprocess.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <memory>
 #include <mutex>
-#include <thread>
 
 #include "app/RegisteredProgram.h"
 #include "app/WinApp.h"
+#include "platform/process/ChildOutput.h"
 #include "platform/process/ChildProcess.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/sys/FileStatus.h"
@@ -24,73 +21,6 @@
 #include "util/SystemErrorText.h"
 
 namespace {
-
-using Output = proc::ChildProcess::Output;
-
-// How long the pipes must stay quiet after the child has ended when something it started still
-// holds one of them open.
-constexpr auto settleTime = std::chrono::milliseconds(400);
-
-// What the caller and the threads of one run share. The readers hold it as long as they read,
-// which may be after the run when a grandchild keeps a pipe open.
-struct RunState {
-  RunState(BatchLog& log, std::string header) : log(log), header(std::move(header)) {}
-
-  proc::ChildProcess child;
-  BatchLog& log;
-  const std::string header;
-
-  // Guards the fields below; taken before the batch-log lock.
-  std::mutex lock;
-  std::condition_variable changed;
-  bool taking = true;  // the output goes to the log until the run has ended
-  bool atEnd[2] = {false, false};
-  unsigned long arrivals = 0;
-  // Changed under the batch-log lock too.
-  bool arrived = false;  // the tool wrote something, whether or not the log took it
-  long outputCount = 0;  // what the log took of it
-
-  bool readersAtEnd() const { return atEnd[0] && atEnd[1]; }
-};
-
-// Copies one pipe into the log. After the run it still drains the pipe, so that whatever holds
-// the other end never blocks on a full pipe.
-void readPipe(std::shared_ptr<RunState> run, Output which) {
-  char buffer[proc::ChildProcess::ReadLimit];
-  for (;;) {
-    std::ptrdiff_t count = run->child.read(which, buffer, sizeof buffer);
-    if (count <= 0) break;
-    std::lock_guard<std::mutex> state(run->lock);
-    if (!run->taking) continue;
-    {
-      std::lock_guard<std::mutex> logged(run->log.lock());
-      // The header goes once, before the first output, whatever the log takes of it.
-      if (!run->arrived) run->log.write(run->header.data(), run->header.size());
-      run->arrived = true;
-      run->outputCount += static_cast<long>(run->log.write(buffer, static_cast<std::size_t>(count)));
-    }
-    ++run->arrivals;
-    run->changed.notify_all();
-  }
-  std::lock_guard<std::mutex> state(run->lock);
-  run->atEnd[which == Output::Standard ? 0 : 1] = true;
-  run->changed.notify_all();
-}
-
-// Ends the wait once the child has ended and both readers are at the end of their pipes, or,
-// when a grandchild still holds a pipe, once the output has settled.
-void watchChild(std::shared_ptr<RunState> run, ui::BatchWait& wait) {
-  run->child.wait();
-  {
-    std::unique_lock<std::mutex> state(run->lock);
-    while (!run->readersAtEnd()) {
-      unsigned long seen = run->arrivals;
-      if (!run->changed.wait_for(state, settleTime, [&] { return run->readersAtEnd() || run->arrivals != seen; }))
-        break;
-    }
-  }
-  wait.finish();
-}
 
 void reportLogFailure(const std::string& description, const std::string& fileName) {
   ui::messageBox(description + "\nCan't write the log file " + fileName + ".");
@@ -192,42 +122,45 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   const std::string text = commandText(argv);
 
   BatchLog& log = WinApp::instance()->batchLog();
-  auto state = std::make_shared<RunState>(log, "\n\n" + text + "\n\n");
+  const std::string header = "\n\n" + text + "\n\n";
   // The child's command line is the text from its first blank on: the first entry is left out.
   const std::string::size_type blank = text.find(' ');
   const std::string childLine = blank == std::string::npos ? std::string() : text.substr(blank);
-  if (!state->child.start(program_, childLine, folder, {true, true, true})) {
-    ui::messageBox("Can't start " + program_ + "\n" +
-                   startFailureText("g_subprocess_launcher_spawnv", state->child.startError()));
+  proc::ChildProcess child;
+  if (!child.start(program_, childLine, folder, {true, true, true})) {
+    ui::messageBox("Can't start " + program_ + "\n" + startFailureText(child.startError()));
     return false;
   }
   // The tool reads nothing: its input ends at once.
-  state->child.closeInput();
+  child.closeInput();
   if (!openLog(log, logMode)) {
-    state->child.cancel();
+    child.cancel();
     return false;
   }
 
   ui::BatchWait wait(text);
-  std::thread readers[2] = {std::thread(readPipe, state, Output::Standard), std::thread(readPipe, state, Output::Error)};
-  std::thread watcher(watchChild, state, std::ref(wait));
-  const bool completed = wait.wait([state] { state->child.cancel(); });
-  watcher.join();
-
-  bool atEnd[2];
-  bool arrived;
-  {
-    std::lock_guard<std::mutex> hold(state->lock);
-    state->taking = false;
-    outputCount_ = state->outputCount;
-    arrived = state->arrived;
-    atEnd[0] = state->atEnd[0];
-    atEnd[1] = state->atEnd[1];
-  }
+  // Changed under the batch-log lock.
+  bool arrived = false;  // the tool wrote something, whether or not the log took it
+  long written = 0;      // what the log took of it
+  proc::ChildOutput output;
+  output.start(
+      child,
+      [&](proc::ChildProcess::Output, const char* data, std::size_t size) {
+        if (size == 0) return;
+        std::lock_guard<std::mutex> logged(log.lock());
+        // The header goes once, before the first output, whatever the log takes of it.
+        if (!arrived) log.write(header.data(), header.size());
+        arrived = true;
+        written += static_cast<long>(log.write(data, size));
+      },
+      [&wait] { wait.finish(); });
+  const bool completed = wait.wait([&child] { child.cancel(); });
+  // What a grandchild still writes is drained and dropped.
+  output.stop();
+  outputCount_ = written;
   // A cancelled run reports nothing.
   closeLog(log, completed);
   std::fflush(nullptr);
-  for (int i = 0; i < 2; ++i) atEnd[i] ? readers[i].join() : readers[i].detach();
 
   cancelled_ = !completed;
   // Output that the log could not take still counts: the run did not go without a word.

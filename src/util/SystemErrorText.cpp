@@ -13,7 +13,7 @@ std::string systemErrorText(const std::string& operation, int code) {
   return operation + number + sys::errorDescription(code).substr(0, 998);
 }
 
-std::string startFailureText(const std::string& operation, const proc::StartError& failure) {
-  if (failure.number != 0) return systemErrorText(operation, failure.number);
-  return operation + " failed\n" + failure.text;
+std::string startFailureText(const proc::StartError& failure) {
+  if (failure.number != 0) return systemErrorText(failure.operation, failure.number);
+  return failure.operation + " failed\n" + failure.text;
 }

@@ -12,6 +12,7 @@ std::string systemErrorText(const std::string& operation);
 // The same for a given error number.
 std::string systemErrorText(const std::string& operation, int code);
 
-// The report of a child that did not start: the system error text of its error number, or,
-// for a failure that is none of the system's, the operation's name, " failed\n" and why.
-std::string startFailureText(const std::string& operation, const proc::StartError& failure);
+// The report of a child that did not start: the system error text of the failed call and its
+// error number, or, for a failure that is none of the system's, the call's name, " failed\n"
+// and why.
+std::string startFailureText(const proc::StartError& failure);

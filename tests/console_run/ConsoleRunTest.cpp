@@ -1,4 +1,8 @@
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 
 #include "console_run/RunFixture.h"
 
@@ -86,6 +90,10 @@ TEST_F(RunTest, AMissingExecutableEndsTheProcessAfterItsMessage) {
   EXPECT_EQ(events.messages[0], "Can't open /no/such/java.\nCheck java path in settings.");
   EXPECT_TRUE(events.endsProcess);
   EXPECT_EQ(run->state(), ConsoleRun::Ended);
+  // No reader ever started, so the close that follows has nothing to wait for.
+  auto start = std::chrono::steady_clock::now();
+  run->terminate();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST_F(RunTest, AFailedStartLeavesTheConsoleOpenWithItsMessage) {
@@ -210,6 +218,45 @@ TEST_F(RunTest, TerminateEndsARunningProgram) {
   run->terminate();
   EXPECT_EQ(run->state(), ConsoleRun::Ended);
   EXPECT_EQ(lineIndex(ConsoleRun::endBanner), -1);
+}
+
+// A program that left something outside its group holding its pipes, closed while it runs and
+// after it has ended: the close returns within the group's SIGKILL time all the same.
+TEST_F(RunTest, ClosingDoesNotWaitForWhatHoldsThePipesFromOutsideTheGroup) {
+  struct Case {
+    const char* script;
+    bool endsFirst;
+  } cases[] = {
+      {"setsid sleep 600 & echo $!; sleep 1000", false},
+      {"setsid sleep 600 & echo $!", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    OrvaneDoc doc("t");
+    Events events;
+    ConsoleRun run(doc, events);
+    run.start("/bin/sh", std::string("sh -c \"") + c.script + "\"", "");
+    pid_t holder = 0;
+    {
+      std::unique_lock<std::mutex> lock(events.mutex);
+      ASSERT_TRUE(events.changed.wait_for(lock, std::chrono::seconds(60), [&] {
+        std::lock_guard<std::mutex> lines(doc.lock());
+        for (const OrvaneDoc::Line& line : doc.lines())
+          if (!line.text().empty() && line.text().find_first_not_of("0123456789") == std::string::npos)
+            holder = std::stoi(line.text());
+        return holder > 0 && (!c.endsFirst || events.ended);
+      }));
+    }
+    auto start = std::chrono::steady_clock::now();
+    std::future<void> closed = std::async(std::launch::async, [&] { run.terminate(); });
+    // Should the close hang, the holder goes, so that the case fails instead.
+    if (closed.wait_for(std::chrono::seconds(10)) != std::future_status::ready) kill(holder, SIGKILL);
+    closed.get();
+    auto took = std::chrono::steady_clock::now() - start;
+    kill(holder, SIGKILL);
+    EXPECT_LT(took, std::chrono::seconds(4));
+    EXPECT_EQ(run.state(), ConsoleRun::Ended);
+  }
 }
 
 TEST_F(RunTest, ARunEndsWhileWhatTheProgramLeftRunningHoldsItsPipes) {

@@ -182,7 +182,7 @@ TEST_F(SubprocessTest, StartFailuresAreReportedAndLeaveTheLog) {
   EXPECT_FALSE(runTool("print-args", {}, 1, &nowhere));
   EXPECT_EQ(script->messages(),
             (Words{"Can't start " + (folder / "no-such-tool").string() +
-                       "\ng_subprocess_launcher_spawnv error 2\nNo such file or directory",
+                       "\ng_spawn_async_with_pipes_and_fds error 2\nNo such file or directory",
                    "Subprocess::run(): _chdir error"}));
   EXPECT_EQ(log(), kept);
 }

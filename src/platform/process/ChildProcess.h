@@ -1,18 +1,25 @@
 #pragma once
+#include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
+#include "platform/process/OutputPipe.h"
 #include "platform/process/StartError.h"
-
-struct _GSubprocess;
-struct _GOutputStream;
 
 namespace proc {
 
 // One child program, never through a shell. Its standard streams are pipes to us or inherited
 // from us; every other descriptor is closed in it. It runs in a process group of its own with
-// default signal dispositions and nothing blocked.
+// default signal dispositions and nothing blocked. It is forked from the spawner thread, and the
+// kernel kills it should this process end, even killed outright, without ending it first.
+//
+// The object reaps the child itself. A waiter thread sees the end without reaping, so the
+// child's id, which is also its group's, cannot be given to anyone else until the object goes
+// and reaps it: until then a group signal reaches only the child and what it left running in
+// its group.
 //
 // Threads: while one thread waits, two others may each read one output pipe and another may
 // write, close the input, ask whether it has ended, and end it. The object must outlive those
@@ -27,7 +34,7 @@ class ChildProcess {
   };
   enum class Output { Standard, Error };
 
-  static constexpr std::size_t ReadLimit = 512;
+  static constexpr std::size_t ReadLimit = OutputPipe::ReadLimit;
 
   ChildProcess() = default;
   ~ChildProcess();
@@ -47,8 +54,12 @@ class ChildProcess {
   const StartError& startError() const { return startError_; }
 
   // Reads at most ReadLimit bytes from an output pipe, blocking while it is empty. The count
-  // read, 0 at the end of the stream, or -1 with errno set (EBADF for a stream that is no pipe).
+  // read, 0 at the end of the stream, or -1 with errno set (EBADF for a stream that is no pipe
+  // or has been handed over).
   std::ptrdiff_t read(Output which, char* buffer, std::size_t size);
+  // Hands an output pipe over, so that it may outlive the child's object; not while another
+  // thread reads it.
+  OutputPipe releaseOutput(Output which);
 
   // Writes to the input pipe; the count written, or -1 with errno set (EPIPE once the child
   // has closed its input, EBADF when there is no input pipe or it has been closed).
@@ -57,25 +68,36 @@ class ChildProcess {
 
   // Blocks until the child has ended; its exit code, or 128 + the signal that ended it.
   int wait();
-  // True once the child has ended and been reaped; never blocks.
+  // True once the child has ended; never blocks.
   bool hasEnded();
+  // `onEnd` runs once when the child has ended: on the waiter thread, or at once on the
+  // caller's when it has ended already. One per started child.
+  void whenEnded(std::function<void()> onEnd);
 
   // Cancel: kills the child and its process group now. The caller still waits.
   void cancel();
   // Closing a console: SIGTERM to the group, SIGKILL two seconds later if the child still
-  // runs; returns once the child has been reaped.
+  // runs; returns once the child has ended.
   void terminate();
 
  private:
+  void watchForEnd();
   bool waitFor(int milliseconds);
   void signalGroup(int signal);
 
-  _GSubprocess* process_ = nullptr;
-  int group_ = 0;  // the child's pid, which is its process group
-  int outputFd_ = -1;
-  int errorFd_ = -1;
+  int pid_ = 0;  // the child's pid, which is its process group
+  OutputPipe output_;
+  OutputPipe error_;
   std::mutex inputLock_;  // keeps a write from meeting a closed, reused descriptor
-  _GOutputStream* input_ = nullptr;
+  int inputFd_ = -1;
+  // Guards the end and the reap, so that a group signal is sent only while the child is unreaped.
+  std::mutex lock_;
+  std::condition_variable endChanged_;
+  bool ended_ = false;
+  bool reaped_ = false;
+  int status_ = -1;
+  std::function<void()> onEnd_;
+  std::thread waiter_;
   StartError startError_;
 };
 

@@ -1,9 +1,17 @@
 #include "platform/process/ChildSetup.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace proc {
+
+namespace {
+
+// What a child whose parent is gone exits with.
+constexpr int orphanedExit = 127;
+
+}  // namespace
 
 void prepareChild(void*) {
   struct sigaction standard {};
@@ -18,9 +26,11 @@ void prepareChild(void*) {
   sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-void prepareChildInOwnGroup(void* sharedGroup) {
+void prepareOwnedChild(void* parent) {
+  // SIGKILL, not SIGTERM: nobody is left to follow up on a program that ignores SIGTERM.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != *static_cast<const int*>(parent)) _exit(orphanedExit);
   setpgid(0, 0);
-  if (sharedGroup) *static_cast<volatile int*>(sharedGroup) = static_cast<int>(getpid());
   prepareChild(nullptr);
 }
 

@@ -8,8 +8,9 @@ namespace proc {
 void prepareChild(void*);
 
 // The same, and a process group of its own, so that the child and what it starts end together.
-// The group's id goes to the int that `sharedGroup` points to, in memory shared with the parent,
-// so the parent knows it even when the child ends before the spawn returns.
-void prepareChildInOwnGroup(void* sharedGroup);
+// The child is killed when the thread that forked it ends; `parent` points to the int holding
+// the forking process's id, taken before the fork: when the parent has gone by the time the
+// request is made, the child ends at once instead of running on unwatched.
+void prepareOwnedChild(void* parent);
 
 }  // namespace proc

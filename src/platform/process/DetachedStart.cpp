@@ -25,7 +25,7 @@ bool DetachedStart::start(const std::string& program, const std::vector<std::str
 bool DetachedStart::startArgv(const std::vector<std::string>& argv, const std::string& folder,
                               StartError& error) {
   if (argv.empty()) {
-    error = {EINVAL, "no program to start"};
+    error = {EINVAL, "no program to start", "g_spawn_async"};
     return false;
   }
   return spawn(fileToRun(argv.front()), argv, folder, error);
@@ -47,7 +47,7 @@ bool DetachedStart::spawn(std::string file, std::vector<std::string> argv,
                     prepareChild, nullptr, nullptr, &failure)) {
     return true;
   }
-  error = StartError::fromSpawn(failure, folder);
+  error = StartError::fromSpawn("g_spawn_async", failure, folder);
   g_error_free(failure);
   return false;
 }

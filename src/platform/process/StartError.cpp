@@ -41,8 +41,9 @@ int spawnErrorNumber(int code) {
 
 }  // namespace
 
-StartError StartError::fromSpawn(const GError* error, const std::string& folder) {
+StartError StartError::fromSpawn(const char* operation, const GError* error, const std::string& folder) {
   StartError result;
+  result.operation = operation;
   result.text = error ? error->message : "unknown failure";
   if (!error || error->domain != G_SPAWN_ERROR) {
     result.number = 0;

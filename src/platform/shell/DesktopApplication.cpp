@@ -100,14 +100,14 @@ EntryFields DesktopApplication::fields() const {
 
 bool DesktopApplication::launch(const std::string& target, proc::StartError& failure) const {
   if (!info_) {
-    failure = proc::StartError::fromSpawn(nullptr, "");
+    failure = proc::StartError::fromSpawn("g_app_info_launch_uris", nullptr, "");
     return false;
   }
   std::string uri = target.empty() ? std::string() : targetUri(target);
   GList item = {uri.data(), nullptr, nullptr};
   GError* error = nullptr;
   bool started = g_app_info_launch_uris(info_, uri.empty() ? nullptr : &item, nullptr, &error);
-  if (!started) failure = proc::StartError::fromSpawn(error, "");
+  if (!started) failure = proc::StartError::fromSpawn("g_app_info_launch_uris", error, "");
   if (error) g_error_free(error);
   return started;
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/sys/Executable.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -21,6 +22,26 @@ namespace {
 using proc::ChildProcess;
 using Output = ChildProcess::Output;
 using namespace std::string_literals;
+
+const char holdMarker[] = "--hold-a-child";
+
+// When this test program is started with the marker as its first argument, it stands for an
+// Orvane that runs a program: it starts a child, prints its own pid and the child's, and waits
+// to be killed, before any test runs.
+const bool holding = [] {
+  std::ifstream in("/proc/self/cmdline");
+  std::string argv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t first = argv.find('\0');
+  if (first == std::string::npos || argv.compare(first + 1, std::string::npos, holdMarker + "\0"s) != 0) return false;
+  static ChildProcess child;
+  if (!child.start("/bin/sh", "sh -c \"echo $$; exec sleep 1000\"", "", {false, true, false})) _exit(2);
+  char buffer[64];
+  std::ptrdiff_t count = child.read(Output::Standard, buffer, sizeof buffer);
+  if (count <= 0) _exit(3);
+  std::string line = std::to_string(getpid()) + " " + std::string(buffer, static_cast<std::size_t>(count));
+  if (::write(1, line.data(), line.size()) < 0) _exit(4);
+  for (;;) pause();
+}();
 
 struct Collected {
   std::string text;
@@ -63,10 +84,20 @@ bool startShell(ChildProcess& child, const std::string& script, ChildProcess::Pi
 // A descriptor that becomes readable when the process ends; -1 when it is gone already.
 int processHandle(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
+// Whether the process behind `handle` ends within 30 seconds, a real event; when it does not,
+// it is killed, so that the test fails instead of leaving it behind. Closes the handle.
+bool endsSoon(int handle, pid_t pid) {
+  pollfd entry{handle, POLLIN, 0};
+  bool ended = poll(&entry, 1, 30000) == 1;
+  if (!ended) kill(pid, SIGKILL);
+  close(handle);
+  return ended;
+}
+
 std::string statField(pid_t pid, int field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string all;
-  std::getline(in, all);
+  if (!std::getline(in, all)) return "";  // gone, reaped
   std::istringstream rest(all.substr(all.rfind(')') + 2));  // after "pid (name) "
   std::string value;
   for (int i = 3; i <= field; ++i) rest >> value;
@@ -228,20 +259,50 @@ TEST_F(ChildProcessTest, CancelKillsTheChildAndItsGroup) {
   EXPECT_EQ(readAll(child, Output::Standard).text, "");  // both writers are gone
 }
 
-// The group is known also when the child has ended, and been reaped, by the time it is ended.
-TEST_F(ChildProcessTest, CancelAfterTheChildEndedStillEndsItsGroup) {
+// The ended child stays unreaped while the object lives, so its id, which is its group's, can
+// belong to nobody else: a group signal after the end reaches only what the child left running.
+// The object's end reaps it.
+TEST_F(ChildProcessTest, TheEndedChildKeepsItsGroupIdUntilTheObjectGoes) {
+  pid_t pid = 0;
+  {
+    ChildProcess child;
+    ASSERT_TRUE(startShell(child, "sleep 1000 & echo $$ $!", {false, true, false}));
+    std::istringstream line(readLine(child));
+    pid_t grandchild = 0;
+    line >> pid >> grandchild;
+    int handle = processHandle(grandchild);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(statField(pid, 3), "Z");
+    child.cancel();
+    EXPECT_TRUE(endsSoon(handle, grandchild));
+    EXPECT_EQ(statField(pid, 3), "Z");
+  }
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
+}
+
+// The kernel kills a child when the thread that forked it ends, so no child is forked from the
+// thread that asks for it.
+TEST_F(ChildProcessTest, AChildStartedFromAThreadThatHasEndedRunsOn) {
   ChildProcess child;
-  ASSERT_TRUE(startShell(child, "sleep 1000 & echo $!", {false, true, false}));
-  pid_t grandchild = std::stoi(readLine(child));
+  std::thread([&] { EXPECT_TRUE(startShell(child, "read -r l; echo got $l", {true, true, false})); }).join();
+  EXPECT_EQ(child.write("x\n", 2), 2);
+  EXPECT_EQ(readLine(child), "got x\n");
+  EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(ChildProcessTest, AChildEndsWithAParentThatIsKilledOutright) {
+  ChildProcess parent;
+  ASSERT_TRUE(parent.start(sys::executablePath(), "test "s + holdMarker, "", {false, true, false}));
+  std::istringstream line(readLine(parent));
+  pid_t parentPid = 0, grandchild = 0;
+  line >> parentPid >> grandchild;
+  ASSERT_GT(grandchild, 0);
   int handle = processHandle(grandchild);
   ASSERT_GE(handle, 0);
-  EXPECT_EQ(child.wait(), 0);
-  child.cancel();
-  pollfd entry{handle, POLLIN, 0};
-  bool ended = poll(&entry, 1, 30000) == 1;
-  if (!ended) kill(grandchild, SIGKILL);
-  close(handle);
-  EXPECT_TRUE(ended);
+  kill(parentPid, SIGKILL);
+  EXPECT_EQ(parent.wait(), 128 + SIGKILL);
+  EXPECT_TRUE(endsSoon(handle, grandchild));
 }
 
 TEST_F(ChildProcessTest, TerminateEndsAGroupThatHeedsSigterm) {
