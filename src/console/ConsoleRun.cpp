@@ -218,6 +218,9 @@ void ConsoleRun::terminate() {
   }
   // The run thread only starts things; once it is done, the watch is there or never comes.
   if (thread_.joinable()) thread_.join();
+  // Nothing more goes to the program, and a write that something outside its group holds up
+  // by never reading ends.
+  child_.stopWriting();
   if (output_.started()) {
     if (!child_.hasEnded() || sending || !output_.pipesAtEnd(std::chrono::milliseconds(0))) {
       child_.terminate();

@@ -226,9 +226,12 @@ TEST_F(RunTest, ClosingDoesNotWaitForWhatHoldsThePipesFromOutsideTheGroup) {
   struct Case {
     const char* script;
     bool endsFirst;
+    bool typesMore;  // more than the input pipe holds, which the holder never reads
   } cases[] = {
-      {"setsid sleep 600 & echo $!; sleep 1000", false},
-      {"setsid sleep 600 & echo $!", true},
+      {"setsid sleep 600 & echo $!; sleep 1000", false, false},
+      {"setsid sleep 600 & echo $!", true, false},
+      // A background command's input is /dev/null unless it is redirected from another descriptor.
+      {"exec 3<&0; setsid sleep 600 0<&3 & echo $!; sleep 1000", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -247,6 +250,7 @@ TEST_F(RunTest, ClosingDoesNotWaitForWhatHoldsThePipesFromOutsideTheGroup) {
         return holder > 0 && (!c.endsFirst || events.ended);
       }));
     }
+    if (c.typesMore) run.write(std::string(1 << 20, 'x'));
     auto start = std::chrono::steady_clock::now();
     std::future<void> closed = std::async(std::launch::async, [&] { run.terminate(); });
     // Should the close hang, the holder goes, so that the case fails instead.

@@ -1,11 +1,15 @@
 #include "platform/process/ChildProcess.h"
 
 #include <glib.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <system_error>
 #include <vector>
@@ -52,6 +56,7 @@ ChildProcess::~ChildProcess() {
     reaped_ = true;
   }
   if (inputFd_ >= 0) close(inputFd_);
+  if (stopEvent_ >= 0) close(stopEvent_);
 }
 
 void ChildProcess::ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
@@ -92,6 +97,11 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
   output_ = OutputPipe(output);
   error_ = OutputPipe(error);
   inputFd_ = input;
+  if (inputFd_ >= 0) {
+    // Our end only: the child's end of the pipe is a description of its own.
+    fcntl(inputFd_, F_SETFL, fcntl(inputFd_, F_GETFL) | O_NONBLOCK);
+    stopEvent_ = eventfd(0, EFD_CLOEXEC);
+  }
   pid_ = pid;
   try {
     waiter_ = std::thread(&ChildProcess::watchForEnd, this);
@@ -140,10 +150,24 @@ std::ptrdiff_t ChildProcess::write(const char* data, std::size_t size) {
     errno = EBADF;
     return -1;
   }
-  for (;;) {
+  while (!writingStopped_) {
     ssize_t count = ::write(inputFd_, data, size);
-    if (count >= 0 || errno != EINTR) return count;
+    if (count >= 0 || (errno != EINTR && errno != EAGAIN)) return count;
+    if (errno == EAGAIN) {
+      pollfd waits[2] = {{inputFd_, POLLOUT, 0}, {stopEvent_, POLLIN, 0}};
+      if (poll(waits, 2, -1) < 0 && errno != EINTR) return -1;
+    }
   }
+  errno = ECANCELED;
+  return -1;
+}
+
+void ChildProcess::stopWriting() {
+  writingStopped_ = true;
+  if (stopEvent_ < 0) return;
+  const std::uint64_t one = 1;
+  ssize_t written = ::write(stopEvent_, &one, sizeof one);
+  static_cast<void>(written);
 }
 
 void ChildProcess::closeInput() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -61,10 +62,14 @@ class ChildProcess {
   // thread reads it.
   OutputPipe releaseOutput(Output which);
 
-  // Writes to the input pipe; the count written, or -1 with errno set (EPIPE once the child
-  // has closed its input, EBADF when there is no input pipe or it has been closed).
+  // Writes to the input pipe, blocking while it is full; the count written, or -1 with errno
+  // set (EPIPE once the child has closed its input, EBADF when there is no input pipe or it has
+  // been closed, ECANCELED after stopWriting).
   std::ptrdiff_t write(const char* data, std::size_t size);
   void closeInput();
+  // Ends a write that waits for room in the input pipe, and fails every later one: the input
+  // may be held by something that never reads it. From any thread.
+  void stopWriting();
 
   // Blocks until the child has ended; its exit code, or 128 + the signal that ended it.
   int wait();
@@ -89,7 +94,9 @@ class ChildProcess {
   OutputPipe output_;
   OutputPipe error_;
   std::mutex inputLock_;  // keeps a write from meeting a closed, reused descriptor
-  int inputFd_ = -1;
+  int inputFd_ = -1;     // non-blocking: a write that finds the pipe full waits in poll
+  int stopEvent_ = -1;   // an eventfd that wakes that poll for stopWriting
+  std::atomic<bool> writingStopped_{false};
   // Guards the end and the reap, so that a group signal is sent only while the child is unreaped.
   std::mutex lock_;
   std::condition_variable endChanged_;
