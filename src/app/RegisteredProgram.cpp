@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ProgramIdentity.h"
+#include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/shell/FileTypeRegistration.h"
@@ -45,7 +46,7 @@ bool RegisteredProgram::run(const std::string& file, const std::string& extra, b
   auto word = words.begin() + 1;
   for (; word != words.end() && !shell::isFilePlaceholder(*word); ++word)
     if (!addArgument(arguments, *word, 1)) return false;
-  if (!fileArgument.empty() && !addArgument(arguments, Filespec::quote(fileArgument), 2)) return false;
+  if (!fileArgument.empty() && !addArgument(arguments, proc::CommandLine::quote(fileArgument), 2)) return false;
   if (word != words.end()) ++word;
   for (; word != words.end(); ++word)
     if (!addArgument(arguments, *word, 3)) return false;

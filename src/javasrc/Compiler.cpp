@@ -1,6 +1,7 @@
 #include "javasrc/Compiler.h"
 
 #include "javasrc/SourceCheck.h"
+#include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "resources/strings/PlatformWording.h"
 #include "settings/OptionChoice.h"
@@ -10,6 +11,8 @@
 #include "util/Orvanefile.h"
 
 namespace {
+
+using proc::CommandLine;
 
 // javac runs in the source's folder, where a relative path would name another file.
 Filespec fullPath(const Filespec& file) {
@@ -75,7 +78,7 @@ void Compiler::addArguments(const Settings& settings, const std::optional<std::s
   runner_.addArgument(OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText());
   runner_.addArgument(OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText());
   runner_.addArgument("-d");
-  runner_.addArgument(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION);
+  runner_.addArgument(CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION));
   auto addIf = [&](bool condition, const std::string& entry) {
     if (condition) runner_.addArgument(entry);
   };
@@ -85,13 +88,13 @@ void Compiler::addArguments(const Settings& settings, const std::optional<std::s
   addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
   addIf(settings.JAVAC_DEPRECATION, "-deprecation");
   addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
-  addIf(!settings.SOURCEPATH.empty(), settings.SOURCEPATH);
+  addIf(!settings.SOURCEPATH.empty(), CommandLine::settingWord(settings.SOURCEPATH));
   if (classpath)
-    runner_.addArgument("-classpath " + *classpath);
+    runner_.addArgument("-classpath " + CommandLine::settingWord(*classpath));
   else
-    addIf(!classpath_.empty(), "-classpath " + classpath_);
-  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + settings.BOOTPATH);
-  addIf(!settings.EXTDIRS.empty(), "-extdirs " + settings.EXTDIRS);
+    addIf(!classpath_.empty(), "-classpath " + CommandLine::settingWord(classpath_));
+  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
+  addIf(!settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) {

@@ -37,7 +37,8 @@ class Compiler {
   bool cancelled() const { return runner_.cancelled(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
-  // entries stay in the list and add nothing to the command line.
+  // entries stay in the list and add nothing to the command line; the folder and path values
+  // are single words (CommandLine::settingWord).
   const std::string& program() const { return runner_.program(); }
   const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 

@@ -1,6 +1,7 @@
 #include "settings/DirDialog.h"
 
 #include "app/ProgramIdentity.h"
+#include "platform/process/CommandLine.h"
 #include "platform/shell/SpecialFolder.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
@@ -23,12 +24,12 @@ std::string DirDialog::browse(int root) {
     ui::messageBox("Can't access folder.");
     return path_;
   }
-  path_ = chosen.front() == '"' ? chosen : Filespec::quote(chosen);
+  path_ = chosen.front() == '"' ? chosen : proc::CommandLine::quote(chosen);
   return path_;
 }
 
 std::string DirDialog::listItem(const std::string& folder) {
   std::string path = Filespec(folder).path();
   if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return Filespec::quote(path);
+  return proc::CommandLine::quote(path);
 }

@@ -15,13 +15,13 @@ class DirDialog {
 
   explicit DirDialog(ui::Dialog* owner) : owner_(owner) {}
 
-  // The chosen folder, in double quotes when a blank stands after its first character; empty
+  // The chosen folder as one word of a command line (CommandLine::quote); empty
   // when cancelled or when the root or the choice cannot be used (after a message).
   std::string browse(int root);
   const std::string& path() const { return path_; }
 
-  // A folder as an item of a path list: without trailing "/" (the root keeps it), in double
-  // quotes when it holds a blank.
+  // A folder as an item of a path list: without trailing "/" (the root keeps it), quoted as
+  // one word of a command line.
   static std::string listItem(const std::string& folder);
 
  private:

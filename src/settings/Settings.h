@@ -36,10 +36,10 @@ class Settings {
   void resetJavadoc() { table_.resetGroup(javadocGroup); }
 
   // Reads the active configuration file, else the program folder's default file; NotOpened
-  // alone when neither can be opened. Values are not reset first.
+  // alone when neither can be opened and read. Values are not reset first.
   ReadStatus readConfiguration();
   // Reads a configuration from a file that the caller made (NotOpened when it cannot be
-  // opened), then warns about -g with -O.
+  // opened or read), then warns about -g with -O.
   ReadStatus load(Orvanefile& file);
   // Writes every row to the active configuration file, offering another folder when the
   // configuration folder cannot be written. FileNotOpenE when the user declines.

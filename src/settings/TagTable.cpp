@@ -1,10 +1,12 @@
 #include "settings/TagTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/ProgramIdentity.h"
+#include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
 #include "settings/StringableM.h"
 #include "util/Orvanefile.h"
@@ -54,10 +56,16 @@ void readOnOff(std::string_view value, std::int32_t& variable, ReadStatus& statu
 
 }  // namespace
 
-const TagEntry* TagTable::find(const std::string& tag) const {
-  for (const TagEntry* row = rows_; row->kind != ValueKind::End; ++row)
-    if (tag == row->tag) return row;
-  return nullptr;
+const TagEntry* TagTable::find(std::string_view tag) {
+  auto byName = [](const TagEntry* row, std::string_view name) { return std::string_view(row->tag) < name; };
+  if (byTag_.empty()) {
+    for (const TagEntry* row = rows_; row->kind != ValueKind::End; ++row) byTag_.push_back(row);
+    // Stable, so that of two rows with one tag the first stays first.
+    std::stable_sort(byTag_.begin(), byTag_.end(),
+                     [](const TagEntry* a, const TagEntry* b) { return std::string_view(a->tag) < b->tag; });
+  }
+  auto found = std::lower_bound(byTag_.begin(), byTag_.end(), tag, byName);
+  return found != byTag_.end() && (*found)->tag == tag ? *found : nullptr;
 }
 
 ReadStatus TagTable::read(Orvanefile& file) {
@@ -120,6 +128,12 @@ ReadStatus TagTable::read(Orvanefile& file) {
         ui::messageBox("Settings: Error processing tag \"" + std::string(word) + "\"/\"" + row->tag + "\"");
         return ReadStatus(ReadStatus::BadKind);
     }
+  }
+  // A file that cannot be read is as good as one that cannot be opened, not an empty one.
+  if (std::ferror(in)) {
+    const int error = sys::lastError();
+    file.close();
+    throw Orvanefile::FileNotOpenE(sys::errorDescription(error), file.name().path());
   }
   file.close();
   return status;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "settings/ReadStatus.h"
 #include "settings/TagEntry.h"
@@ -19,7 +21,8 @@ class TagTable {
   // Sets every row of the group to its default.
   virtual void resetGroup(int dialogId);
   // Opens the file (again) in its mode and reads its lines into the rows' variables. A file
-  // that cannot be opened throws Orvanefile::FileNotOpenE.
+  // that cannot be opened, or whose reading fails, throws Orvanefile::FileNotOpenE with the
+  // system's text.
   virtual ReadStatus read(Orvanefile& file);
   // Writes the two header lines and one line per row to the file's open stream.
   virtual void write(Orvanefile& file);
@@ -27,6 +30,10 @@ class TagTable {
   const TagEntry* rows() const { return rows_; }
 
  private:
-  const TagEntry* find(const std::string& tag) const;
+  // The first row with the tag, in table order; null when there is none.
+  const TagEntry* find(std::string_view tag);
   const TagEntry* rows_;
+  // The rows sorted by tag, made at the first look-up: an owner may fill its rows after this
+  // base is built.
+  std::vector<const TagEntry*> byTag_;
 };

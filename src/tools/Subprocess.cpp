@@ -7,6 +7,7 @@
 #include "app/WinApp.h"
 #include "platform/process/ChildOutput.h"
 #include "platform/process/ChildProcess.h"
+#include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/SystemError.h"
@@ -171,7 +172,7 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
 void Subprocess::showLog() {
   const std::string logPath = WinApp::instance()->batchLog().path();
   if (logPath.empty()) return;
-  const std::string logArgument = Filespec::quote(logPath);
+  const std::string logArgument = proc::CommandLine::quote(logPath);
   const Settings& settings = theSettings();
   if (settings.DISPLAY_NOTEPAD || settings.EDITOR_TARGET.empty() || settings.EDITOR_NOTEPAD) {
     showInTextEditor(logPath);

@@ -1,5 +1,6 @@
 #include "util/Filespec.h"
 
+#include "platform/process/CommandLine.h"
 #include "util/TextCase.h"
 
 std::string Filespec::normalise(const std::string& text) {
@@ -12,10 +13,8 @@ std::string Filespec::normalise(const std::string& text) {
   return result;
 }
 
-std::string Filespec::quote(const std::string& text) {
-  if (text.size() > 1 && text.find(' ', 1) != std::string::npos) return '"' + text + '"';
-  return text;
-}
+// A part that is absent adds nothing to a command line.
+std::string Filespec::quote(const std::string& part) { return part.empty() ? part : proc::CommandLine::quote(part); }
 
 Filespec::Filespec(const std::string& text) : path_(normalise(text)) {}
 

@@ -14,7 +14,7 @@ class Filespec {
   const std::string& path() const { return path_; }
   bool empty() const { return path_.empty(); }
 
-  // In double quotes when a blank stands after the first character.
+  // Written as one word of a command line (CommandLine::quote); an empty part stays empty.
   std::string quoted() const { return quote(path_); }
   // Up to and including the last "/"; empty for a bare name.
   std::string folder() const;
@@ -32,9 +32,9 @@ class Filespec {
   std::string alwaysQuotedName() const { return '"' + name() + '"'; }
 
   static std::string normalise(const std::string& text);
-  static std::string quote(const std::string& text);
 
  private:
+  static std::string quote(const std::string& part);
   std::string::size_type nameStart() const;
   std::string path_;
 };

@@ -5,7 +5,8 @@
 
 // A file named in the configuration folder from a prefix and a number ("Orvane_LOG3.tmp"),
 // removed when the object goes. A file of that name is reused only when it is a day old, a
-// regular file and this user's; temporary files are never opened through a link.
+// regular file of this user's with no other link, and it is then made 0600; temporary files
+// are never opened through a link.
 class Tempfile : public Orvanefile {
  public:
   explicit Tempfile(std::string prefix);

@@ -10,12 +10,12 @@ TokenString::TokenString(const std::string& text, char separator, char escape) :
 
 void TokenString::fromString(const std::string& text) {
   text_ = text;
-  count_ = 0;
+  starts_.clear();
   if (text.empty()) return;
-  count_ = 1;
+  starts_.push_back(0);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == separator_) {
-      ++count_;
+      starts_.push_back(i + 1);
     } else if (text[i] == escape_) {
       if (i + 1 >= text.size() || (text[i + 1] != separator_ && text[i + 1] != escape_)) {
         fromString("");
@@ -27,7 +27,7 @@ void TokenString::fromString(const std::string& text) {
 }
 
 int TokenString::find(const std::string& token) const {
-  for (int i = 0; i < count_; ++i)
+  for (int i = 0; i < count(); ++i)
     if (equalsIgnoringCase(get(i), token)) return i;
   return -1;
 }
@@ -35,24 +35,18 @@ int TokenString::find(const std::string& token) const {
 void TokenString::append(int number) { append(std::to_string(number)); }
 
 void TokenString::append(const std::string& token) {
-  if (count_ != 0) text_ += separator_;
+  if (!starts_.empty()) text_ += separator_;
+  starts_.push_back(text_.size());
   for (char c : token) {
     if (c == escape_ || c == separator_) text_ += escape_;
     text_ += c;
   }
-  ++count_;
 }
 
 std::string TokenString::get(int index) const {
-  if (index < 0 || index >= count_) throw OutOfBoundsE();
-  // Skip `index` tokens, stepping over escaped characters.
-  std::size_t pos = 0;
-  for (int skipped = 0; skipped < index; ++skipped) {
-    while (pos < text_.size() && text_[pos] != separator_) pos += text_[pos] == escape_ ? 2 : 1;
-    ++pos;
-  }
+  if (index < 0 || index >= count()) throw OutOfBoundsE();
   std::string token;
-  for (; pos < text_.size(); ++pos) {
+  for (std::size_t pos = starts_[static_cast<std::size_t>(index)]; pos < text_.size(); ++pos) {
     char c = text_[pos];
     if (c == escape_) {
       if (pos + 1 >= text_.size()) break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "settings/StringableM.h"
 
@@ -28,14 +29,14 @@ class TokenString : public StringableM {
     append(token);
     return *this;
   }
-  // The decoded token at a 0-based index.
+  // The decoded token at a 0-based index; its cost is the token's length, not its index.
   virtual std::string get(int index) const;
 
-  int count() const { return count_; }
+  int count() const { return static_cast<int>(starts_.size()); }
 
  private:
   char escape_;
   char separator_;
   std::string text_;
-  int count_ = 0;
+  std::vector<std::size_t> starts_;  // where each token begins in the text
 };

@@ -1,7 +1,8 @@
 // A child process for the settings tests, working in the configuration folder that
 // ORVANE_CFGDIR names:
 //   config_helper save A|B   saves one of two sets of values once
-//   config_helper loop       saves the two sets in turn until killed; "ready" after the first
+//   config_helper loop       saves the two sets in turn until killed; once both are saved it
+//                            prints "ready N", N the microseconds that the two saves took
 //   config_helper read       reads the configuration and prints the status and CLASSPATH
 //   config_helper full A|B   saves as on a full disk (no file may grow past 200 bytes) and
 //                            prints the messages shown
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,10 +45,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "loop") {
+    const auto start = std::chrono::steady_clock::now();
     for (long n = 0;; ++n) {
       setValues(settings, n % 2 == 1);
       settings.saveConfiguration();
-      if (n == 0 && write(STDOUT_FILENO, "ready\n", 6) != 6) return 1;
+      if (n == 1) {
+        auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const std::string ready = "ready " + std::to_string(took.count()) + "\n";
+        if (write(STDOUT_FILENO, ready.data(), ready.size()) != static_cast<ssize_t>(ready.size())) return 1;
+      }
     }
   }
   if (mode == "full" && argc > 2) {

@@ -71,8 +71,18 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
        "-classpath lib/a.jar:.|-bootclasspath /boot/rt.jar|-extdirs /ext"},
       {"class path from the environment always", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; s.CLASSPATH = "x"; },
        "javac||||-d|.|-g"},
-      {"class path setting as it stands", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; s.CLASSPATH = "a b"; },
-       "javac||||-d|.|-g|-classpath a b"},
+      {"path values with blanks are one word each",
+       [](Settings& s) {
+         s.JAVAC_DESTINATION = "/out dir";
+         s.SOURCEPATH = "/my src";
+         s.CLASSPATH = "a b:c";
+         s.BOOTPATH = "/boot\tpath";
+         s.EXTDIRS = "/ext dir\\";
+       },
+       "javac||||-d|\"/out dir\"|-g|-sourcepath|\"/my src\"|-classpath \"a b:c\"|-bootclasspath \"/boot\tpath\"|"
+       "-extdirs \"/ext dir\\\\\""},
+      {"a value with its own quotes stands", [](Settings& s) { s.CLASSPATH = "\"/a b\":/c"; },
+       "javac||||-d|.|-g|-classpath \"/a b\":/c"},
       {"no class path at all", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; }, "javac||||-d|.|-g"},
       {"values passed literally", [](Settings& s) { s.JAVAC_JOPTION = "; rm -rf ~"; s.SOURCEPATH = "$(x)"; },
        "javac||||-d|.|-g|; rm -rf ~|-sourcepath|$(x)|-classpath ."},
@@ -82,7 +92,8 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
 
 TEST(CompilerArguments, AGivenClassPathWinsEvenWhenEmpty) {
   auto always = [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; };
-  EXPECT_EQ(arguments(always, std::string()), "javac||||-d|.|-g|-classpath ");
+  // An empty class path is an empty word, not a missing one that would take the next word's place.
+  EXPECT_EQ(arguments(always, std::string()), "javac||||-d|.|-g|-classpath \"\"");
   EXPECT_EQ(arguments([](Settings& s) { s.CLASSPATH = "mine"; }, std::string("proj/classes")),
             "javac||||-d|.|-g|-classpath proj/classes");
 }

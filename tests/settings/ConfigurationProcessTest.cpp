@@ -72,6 +72,14 @@ std::string savedOnce(const char* set) {
   return testenv::readFile(folder / "Orvanedefault.CFG");
 }
 
+// Names in the folder other than the file itself.
+std::vector<std::string> othersThan(const fs::path& folder, const fs::path& file) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path() != file) names.push_back(entry.path().filename().string());
+  return names;
+}
+
 TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
   const std::string first = savedOnce("A"), second = savedOnce("B");
   ASSERT_FALSE(first.empty());
@@ -80,14 +88,18 @@ TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
   fs::path file = folder / "Orvanedefault.CFG";
   testenv::writeFile(file, first);
   std::mt19937 random(20261218);
-  std::uniform_int_distribution<int> delay(0, 4000);
   int sawFirst = 0, sawSecond = 0;
   for (int round = 0; round < 300; ++round) {
     Child child(helper(), {"loop"}, folder);
     ASSERT_GT(child.pid, 0);
-    char ready[6];
-    ASSERT_EQ(read(child.output, ready, sizeof ready), 6);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    // The writer has saved both contents once and says how long that took; the kill lands
+    // anywhere within the next two saves, however slow the machine is.
+    std::string ready;
+    char c;
+    while (read(child.output, &c, 1) == 1 && c != '\n') ready += c;
+    ASSERT_EQ(ready.rfind("ready ", 0), 0u) << "round " << round << ": " << ready;
+    const long pair = std::stol(ready.substr(6));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, pair)(random)));
     kill(child.pid, SIGKILL);
     int status = child.wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
@@ -97,6 +109,9 @@ TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
   }
   EXPECT_GT(sawFirst, 0);
   EXPECT_GT(sawSecond, 0);
+  // A kill may leave a temporary copy, but only under a name that a later save knows as its own.
+  for (const std::string& name : othersThan(folder, file))
+    EXPECT_EQ(name.rfind("Orvanedefault.CFG.orvane-", 0), 0u) << name;
 }
 
 TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
@@ -110,7 +125,7 @@ TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(testenv::readFile(file), first);
   EXPECT_EQ(output, "File too large\nCan't save configuration data in " + file.string() + "\n");
   // Nothing is left behind in the folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  EXPECT_EQ(othersThan(folder, file), std::vector<std::string>{});
 }
 
 TEST(ConfigurationRead, FallsBackToTheProgramFoldersDefaultFile) {
@@ -126,6 +141,17 @@ TEST(ConfigurationRead, FallsBackToTheProgramFoldersDefaultFile) {
   Child fallback((program / "config_helper").string(), {"read"}, empty);
   EXPECT_EQ(fallback.readAll(), "0 /from/program\n");
   fallback.wait();
+
+  // A folder in the file's place cannot be read: the fallback is read, as for a missing file.
+  fs::create_directory(empty / "Orvanedefault.CFG");
+  Child folder((program / "config_helper").string(), {"read"}, empty);
+  EXPECT_EQ(folder.readAll(), "0 /from/program\n");
+  folder.wait();
+  fs::remove(program / "Orvanedefault.CFG");
+  Child neither((program / "config_helper").string(), {"read"}, empty);
+  EXPECT_EQ(neither.readAll(), "8 \n");
+  neither.wait();
+  fs::remove(empty / "Orvanedefault.CFG");
 
   testenv::writeFile(empty / "Orvanedefault.CFG", "CLASSPATH  /from/user\n");
   Child user((program / "config_helper").string(), {"read"}, empty);

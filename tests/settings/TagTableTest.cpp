@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "settings/Settings.h"
@@ -40,6 +42,31 @@ class CountingFile : public Orvanefile {
 
  private:
   std::FILE* real_ = nullptr;
+};
+
+// A file whose first read gives a line and whose next read fails as a broken disk does.
+class FailingFile : public Orvanefile {
+ public:
+  FailingFile() : Orvanefile(Filespec("/dev/broken.cfg"), Read) {}
+
+ protected:
+  std::FILE* openStream() override {
+    reads_ = 0;
+    cookie_io_functions_t io{};
+    io.read = [](void* self, char* buf, std::size_t size) -> ssize_t {
+      static const char line[] = "CLASSPATH  read\n";
+      if (static_cast<FailingFile*>(self)->reads_++ > 0 || size < sizeof line) {
+        errno = EIO;
+        return -1;
+      }
+      std::memcpy(buf, line, sizeof line - 1);
+      return sizeof line - 1;
+    };
+    return fopencookie(this, "r", io);
+  }
+
+ private:
+  int reads_ = 0;
 };
 
 std::string writeLines(const std::string& text) {
@@ -143,10 +170,20 @@ TEST(TagTableRead, LineOfTheLengthThatRestartedTheOldReaderKeepsItsValue) {
   }
 }
 
-TEST(TagTableRead, FileThatCannotBeOpenedThrows) {
+TEST(TagTableRead, FileThatCannotBeOpenedOrReadThrows) {
   Settings settings;
   Orvanefile file(Filespec((testenv::freshFolder("missing") / "none.cfg").string()), Orvanefile::Read);
   EXPECT_THROW(settings.table().read(file), Orvanefile::FileNotOpenE);
+  // A failed read is not the end of a shorter file.
+  FailingFile broken;
+  try {
+    settings.table().read(broken);
+    FAIL() << "no failure";
+  } catch (const Orvanefile::FileNotOpenE& error) {
+    EXPECT_EQ(error.message(), "Input/output error");
+    EXPECT_EQ(error.fileName(), "/dev/broken.cfg");
+  }
+  EXPECT_FALSE(broken.isOpen());
 }
 
 TEST(TagTableWrite, LineFormsFollowTheKinds) {

@@ -10,6 +10,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/SourceCheck.h"
+#include "platform/process/CommandLine.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/BatchWait.h"
@@ -145,6 +146,23 @@ TEST_F(CompilerTest, WithoutAPublicTypeJavacGetsTheSourcesFullPath) {
   sys::changeFolder(before);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
   EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"A.class", "B.class", "Rel.java"}));
+}
+
+TEST_F(CompilerTest, PathsWithBlanksAndQuotesReachJavacWhole) {
+  for (const char* name : {"my sources", "a\"b", "tab\there\\"}) {
+    script->clear();
+    fs::path under = folder / name;
+    fs::create_directories(under);
+    testenv::writeFile(under / "X.java", "class X {}\n");
+    // Without a public type javac gets the full path. The destination has a blank of its own;
+    // a value with a quote in it is written as the folder picker writes it.
+    const std::string destination = (under / "class files").string();
+    theSettings().JAVAC_DESTINATION =
+        destination.find('"') == std::string::npos ? destination : proc::CommandLine::quote(destination);
+    compileAndReport(under / "X.java");
+    EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}})) << name << ": " << testenv::readFile(app.batchLog().path());
+    EXPECT_TRUE(fs::exists(under / "class files" / "X.class")) << name;
+  }
 }
 
 TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {

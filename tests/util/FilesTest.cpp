@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -67,6 +68,9 @@ TEST(Orvanefile, Failures) {
             "Orvanefile::open(): Don't know how to open \"my file.txt\"");
   EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f("/nowhere/x.txt", Orvanefile::Read); }),
             "No such file or directory");
+  // A folder is no file to read, as with every other mode.
+  EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f(testenv::freshFolder("dir").string(), Orvanefile::Read); }),
+            "Is a directory");
   try {
     Orvanefile f("/nowhere/x.txt", Orvanefile::Write);
     FAIL();
@@ -113,21 +117,32 @@ TEST(Tempfile, TakesOverOnlyADayOldFileOfItsOwn) {
     log.create(Orvanefile::Write);
     EXPECT_EQ(log.name().path(), (cfg.path() / "Orvane_LOG2.tmp").string());
   }
+  chmod(one.c_str(), 0644);
   testenv::backdate(one, 2 * 86400);
   Tempfile log("Orvane_LOG");
   log.create(Orvanefile::Write);
   EXPECT_EQ(log.name().path(), one.string());
   log.close();
   EXPECT_EQ(testenv::readFile(one), "");
+  // The old file's looser mode does not carry over to the new log.
+  struct stat st;
+  ASSERT_EQ(stat(one.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(Tempfile, NeverTakesALinkOrAnotherUsersFile) {
   ConfigFolder cfg;
-  fs::path target = testenv::freshFolder("victim") / "precious.txt";
+  fs::path victims = testenv::freshFolder("victim");
+  fs::path target = victims / "precious.txt";
   testenv::writeFile(target, "keep me");
   testenv::backdate(target, 3 * 86400);
   fs::create_symlink(target, cfg.path() / "Orvane_LOG1.tmp");
-  fs::path foreign = cfg.path() / "Orvane_LOG2.tmp";
+  // A hard link to another of the user's files looks like a stale log of one's own.
+  fs::path linked = victims / "linked.txt";
+  testenv::writeFile(linked, "keep me too");
+  fs::create_hard_link(linked, cfg.path() / "Orvane_LOG2.tmp");
+  testenv::backdate(linked, 3 * 86400);
+  fs::path foreign = cfg.path() / "Orvane_LOG3.tmp";
   testenv::writeFile(foreign, "theirs");
   testenv::backdate(foreign, 3 * 86400);
   bool chowned = getuid() == 0 && chown(foreign.c_str(), 65534, 65534) == 0;
@@ -135,8 +150,9 @@ TEST(Tempfile, NeverTakesALinkOrAnotherUsersFile) {
 
   Tempfile log("Orvane_LOG");
   log.create(Orvanefile::Write);
-  EXPECT_EQ(log.name().path(), (cfg.path() / (chowned ? "Orvane_LOG3.tmp" : "Orvane_LOG2.tmp")).string());
+  EXPECT_EQ(log.name().path(), (cfg.path() / (chowned ? "Orvane_LOG4.tmp" : "Orvane_LOG3.tmp")).string());
   EXPECT_EQ(testenv::readFile(target), "keep me");
+  EXPECT_EQ(testenv::readFile(linked), "keep me too");
   if (chowned) {
     EXPECT_EQ(testenv::readFile(foreign), "theirs");
   }
@@ -179,8 +195,68 @@ TEST(AtomicFile, ReplacesTheContentKeepingModeAndLinks) {
 TEST(AtomicFile, AFailedCommitIsReported) {
   AtomicFile file("/nowhere/at/all.cfg");
   std::fputs("x", file.stream());
-  EXPECT_NE(fileNotOpenMessage([&] { file.commit(); }), "<no exception>");
+  EXPECT_EQ(fileNotOpenMessage([&] { file.commit(); }), "No such file or directory");
   EXPECT_FALSE(fs::exists("/nowhere/at/all.cfg"));
+}
+
+// Leftovers of killed saves beside a file, and what one save does with them.
+class AtomicFileLeftovers : public ::testing::Test {
+ protected:
+  fs::path folder = testenv::freshFolder("leftovers");
+  fs::path file = folder / "Orvanedefault.CFG";
+
+  fs::path plant(const std::string& suffix, long secondsAgo) {
+    fs::path path = folder / ("Orvanedefault.CFG.orvane-" + suffix);
+    testenv::writeFile(path, "left over");
+    testenv::backdate(path, secondsAgo);
+    return path;
+  }
+  void save() {
+    AtomicFile out(file.string());
+    std::fputs("saved\n", out.stream());
+    out.commit();
+  }
+};
+
+TEST_F(AtomicFileLeftovers, ASaveRemovesOnlyOldRegularFilesOfItsOwnWithOneLink) {
+  const long old = 11 * 60;
+  fs::path stale = plant("a1B2c3", old);
+  fs::path young = plant("d4E5f6", 5 * 60);
+  fs::path linked = plant("g7H8i9", old);
+  fs::create_hard_link(linked, folder / "second-name");
+  fs::path target = folder / "target";
+  testenv::writeFile(target, "keep");
+  fs::path symlink = folder / "Orvanedefault.CFG.orvane-j0K1l2";
+  fs::create_symlink(target, symlink);
+  const struct timespec times[2] = {{std::time(nullptr) - old, 0}, {std::time(nullptr) - old, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, symlink.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+  // Names that are not ours to remove: another file's, and not the pattern.
+  fs::path otherFile = folder / "Other.CFG.orvane-m3N4o5";
+  testenv::writeFile(otherFile, "other");
+  testenv::backdate(otherFile, old);
+  fs::path otherPattern = plant("p6Q7r8s", old);
+
+  save();
+  EXPECT_EQ(testenv::readFile(file), "saved\n");
+  EXPECT_FALSE(fs::exists(stale));
+  for (const fs::path& kept : {young, linked, otherFile, otherPattern}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(symlink));
+  EXPECT_EQ(testenv::readFile(target), "keep");
+}
+
+TEST_F(AtomicFileLeftovers, AnotherUsersFileIsKept) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  fs::path foreign = plant("t9U0v1", 11 * 60);
+  ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+  save();
+  EXPECT_TRUE(fs::exists(foreign));
+}
+
+TEST_F(AtomicFileLeftovers, ASaveLeavesNothingBehind) {
+  testenv::writeFile(file, "old\n");
+  save();
+  save();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST(SystemErrorText, NamesTheOperationAndTheError) {

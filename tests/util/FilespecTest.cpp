@@ -56,10 +56,12 @@ TEST(Filespec, JoinsFolderAndName) {
   EXPECT_EQ(Filespec(" \"/my dir\" ", " \"x y.txt\" ").path(), "/my dir/x y.txt");
 }
 
-TEST(Filespec, QuotesOnlyWhenABlankFollowsTheFirstCharacter) {
+TEST(Filespec, QuotedPartsAreCommandLineWords) {
   EXPECT_EQ(Filespec("/a/b").quoted(), "/a/b");
-  EXPECT_EQ(Filespec::quote(" a"), " a");
-  EXPECT_EQ(Filespec::quote("a b"), "\"a b\"");
   EXPECT_EQ(Filespec("/a b/c.txt").quotedName(), "c.txt");
   EXPECT_EQ(Filespec("/a/my file.txt").quotedBase(), "\"my file\"");
+  EXPECT_EQ(Filespec("/a\"b/c\td.txt").quoted(), "\"/a\\\"b/c\td.txt\"");
+  EXPECT_EQ(Filespec("/x y\\/c").quotedFolderNoSep(), "\"/x y\\\\\"");
+  // A part that is absent stays absent rather than becoming an empty word.
+  EXPECT_EQ(Filespec("c.txt").quotedFolder(), "");
 }

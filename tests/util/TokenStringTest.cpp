@@ -38,7 +38,19 @@ TEST(TokenString, MalformedTextEmptiesTheList) {
     EXPECT_THROW(list.fromString(text), StringableM::InvalidDataE) << text;
     EXPECT_EQ(list.count(), 0) << text;
     EXPECT_EQ(list.toString(), "") << text;
+    EXPECT_THROW(list.get(0), TokenString::OutOfBoundsE) << text;
   }
+}
+
+TEST(TokenString, TokensOfAReadAndExtendedListInAnyOrder) {
+  TokenString list(";a]];]];");  // a], ], and an empty last token
+  list.append("b;");
+  list.fromString(list.toString() + ";c");  // read again: the old positions must not linger
+  list.append("");
+  const char* tokens[] = {"", "a]", "]", "", "b;", "c", ""};
+  ASSERT_EQ(list.count(), 7);
+  for (int i = 6; i >= 0; --i) EXPECT_EQ(list.get(i), tokens[i]) << i;
+  for (int i : {3, 0, 5, 1}) EXPECT_EQ(list.get(i), tokens[i]) << i;
 }
 
 TEST(TokenString, IndexOutsideTheList) {

@@ -70,6 +70,28 @@ std::vector<std::string> CommandLine::split(const std::string& whole) {
   return words;
 }
 
+std::string CommandLine::quote(const std::string& word) {
+  if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) return word;
+  std::string text = "\"";
+  std::size_t backslashes = 0;
+  for (char c : word) {
+    if (c == '\\') {
+      ++backslashes;
+    } else {
+      // Before a quote every backslash is doubled and one more escapes the quote.
+      if (c == '"') text.append(backslashes + 1, '\\');
+      backslashes = 0;
+    }
+    text += c;
+  }
+  text.append(backslashes, '\\');
+  return text + '"';
+}
+
+std::string CommandLine::settingWord(const std::string& value) {
+  return value.find('"') == std::string::npos ? quote(value) : value;
+}
+
 std::string CommandLine::arguments(const std::string& whole) {
   const std::string text = untilNul(whole);
   std::size_t end = 0;

@@ -16,6 +16,18 @@ class CommandLine {
   // quotes a doubled quote gives one literal quote. The text ends at its first NUL.
   static std::vector<std::string> split(const std::string& text);
 
+  // The word written so that `split` gives it back in any slot after argument 0: unchanged
+  // unless it is empty or holds a blank, a tab or a double quote; then in double quotes, each
+  // quote in it escaped with a backslash and the backslashes before a quote or before the
+  // closing quote doubled. Not for the argument-0 slot: backslashes are plain there and a quote
+  // only groups, so a word that holds a double quote cannot be written in it at all.
+  static std::string quote(const std::string& word);
+
+  // A setting's value as one word. A value that holds a double quote carries its own quoting
+  // (path lists with quoted items, as the folder picker writes them) and stands as it is; any
+  // other value is quoted.
+  static std::string settingWord(const std::string& value);
+
   // The text after the argument-0 word and the blanks and tabs that follow it, unchanged.
   static std::string arguments(const std::string& text);
 

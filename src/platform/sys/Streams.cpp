@@ -41,7 +41,15 @@ std::FILE* streamOnDescriptor(int fd, StreamMode mode) {
 }  // namespace
 
 std::FILE* openStream(const std::string& path, StreamMode mode) {
-  return std::fopen(path.c_str(), streamText(mode));
+  std::FILE* stream = std::fopen(path.c_str(), streamText(mode));
+  // A folder opens for reading here, but no file can be read from it.
+  struct stat st;
+  if (stream && mode == StreamMode::Read && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(stream);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return stream;
 }
 
 std::FILE* createExclusiveStream(const std::string& path, StreamMode mode) {
@@ -55,9 +63,16 @@ std::FILE* openOwnedRegularStream(const std::string& path, StreamMode mode) {
   int fd = open(path.c_str(), (openFlags(mode) & ~O_TRUNC) | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {
+  // A second link could be another file of the user's, which the truncation would empty.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid() || st.st_nlink != 1) {
     close(fd);
     errno = EPERM;
+    return nullptr;
+  }
+  if ((st.st_mode & 07777) != 0600 && fchmod(fd, 0600) != 0) {
+    int saved = errno;
+    close(fd);
+    errno = saved;
     return nullptr;
   }
   if (mode == StreamMode::Write && ftruncate(fd, 0) != 0) {

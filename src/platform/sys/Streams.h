@@ -7,15 +7,17 @@ namespace sys {
 
 enum class StreamMode { Read, Write, AppendRead };  // "r", "w" (truncates or creates), "a+"
 
-// Opens a file by name, following links. Null with the error number set on failure.
+// Opens a file by name, following links. Null with the error number set on failure (EISDIR for
+// a folder, also in read mode).
 std::FILE* openStream(const std::string& path, StreamMode mode);
 
 // Creates a file that must not exist yet (never through a link), mode 0600.
 // Null with the error number set (EEXIST when something is there).
 std::FILE* createExclusiveStream(const std::string& path, StreamMode mode);
 
-// Opens an existing file only when it is a regular file owned by this user and not a link.
-// Write mode truncates it. Null with the error number set otherwise.
+// Opens an existing file only when it is a regular file owned by this user with one link and
+// is not a symbolic link; it is made 0600. Write mode truncates it. Null with the error number
+// set otherwise.
 std::FILE* openOwnedRegularStream(const std::string& path, StreamMode mode);
 
 // A write stream into memory; the bytes are in *data / *size after a flush or close.

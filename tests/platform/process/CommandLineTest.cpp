@@ -44,6 +44,49 @@ TEST(CommandLine, SplitsByTheRuntimeRules) {
   }
 }
 
+struct QuoteCase {
+  const char* word;
+  const char* quoted;
+};
+
+const QuoteCase quoteCases[] = {
+    {"plain", "plain"},
+    {"", R"("")"},                               // an empty word still takes its slot
+    {"a b", R"("a b")"},
+    {"a\tb", "\"a\tb\""},                      // a tab separates as a blank does
+    {R"(a"b)", R"("a\"b")"},
+    {R"(")", R"("\"")"},
+    {R"("")", R"("\"\"")"},
+    {R"(a\"b)", R"("a\\\"b")"},                    // a backslash before a quote is doubled
+    {R"(a\\"b)", R"("a\\\\\"b")"},
+    {R"(a\b)", R"(a\b)"},                            // elsewhere backslashes stay as they are
+    {R"(a\b c)", R"("a\b c")"},
+    {R"(a b\)", R"("a b\\")"},                       // before the closing quote, doubled
+    {R"(a b\\)", R"("a b\\\\")"},
+    {R"(a\)", R"(a\)"},                              // a trailing backslash needs no quotes alone
+    {R"(/my dir/a"b/X.java)", R"("/my dir/a\"b/X.java")"},
+};
+
+TEST(CommandLine, QuoteIsTheInverseOfSplit) {
+  for (const QuoteCase& c : quoteCases) {
+    EXPECT_EQ(CommandLine::quote(c.word), c.quoted) << "word: [" << c.word << "]";
+    // In the first argument slot, and after a word in quotes and one with a quote.
+    EXPECT_EQ(CommandLine::split("p " + CommandLine::quote(c.word) + " x"), (Words{"p", c.word, "x"})) << c.word;
+    EXPECT_EQ(CommandLine::split("p \"a b\" " + CommandLine::quote("q\"") + " " + CommandLine::quote(c.word)),
+              (Words{"p", "a b", "q\"", c.word}))
+        << c.word;
+  }
+}
+
+TEST(CommandLine, SettingWordsKeepTheirOwnQuotes) {
+  EXPECT_EQ(CommandLine::settingWord("/a b:/c"), R"("/a b:/c")");
+  EXPECT_EQ(CommandLine::settingWord(""), R"("")");
+  // A path list as the folder picker writes it means what it says.
+  const std::string picked = CommandLine::quote("/a b") + ":" + CommandLine::quote(R"(/c"d)");
+  EXPECT_EQ(CommandLine::settingWord(picked), picked);
+  EXPECT_EQ(CommandLine::split("p " + CommandLine::settingWord(picked)), (Words{"p", R"(/a b:/c"d)"}));
+}
+
 TEST(CommandLine, StopsAtANul) {
   EXPECT_EQ(CommandLine::split(std::string("p a\0b c", 7)), (Words{"p", "a"}));
   EXPECT_EQ(CommandLine::arguments(std::string("p a\0b", 5)), "a");
