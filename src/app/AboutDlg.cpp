@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "resources/templates/AboutIds.h"
 
 namespace id = tpl::about;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"

@@ -1,6 +1,6 @@
 #include "authoring/ConfigLocationDlg.h"
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/Interface.h"
 #include "settings/DirDialog.h"

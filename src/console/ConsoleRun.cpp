@@ -5,7 +5,7 @@
 #include <climits>
 #include <system_error>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "console/OrvaneDoc.h"
 #include "console/OutputDecoder.h"
 #include "util/Orvanefile.h"

@@ -1,6 +1,6 @@
 #include "settings/DirDialog.h"
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/SpecialFolder.h"
 #include "platform/sys/FileStatus.h"

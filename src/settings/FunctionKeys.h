@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 #include "util/TokenString.h"
 
 // The texts that the function keys F5 to F12 type into the console: 8 groups separated by "!",

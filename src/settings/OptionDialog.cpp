@@ -3,7 +3,7 @@
 #include "settings/AddPathComponentsDlg.h"
 #include "settings/DirDialog.h"
 #include "settings/Settings.h"
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 #include "settings/TagEntry.h"
 #include "util/Filespec.h"
 

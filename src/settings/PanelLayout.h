@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 
 // How the file view panel arranges its parts, stored by name.
 class PanelLayout : public StringableM {

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <random>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "authoring/ConfigLocationDlg.h"
 #include "platform/sys/SystemError.h"
 #include "platform/sys/Streams.h"

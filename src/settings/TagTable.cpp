@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 #include "util/Orvanefile.h"
 #include "util/TextCase.h"
 

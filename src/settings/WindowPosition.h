@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 
 namespace ui {
 class Dialog;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 #include "util/Orvanefile.h"
 
 class OptionDialog;

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/SystemError.h"
 

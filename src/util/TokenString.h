@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/StringableM.h"
+#include "util/StringableM.h"
 
 // A list of strings held as one text: tokens joined by the separator, with each separator or
 // escape character inside a token preceded by the escape character.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "app/RegisteredProgram.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "platform/sys/Environment.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"

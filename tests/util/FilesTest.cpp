@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 #include "support/TestEnv.h"
 #include "util/AtomicFile.h"
 #include "util/Orvanefile.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <future>
 
-#include "console_run/RunFixture.h"
+#include "console/RunFixture.h"
 
 using Doc = OrvaneDoc;
 using RunTest = RunFixture;

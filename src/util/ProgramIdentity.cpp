@@ -1,4 +1,4 @@
-#include "app/ProgramIdentity.h"
+#include "util/ProgramIdentity.h"
 
 #include "platform/sys/Environment.h"
 #include "platform/sys/Executable.h"
