@@ -106,8 +106,8 @@ void list(const std::vector<std::string>& files, Outcome& outcome) {
       line = path + " | " + file.package() + " |";
       for (const auto& type : file.allTypes()) {
         bool isClass = dynamic_cast<const ClassDefinition*>(type.get()) != nullptr;
-        line += std::string(" ") + (type->isPublic() ? "public " : "") + (isClass ? "class " : "interface ") +
-                type->name();
+        line +=
+            std::string(" ") + (type->isPublic() ? "public " : "") + (isClass ? "class " : "interface ") + type->name();
         if (!type->extendsList().empty()) line += " extends " + names(type->extendsList());
         if (!type->implementsList().empty()) line += " implements " + names(type->implementsList());
         line += ";";
@@ -135,8 +135,10 @@ int main(int argc, char** argv) {
   std::string source = "/usr/lib/jvm/openjdk-17/lib/src.zip";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--list") listing = true;
-    else source = arg;
+    if (arg == "--list")
+      listing = true;
+    else
+      source = arg;
   }
 
   fs::path root = source;

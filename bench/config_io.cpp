@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
   std::printf("configuration file: %s (%ju bytes, %d rows)\n", settings.configurationFile().c_str(),
               static_cast<std::uintmax_t>(std::filesystem::file_size(settings.configurationFile())),
               Settings::rowCount);
-  std::printf("median of %d rounds: read %.1f us, write %.1f us, save with fsync %.1f us\n", rounds, read, write,
-              save);
+  std::printf("median of %d rounds: read %.1f us, write %.1f us, save with fsync %.1f us\n", rounds, read, write, save);
   if (argc <= 1) std::filesystem::remove_all(folder);
   std::printf("config_io: read %.1f us, write %.1f us (save with fsync %.1f us)\n", read, write, save);
   return 0;

@@ -23,7 +23,9 @@ namespace {
 
 const char* const program = "/bin/echo";
 
-double milliseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -45,14 +47,16 @@ double throughSubprocess() {
 double direct() {
   auto start = std::chrono::steady_clock::now();
   proc::ChildProcess child;
-  if (!child.start(program, " Hello.java:1: error: class, interface, enum, or record expected", "", {false, true, true})) {
+  if (!child.start(program, " Hello.java:1: error: class, interface, enum, or record expected", "",
+                   {false, true, true})) {
     std::fprintf(stderr, "cannot start %s\n", program);
     std::exit(1);
   }
   char buffer[proc::ChildProcess::ReadLimit];
   std::size_t total = 0;
   for (auto which : {proc::ChildProcess::Output::Standard, proc::ChildProcess::Output::Error})
-    for (std::ptrdiff_t count; (count = child.read(which, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(count);
+    for (std::ptrdiff_t count; (count = child.read(which, buffer, sizeof buffer)) > 0;)
+      total += static_cast<std::size_t>(count);
   child.wait();
   if (total == 0) std::exit(1);
   return milliseconds(std::chrono::steady_clock::now() - start);

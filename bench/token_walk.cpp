@@ -23,7 +23,8 @@ constexpr int rounds = 9;
 int main() {
   TokenString list;
   // Short tokens with an escaped separator and escape in some of them, as real lists hold.
-  for (int i = 0; i < tokenCount; ++i) list.append(i % 7 == 0 ? "/p/a];b" + std::to_string(i) : "/p/" + std::to_string(i));
+  for (int i = 0; i < tokenCount; ++i)
+    list.append(i % 7 == 0 ? "/p/a];b" + std::to_string(i) : "/p/" + std::to_string(i));
   TokenString read(list.toString());
   std::vector<double> walks;
   for (int round = 0; round < rounds; ++round) {

@@ -44,7 +44,8 @@ void setAge(const fs::path& path, int seconds) {
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // How many files are up to date, and the time it took to ask them all.
-std::pair<int, double> checkAll(const std::vector<std::unique_ptr<JavaSourcefile>>& files, const TypeRegistry& registry) {
+std::pair<int, double> checkAll(const std::vector<std::unique_ptr<JavaSourcefile>>& files,
+                                const TypeRegistry& registry) {
   auto start = std::chrono::steady_clock::now();
   int upToDate = 0;
   for (const auto& file : files) upToDate += file->isUpToDate(registry);

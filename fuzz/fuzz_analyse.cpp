@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string_view>
 
+#include "fuzz/MemoryStream.h"
 #include "javasrc/Compiler.h"
-#include "javasrc/KeywordScanner.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/KeywordScanner.h"
 #include "javasrc/SourceReader.h"
 #include "javasrc/TypeRegistry.h"
-#include "fuzz/MemoryStream.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A program's output bytes, in reads of any size, through the output decoder into the line
 // store, and typed input mixed in: the store keeps its bounds and holds whole UTF-8 characters.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz/MemoryStream.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/SourceCheck.h"
 #include "tools/FileForSubprocess.h"
-#include "fuzz/MemoryStream.h"
 
 namespace {
 

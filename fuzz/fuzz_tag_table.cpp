@@ -10,7 +10,8 @@ namespace {
 
 class MemoryFile : public Orvanefile {
  public:
-  MemoryFile(const std::uint8_t* data, std::size_t size) : Orvanefile(Filespec("memory"), Read), data_(data), size_(size) {}
+  MemoryFile(const std::uint8_t* data, std::size_t size)
+      : Orvanefile(Filespec("memory"), Read), data_(data), size_(size) {}
 
  protected:
   std::FILE* openStream() override {

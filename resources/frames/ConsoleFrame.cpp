@@ -58,12 +58,9 @@ const ui::ToolBarButton buttons[] = {
 };
 
 const ui::Accelerator keys[] = {
-    {'A', ui::modifier::Ctrl, SelectAll},
-    {'C', ui::modifier::Ctrl, Copy},
-    {ui::key::Insert, ui::modifier::Ctrl, Copy},
-    {'V', ui::modifier::Ctrl, Paste},
-    {ui::key::Insert, ui::modifier::Shift, Paste},
-    {ui::key::Delete, ui::modifier::Shift, Cut},
+    {'A', ui::modifier::Ctrl, SelectAll},          {'C', ui::modifier::Ctrl, Copy},
+    {ui::key::Insert, ui::modifier::Ctrl, Copy},   {'V', ui::modifier::Ctrl, Paste},
+    {ui::key::Insert, ui::modifier::Shift, Paste}, {ui::key::Delete, ui::modifier::Shift, Cut},
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "platform/ui/DialogTemplate.h"
-#include "resources/templates/ConfigLocationIds.h"
 #include "resources/strings/PlatformWording.h"
+#include "resources/templates/ConfigLocationIds.h"
 
 using ui::ControlKind;
 namespace id = tpl::configLocation;
 
 namespace {
 const ui::ControlRow rows[] = {
-    {id::locationText, ControlKind::Static, "Orvane could not write configuration data to the default location:", 7, 7, 276, 30},
+    {id::locationText, ControlKind::Static, "Orvane could not write configuration data to the default location:", 7, 7,
+     276, 30},
     {ui::IdStatic, ControlKind::Static,
      "You can define an alternate location for saving the configuration: Press the Browse button!", 7, 42, 216, 18},
     {id::browse, ControlKind::DefPushButton, "Browse", 233, 44, 50, 14},

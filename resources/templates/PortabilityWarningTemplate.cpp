@@ -21,5 +21,4 @@ const ui::ControlRow rows[] = {
 };
 }  // namespace
 
-extern const ui::DialogTemplate portabilityWarningTemplate{id::templateId, "Java Portability Warning", 304,
-                                                           141, rows};
+extern const ui::DialogTemplate portabilityWarningTemplate{id::templateId, "Java Portability Warning", 304, 141, rows};

@@ -12,8 +12,8 @@ const ui::ControlRow rows[] = {
      "First select some text, either by moving the mouse over it with the left button pressed, or by doubleclicking "
      "on a word.",
      36, 21, 200, 20},
-    {ui::IdStatic, ControlKind::Static, "Then click the right mousebutton to copy the selected text to the input line.", 36, 45,
-     200, 20},
+    {ui::IdStatic, ControlKind::Static, "Then click the right mousebutton to copy the selected text to the input line.",
+     36, 45, 200, 20},
     {ui::IdStatic, ControlKind::Static,
      "Currently, you have not selected any text, so rightclicking does not have any effect other than displaying this "
      "message.",

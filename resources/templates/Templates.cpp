@@ -1,5 +1,6 @@
-#include "platform/ui/DialogTemplate.h"
 #include "resources/templates/Templates.h"
+
+#include "platform/ui/DialogTemplate.h"
 
 // Every dialog template of the program: a new template joins here with one line.
 extern const ui::DialogTemplate aboutTemplate;

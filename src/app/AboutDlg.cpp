@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
-#include "util/ProgramIdentity.h"
 #include "resources/templates/AboutIds.h"
+#include "util/ProgramIdentity.h"
 
 namespace id = tpl::about;
 

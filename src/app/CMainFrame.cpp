@@ -50,10 +50,14 @@ const char* typedText(int command) {
 // The user's guide anchors of the help commands.
 const char* helpAnchor(int command) {
   switch (command) {
-    case CustomButtonsHelp: return "#jdbparams";
-    case DebuggingHelp: return "#jdb";
-    case OrvaneHelp: return "";
-    default: return nullptr;
+    case CustomButtonsHelp:
+      return "#jdbparams";
+    case DebuggingHelp:
+      return "#jdb";
+    case OrvaneHelp:
+      return "";
+    default:
+      return nullptr;
   }
 }
 
@@ -65,18 +69,27 @@ struct CMainFrame::ViewCommands : ui::CommandTarget {
 
   bool onUpdateCommand(int command, ui::CommandState& state) override {
     switch (command) {
-      case Copy: state.enabled = view.canCopy(); return true;
-      case Paste: state.enabled = view.canPaste(); return true;
-      case SelectAll: return true;
-      default: return false;
+      case Copy:
+        state.enabled = view.canCopy();
+        return true;
+      case Paste:
+        state.enabled = view.canPaste();
+        return true;
+      case SelectAll:
+        return true;
+      default:
+        return false;
     }
   }
 
   void onCommand(int command) override {
     switch (command) {
-      case Copy: return view.copy();
-      case Paste: return view.paste();
-      case SelectAll: return view.selectAll();
+      case Copy:
+        return view.copy();
+      case Paste:
+        return view.paste();
+      case SelectAll:
+        return view.selectAll();
     }
   }
 
@@ -130,11 +143,18 @@ void CMainFrame::onCommand(int command) {
     return;
   }
   switch (command) {
-    case SaveDisplay: return view_.saveDisplay();
-    case StartRecording: view_.startRecording(); return;
-    case StopRecording: return view_.stopRecording();
-    case About: AboutDlg().doModal(); return;
-    case AppExit: return onClose();
+    case SaveDisplay:
+      return view_.saveDisplay();
+    case StartRecording:
+      view_.startRecording();
+      return;
+    case StopRecording:
+      return view_.stopRecording();
+    case About:
+      AboutDlg().doModal();
+      return;
+    case AppExit:
+      return onClose();
   }
 }
 

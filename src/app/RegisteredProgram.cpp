@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "util/ProgramIdentity.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/shell/FileTypeRegistration.h"
 #include "platform/ui/Interface.h"
 #include "util/Filespec.h"
+#include "util/ProgramIdentity.h"
 #include "util/SystemErrorText.h"
 
 namespace {
@@ -70,10 +70,10 @@ void RegisteredProgram::registerProjectFileType() {
   static bool done = false;
   if (done) return;
   done = true;
-  shell::FileType projectType{"application/x-orvane-project", "*.jdp", "Java Development Project", "orvane-project",
-                              "orvane.desktop", "Orvane", ProgramIdentity::programFile()};
+  shell::FileType projectType{
+      "application/x-orvane-project", "*.jdp", "Java Development Project", "orvane-project", "orvane.desktop", "Orvane",
+      ProgramIdentity::programFile()};
   std::string error;
   if (!shell::registerFileType(projectType, error))
     ui::messageBox("Can't make Orvane the default program for .jdp files:\n" + error);
 }
-

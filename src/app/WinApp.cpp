@@ -2,7 +2,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
-#include "util/ProgramIdentity.h"
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
@@ -11,9 +10,10 @@
 #include "platform/ui/Interface.h"
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
-#include "util/Filespec.h"
 #include "tools/BatchLog.h"
+#include "util/Filespec.h"
 #include "util/Orvanefile.h"
+#include "util/ProgramIdentity.h"
 #include "util/TextCase.h"
 
 namespace {

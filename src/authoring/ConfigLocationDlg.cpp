@@ -1,11 +1,11 @@
 #include "authoring/ConfigLocationDlg.h"
 
-#include "util/ProgramIdentity.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/Interface.h"
+#include "resources/templates/ConfigLocationIds.h"
 #include "settings/DirDialog.h"
 #include "util/Filespec.h"
-#include "resources/templates/ConfigLocationIds.h"
+#include "util/ProgramIdentity.h"
 
 namespace id = tpl::configLocation;
 
@@ -15,7 +15,7 @@ ConfigLocationDlg::ConfigLocationDlg(std::string title, std::string location, ui
 bool ConfigLocationDlg::onInitDialog() {
   setCaption(title_);
   setItemText(id::variableText, std::string("The new definition will be retained in the environment variable ") +
-                                ProgramIdentity::configurationVariable + " until Orvane is terminated.");
+                                    ProgramIdentity::configurationVariable + " until Orvane is terminated.");
   setItemText(id::locationText, itemText(id::locationText) + "\n" + location_);
   return true;
 }

@@ -39,8 +39,8 @@ constexpr Range wide[] = {
 int width(char32_t character) {
   if (character < 0x1100) return 1;
   const Range* end = std::end(wide);
-  const Range* range = std::lower_bound(std::begin(wide), end, character,
-                                        [](const Range& r, char32_t c) { return r.last < c; });
+  const Range* range =
+      std::lower_bound(std::begin(wide), end, character, [](const Range& r, char32_t c) { return r.last < c; });
   return range != end && range->first <= character ? 2 : 1;
 }
 

@@ -183,7 +183,8 @@ void ConsoleInput::key(Key key) {
       doc_.setCaret(doc_.lastLineLength());
       break;
     case Key::Delete:
-      if (input.typed && input.caret >= input.start && input.caret < input.lineLength) removeAt(input.caret - input.start);
+      if (input.typed && input.caret >= input.start && input.caret < input.lineLength)
+        removeAt(input.caret - input.start);
       break;
   }
 }

@@ -5,10 +5,10 @@
 #include <climits>
 #include <system_error>
 
-#include "util/ProgramIdentity.h"
 #include "console/OrvaneDoc.h"
 #include "console/OutputDecoder.h"
 #include "util/Orvanefile.h"
+#include "util/ProgramIdentity.h"
 #include "util/SystemErrorText.h"
 #include "util/TextCase.h"
 
@@ -48,8 +48,8 @@ void ConsoleRun::start(const std::string& executable, const std::string& command
   try {
     thread_ = std::thread(&ConsoleRun::runThread, this, executable, command, folder);
   } catch (const std::system_error&) {
-    listener_.runMessage(std::string(ProgramIdentity::versionText) + " Internal error: Thread creation (subprocess) failed.\n",
-                         false);
+    listener_.runMessage(
+        std::string(ProgramIdentity::versionText) + " Internal error: Thread creation (subprocess) failed.\n", false);
   }
 }
 
@@ -92,7 +92,8 @@ void ConsoleRun::runThread(std::string executable, std::string command, std::str
     doc_.append("\n", OrvaneDoc::Error);
   }
   output_.start(
-      child_, [this](proc::ChildProcess::Output which, const char* data, std::size_t size) { takeChunk(which, data, size); },
+      child_,
+      [this](proc::ChildProcess::Output which, const char* data, std::size_t size) { takeChunk(which, data, size); },
       [this] { runHasEnded(); });
   listener_.outputChanged(0, false);
 }

@@ -78,7 +78,7 @@ class ConsoleRun {
   OrvaneDoc& doc_;
   Listener& listener_;
   proc::ChildProcess child_;
-  proc::ChildOutput output_;  // stops before the child goes
+  proc::ChildOutput output_;   // stops before the child goes
   OutputDecoder decoders_[2];  // standard output, standard error
   std::atomic<State> state_{NotStarted};
   std::atomic<long long> outputCount_{0};

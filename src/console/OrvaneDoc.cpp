@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "console/CharacterCells.h"
-
 #include "util/Orvanefile.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <mutex>
@@ -23,10 +23,14 @@ constexpr int caretWidth = 2;
 
 QColor colourOf(int attribute) {
   switch (attribute) {
-    case OrvaneDoc::Output: return QColor(0, 0, 255);
-    case OrvaneDoc::Error: return QColor(255, 0, 0);
-    case OrvaneDoc::Message: return QColor(0, 255, 0);
-    default: return QColor(0, 0, 0);
+    case OrvaneDoc::Output:
+      return QColor(0, 0, 255);
+    case OrvaneDoc::Error:
+      return QColor(255, 0, 0);
+    case OrvaneDoc::Message:
+      return QColor(0, 255, 0);
+    default:
+      return QColor(0, 0, 0);
   }
 }
 
@@ -414,18 +418,41 @@ void OrvaneViewWidget::keyPressEvent(QKeyEvent* event) {
   if (handleControlKey(event)) return;
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: actions_.typed("\r", 1); return;
-    case Qt::Key_Backspace: actions_.typed("\b", 1); return;
-    case Qt::Key_Tab: actions_.typed("\t", 1); return;
-    case Qt::Key_Escape: actions_.typed("\x1b", 1); return;
-    case Qt::Key_End: actions_.editKey(ConsoleInput::Key::End); return;
-    case Qt::Key_Home: actions_.editKey(ConsoleInput::Key::Home); return;
-    case Qt::Key_Left: actions_.editKey(ConsoleInput::Key::Left); return;
-    case Qt::Key_Right: actions_.editKey(ConsoleInput::Key::Right); return;
-    case Qt::Key_Up: actions_.editKey(ConsoleInput::Key::Up); return;
-    case Qt::Key_Down: actions_.editKey(ConsoleInput::Key::Down); return;
-    case Qt::Key_Delete: actions_.editKey(ConsoleInput::Key::Delete); return;
-    default: break;
+    case Qt::Key_Enter:
+      actions_.typed("\r", 1);
+      return;
+    case Qt::Key_Backspace:
+      actions_.typed("\b", 1);
+      return;
+    case Qt::Key_Tab:
+      actions_.typed("\t", 1);
+      return;
+    case Qt::Key_Escape:
+      actions_.typed("\x1b", 1);
+      return;
+    case Qt::Key_End:
+      actions_.editKey(ConsoleInput::Key::End);
+      return;
+    case Qt::Key_Home:
+      actions_.editKey(ConsoleInput::Key::Home);
+      return;
+    case Qt::Key_Left:
+      actions_.editKey(ConsoleInput::Key::Left);
+      return;
+    case Qt::Key_Right:
+      actions_.editKey(ConsoleInput::Key::Right);
+      return;
+    case Qt::Key_Up:
+      actions_.editKey(ConsoleInput::Key::Up);
+      return;
+    case Qt::Key_Down:
+      actions_.editKey(ConsoleInput::Key::Down);
+      return;
+    case Qt::Key_Delete:
+      actions_.editKey(ConsoleInput::Key::Delete);
+      return;
+    default:
+      break;
   }
   // With Alt or Ctrl a key is a command, not a typed character.
   if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) return;

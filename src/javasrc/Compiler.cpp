@@ -108,4 +108,3 @@ bool Compiler::compile(FileForSubprocess& source, int logMode) {
   check.cleanUp();
   return wroteOutput;
 }
-

@@ -51,8 +51,10 @@ int nextHeaderToken(const char*& pos) {
   if (*pos != '(') return matchKeyword(pos, javaKeywords, javaSeparators);
   int open = 0;
   do {
-    if (*pos == '(') ++open;
-    else if (*pos == ')') --open;
+    if (*pos == '(')
+      ++open;
+    else if (*pos == ')')
+      --open;
     ++pos;
   } while (open > 0 && *pos);
   return KW_OTHER;
@@ -276,13 +278,20 @@ void JavaSourcefile::analyseClassBody(SourceReader& reader, ClassDefinition& def
       bool mayDeclareMain = code.find("main") != std::string_view::npos;
       for (const char* pos = code.data(); mayDeclareMain && *pos;) {
         switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
-          case KW_PUBLIC: isPublic = true; break;
-          case KW_STATIC: isStatic = true; break;
-          case KW_VOID: isVoid = true; break;
+          case KW_PUBLIC:
+            isPublic = true;
+            break;
+          case KW_STATIC:
+            isStatic = true;
+            break;
+          case KW_VOID:
+            isVoid = true;
+            break;
           case KW_MAIN:
             if (isPublic && isStatic && isVoid) definition.addMain();
             break;
-          default: break;
+          default:
+            break;
         }
       }
       if (!reader.skipBlock()) missingBrace();
@@ -314,8 +323,7 @@ bool JavaSourcefile::isUpToDate(const TypeRegistry& registry) const {
   for (auto it = allTypes_.rbegin(); it != allTypes_.rend() && result; ++it) {
     const TypeDefinition& type = **it;
     sys::FileStatus classFile = sys::fileStatus(Filespec(classFolder, type.name() + ".class").path());
-    if (registry.findFirst(type.name()) &&
-        !(source.exists && classFile.exists && source.modified < classFile.modified))
+    if (registry.findFirst(type.name()) && !(source.exists && classFile.exists && source.modified < classFile.modified))
       result = false;
     supertypes.startType(classFile);
     for (auto name = type.extendsList().rbegin(); name != type.extendsList().rend(); ++name) supertypes.check(*name, 0);

@@ -4,12 +4,10 @@
 #include <cstring>
 
 const Keyword javaKeywords[] = {
-    {"import", KW_IMPORT},         {"package", KW_PACKAGE},   {"public", KW_PUBLIC},
-    {"interface", KW_INTERFACE},   {"class", KW_CLASS},       {"abstract", KW_ABSTRACT},
-    {"final", KW_FINAL},           {"main", KW_MAIN},         {"static", KW_STATIC},
-    {"void", KW_VOID},             {"implements", KW_IMPLEMENTS}, {"extends", KW_EXTENDS},
-    {"enum", KW_CLASS},            {"record", KW_CLASS},      {"@interface", KW_INTERFACE},
-    {nullptr, KW_OTHER}};
+    {"import", KW_IMPORT}, {"package", KW_PACKAGE},   {"public", KW_PUBLIC},         {"interface", KW_INTERFACE},
+    {"class", KW_CLASS},   {"abstract", KW_ABSTRACT}, {"final", KW_FINAL},           {"main", KW_MAIN},
+    {"static", KW_STATIC}, {"void", KW_VOID},         {"implements", KW_IMPLEMENTS}, {"extends", KW_EXTENDS},
+    {"enum", KW_CLASS},    {"record", KW_CLASS},      {"@interface", KW_INTERFACE},  {nullptr, KW_OTHER}};
 
 const char javaSeparators[] = "(){}[]=!*+-/%&~^:;,";
 
@@ -37,9 +35,7 @@ void skipWord(const char*& pos, const char* separators) {
 
 }  // namespace
 
-bool isJavaWhitespace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isJavaWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 void skipWhitespace(const char*& pos) {
   while (isJavaWhitespace(*pos)) ++pos;
@@ -84,8 +80,10 @@ std::string readTypeName(const char*& pos, const char* separators) {
     pos = list;
     int open = 0;
     do {
-      if (*pos == '<') ++open;
-      else if (*pos == '>') --open;
+      if (*pos == '<')
+        ++open;
+      else if (*pos == '>')
+        --open;
       ++pos;
     } while (open > 0 && *pos);
   }

@@ -89,16 +89,24 @@ void SourceCheck::readStatement(SourceReader& reader) {
   if (code.empty()) return;
   const char* pos = code.data();
   switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
-    case KW_IMPORT: importText_ += raw; return;
-    case KW_PACKAGE: packageText_ += raw; return;
-    default: break;
+    case KW_IMPORT:
+      importText_ += raw;
+      return;
+    case KW_PACKAGE:
+      packageText_ += raw;
+      return;
+    default:
+      break;
   }
   bool isPublic = false;
   for (pos = code.data(); *pos;) {
     switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
-      case KW_PUBLIC: isPublic = true; break;
+      case KW_PUBLIC:
+        isPublic = true;
+        break;
       case KW_CLASS:
-      case KW_INTERFACE: return startType(readTypeName(pos, javaSeparators), isPublic, raw);
+      case KW_INTERFACE:
+        return startType(readTypeName(pos, javaSeparators), isPublic, raw);
       default:
         // The rest of the word goes too: "Foo.class" in an annotation's arguments starts no type.
         while (*pos && !isJavaWhitespace(*pos)) ++pos;

@@ -29,11 +29,11 @@ enum : unsigned char {
 // States of the comment recogniser.
 enum : unsigned char {
   InCode,
-  SlashSeen,     // a slash in code, which may open a comment
+  SlashSeen,  // a slash in code, which may open a comment
   BlockComment,
   LineComment,
-  StarInBlock,   // a star inside a block comment, which may close it
-  BlockClosed    // the byte after a block comment's closing slash
+  StarInBlock,  // a star inside a block comment, which may close it
+  BlockClosed   // the byte after a block comment's closing slash
 };
 
 constexpr int kEnd = -1;
@@ -210,8 +210,10 @@ bool SourceReader::advanceLiteral(int c) {
       literal_ = c == '"' ? EmptyString : c == '\\' ? StringEscape : InString;
       return literal_ != EmptyString;
     case InString:
-      if (c == '"') literal_ = Outside;
-      else if (c == '\\') literal_ = StringEscape;
+      if (c == '"')
+        literal_ = Outside;
+      else if (c == '\\')
+        literal_ = StringEscape;
       return literal_ != Outside;
     case StringEscape:
       literal_ = InString;
@@ -250,9 +252,12 @@ bool SourceReader::advanceLiteral(int c) {
     case TextBlock:
     case TextBlockQuote:
     case TextBlockSecondQuote:
-      if (c == '\\') literal_ = TextBlockEscape;
-      else if (c != '"') literal_ = TextBlock;
-      else literal_ = literal_ == TextBlock ? TextBlockQuote : literal_ == TextBlockQuote ? TextBlockSecondQuote : Outside;
+      if (c == '\\')
+        literal_ = TextBlockEscape;
+      else if (c != '"')
+        literal_ = TextBlock;
+      else
+        literal_ = literal_ == TextBlock ? TextBlockQuote : literal_ == TextBlockQuote ? TextBlockSecondQuote : Outside;
       return literal_ != Outside;
     case TextBlockEscape:
       literal_ = TextBlock;
@@ -276,7 +281,8 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
         c = readRun(quietInLineComment.data(), [](const char*, const char*) {});
       } else if (Runs::code && comment_ == InCode && literal_ == Outside) {
         c = readRun(Runs::code, [&](const char* begin, const char* end) { runs.inCode(begin, end); });
-      } else if (Runs::code && comment_ == InCode && (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
+      } else if (Runs::code && comment_ == InCode &&
+                 (literal_ == InString || literal_ == StringOpen || literal_ == TextBlock)) {
         bool moved = false;
         c = readRun(quietInString.data(), [&](const char* begin, const char* end) {
           moved = true;
@@ -310,8 +316,10 @@ int SourceReader::deliver(bool& inLiteral, Runs& runs) {
       bool delivered = false;
       switch (comment_) {
         case InCode:
-          if (c == '/' && !inLiteral) comment_ = SlashSeen;
-          else delivered = true;
+          if (c == '/' && !inLiteral)
+            comment_ = SlashSeen;
+          else
+            delivered = true;
           break;
         case SlashSeen:
           if (c == '*') {

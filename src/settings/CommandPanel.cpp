@@ -15,17 +15,25 @@ const ToolTip commandPanelTips[] = {
 };
 }  // namespace
 
-CommandPanel::CommandPanel(int dialogId, ui::Dialog* parent) : OptionPage(dialogId, commandPanelTips, nullptr, parent) {}
+CommandPanel::CommandPanel(int dialogId, ui::Dialog* parent)
+    : OptionPage(dialogId, commandPanelTips, nullptr, parent) {}
 
 void CommandPanel::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
   switch (controlId) {
     case id::arrangeA:
     case id::arrangeB:
-    case id::settings: forwardCommand(ui::Notify::Clicked, controlId, 0); break;
-    case id::switchView: onSwitchView(); break;
-    case id::exit: onExit(); break;
-    default: break;
+    case id::settings:
+      forwardCommand(ui::Notify::Clicked, controlId, 0);
+      break;
+    case id::switchView:
+      onSwitchView();
+      break;
+    case id::exit:
+      onExit();
+      break;
+    default:
+      break;
   }
 }
 

@@ -15,8 +15,12 @@ struct ControlBinding {
   std::int32_t* number = nullptr;
   StringableM* object = nullptr;
 
-  static ControlBinding textOf(int control, std::string* var) { return {control, ValueKind::String, var, nullptr, nullptr}; }
-  static ControlBinding onOff(int control, std::int32_t* var) { return {control, ValueKind::OnOff, nullptr, var, nullptr}; }
+  static ControlBinding textOf(int control, std::string* var) {
+    return {control, ValueKind::String, var, nullptr, nullptr};
+  }
+  static ControlBinding onOff(int control, std::int32_t* var) {
+    return {control, ValueKind::OnOff, nullptr, var, nullptr};
+  }
   static ControlBinding objectOf(int control, StringableM* var) {
     return {control, ValueKind::Stringable, nullptr, nullptr, var};
   }

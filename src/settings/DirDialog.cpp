@@ -1,11 +1,11 @@
 #include "settings/DirDialog.h"
 
-#include "util/ProgramIdentity.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/SpecialFolder.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "util/Filespec.h"
+#include "util/ProgramIdentity.h"
 
 std::string DirDialog::browse(int root) {
   path_.clear();

@@ -5,10 +5,9 @@
 
 namespace {
 
-const OptionChoice::Row targetRows[] = {{"1.1", 1, "-target 1.1"}, {"1.2", 2, "-target 1.2"},
-                                        {"1.3", 3, "-target 1.3"}, {"1.4", 4, "-target 1.4"},
-                                        {"1.5", 5, "-target 1.5"}, {"User-defined", 6, "-target "},
-                                        {nullptr, 0, nullptr}};
+const OptionChoice::Row targetRows[] = {
+    {"1.1", 1, "-target 1.1"}, {"1.2", 2, "-target 1.2"},       {"1.3", 3, "-target 1.3"}, {"1.4", 4, "-target 1.4"},
+    {"1.5", 5, "-target 1.5"}, {"User-defined", 6, "-target "}, {nullptr, 0, nullptr}};
 const OptionChoice::Row sourceRows[] = {{"1.3", 1, "-source 1.3"},
                                         {"1.4", 2, "-source 1.4"},
                                         {"1.5", 3, "-source 1.5"},
@@ -29,9 +28,7 @@ const OptionChoice::Choices OptionChoice::garbageCollector{collectorRows, 1184, 
 
 OptionChoice::OptionChoice(const Choices& choices) : choices_(choices), current_(defaultId()) {}
 
-OptionChoice::OptionChoice(const Choices& choices, const std::string& stored) : OptionChoice(choices) {
-  parse(stored);
-}
+OptionChoice::OptionChoice(const Choices& choices, const std::string& stored) : OptionChoice(choices) { parse(stored); }
 
 int OptionChoice::defaultId() const {
   const Row* row = choices_.rows;
@@ -106,9 +103,7 @@ void OptionChoice::choose(int id) {
 
 void OptionChoice::showCurrent() {
   if (!page_) return;
-  std::string shown = current_ == defaultId()               ? "Default"
-                      : current_ == choices_.userDefinedId ? "User-defined"
-                                                           : text_;
+  std::string shown = current_ == defaultId() ? "Default" : current_ == choices_.userDefinedId ? "User-defined" : text_;
   page_->setItemText(choices_.listId, shown);
   page_->setCurSel(choices_.listId, current_);
 }

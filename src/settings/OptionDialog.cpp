@@ -3,9 +3,9 @@
 #include "settings/AddPathComponentsDlg.h"
 #include "settings/DirDialog.h"
 #include "settings/Settings.h"
-#include "util/StringableM.h"
 #include "settings/TagEntry.h"
 #include "util/Filespec.h"
+#include "util/StringableM.h"
 
 OptionDialog::OptionDialog(int dialogId, ui::Dialog* parent) : OptionDialog(dialogId, nullptr, nullptr, parent) {}
 
@@ -56,11 +56,18 @@ void OptionDialog::showSettings() {
   for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
     if (row->pageId != dialogId()) continue;
     switch (row->kind) {
-      case ValueKind::String: setText(row->controlId, *row->text); break;
+      case ValueKind::String:
+        setText(row->controlId, *row->text);
+        break;
       case ValueKind::Integer:
-      case ValueKind::OnOff: setValue(row->controlId, *row->number); break;
-      case ValueKind::Stringable: setText(row->controlId, row->object->toString()); break;
-      case ValueKind::End: break;
+      case ValueKind::OnOff:
+        setValue(row->controlId, *row->number);
+        break;
+      case ValueKind::Stringable:
+        setText(row->controlId, row->object->toString());
+        break;
+      case ValueKind::End:
+        break;
     }
   }
 }
@@ -70,8 +77,12 @@ void OptionDialog::storeSettings() {
   for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
     if (row->pageId != dialogId()) continue;
     switch (row->kind) {
-      case ValueKind::String: getText(row->controlId, *row->text); break;
-      case ValueKind::OnOff: getCheck(row->controlId, *row->number); break;
+      case ValueKind::String:
+        getText(row->controlId, *row->text);
+        break;
+      case ValueKind::OnOff:
+        getCheck(row->controlId, *row->number);
+        break;
       case ValueKind::Stringable: {
         // Starts from the value itself, so that a control without binding leaves it unchanged.
         std::string text = row->object->toString();
@@ -83,7 +94,8 @@ void OptionDialog::storeSettings() {
         break;
       }
       case ValueKind::Integer:  // shown, never read back
-      case ValueKind::End: break;
+      case ValueKind::End:
+        break;
     }
   }
 }
@@ -100,8 +112,12 @@ void OptionDialog::storeBindings() {
   if (!initialised_ || !bindings_) return;
   for (const ControlBinding* row = bindings_; !row->isEnd(); ++row) {
     switch (row->kind) {
-      case ValueKind::String: getText(row->controlId, *row->text); break;
-      case ValueKind::OnOff: getCheck(row->controlId, *row->number); break;
+      case ValueKind::String:
+        getText(row->controlId, *row->text);
+        break;
+      case ValueKind::OnOff:
+        getCheck(row->controlId, *row->number);
+        break;
       case ValueKind::Stringable: {
         std::string text;
         getText(row->controlId, text);
@@ -111,7 +127,8 @@ void OptionDialog::storeBindings() {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -12,14 +12,14 @@ class StringableM;
 struct TagEntry {
   const char* tag = "";
   ValueKind kind = ValueKind::End;
-  std::string* text = nullptr;     // String
-  std::int32_t* number = nullptr;  // Integer, and OnOff (0 off, 1 on)
-  StringableM* object = nullptr;   // Stringable
+  std::string* text = nullptr;        // String
+  std::int32_t* number = nullptr;     // Integer, and OnOff (0 off, 1 on)
+  StringableM* object = nullptr;      // Stringable
   const char* defaultText = nullptr;  // String and Stringable; null is none
   std::int32_t defaultNumber = 0;     // Integer and OnOff
-  int pageId = 0;     // option page that edits the value, 0 for none
-  int dialogId = 0;   // group for resetting, 0 for none
-  int controlId = 0;  // control on that page, 0 for none
+  int pageId = 0;                     // option page that edits the value, 0 for none
+  int dialogId = 0;                   // group for resetting, 0 for none
+  int controlId = 0;                  // control on that page, 0 for none
 
   static TagEntry string(const char* tag, std::string* var, const char* def, int page, int dialog, int control) {
     return {tag, ValueKind::String, var, nullptr, nullptr, def, 0, page, dialog, control};

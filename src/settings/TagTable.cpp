@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "util/ProgramIdentity.h"
 #include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
-#include "util/StringableM.h"
 #include "util/Orvanefile.h"
+#include "util/ProgramIdentity.h"
+#include "util/StringableM.h"
 #include "util/TextCase.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "util/StringableM.h"
 #include "util/Orvanefile.h"
+#include "util/StringableM.h"
 
 class OptionDialog;
 

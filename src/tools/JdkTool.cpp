@@ -2,13 +2,19 @@
 
 const char* JdkTool::fileName(Kind kind) {
   switch (kind) {
-    case Javac: return "javac";
+    case Javac:
+      return "javac";
     case Java:
-    case Javaw: return "java";
-    case Jdb: return "jdb";
-    case Jar: return "jar";
-    case Javadoc: return "javadoc";
-    case Appletviewer: return "appletviewer";
+    case Javaw:
+      return "java";
+    case Jdb:
+      return "jdb";
+    case Jar:
+      return "jar";
+    case Javadoc:
+      return "javadoc";
+    case Appletviewer:
+      return "appletviewer";
   }
   return "";
 }

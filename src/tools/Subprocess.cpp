@@ -62,7 +62,8 @@ void showInTextEditor(const std::string& logPath) {
   const bool registered = editor.usable();
   if (registered && editor.runApp(logPath)) return;
   ui::messageBox(std::string("Unable to start ") + wording::textEditor + " for log file display.\n\n" +
-                 (registered ? "The program registered for .txt files did not start." : "No program is registered for .txt files.") +
+                 (registered ? "The program registered for .txt files did not start."
+                             : "No program is registered for .txt files.") +
                  "\nThe log file is " + logPath);
 }
 
@@ -189,6 +190,6 @@ void Subprocess::showLog() {
   proc::StartError failure;
   if (proc::DetachedStart::start(viewer, {title, logArgument}, "", failure)) return;
   ui::messageBox("Unable to start " + viewer + " for log file display.\n\n" +
-                 (failure.number != 0 ? sys::errorDescription(failure.number) : failure.text) +
-                 "\nThe log file is " + logPath);
+                 (failure.number != 0 ? sys::errorDescription(failure.number) : failure.text) + "\nThe log file is " +
+                 logPath);
 }

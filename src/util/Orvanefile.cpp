@@ -4,9 +4,12 @@
 
 sys::StreamMode Orvanefile::streamMode(int mode) {
   switch (mode) {
-    case Write: return sys::StreamMode::Write;
-    case AppendRead: return sys::StreamMode::AppendRead;
-    default: return sys::StreamMode::Read;
+    case Write:
+      return sys::StreamMode::Write;
+    case AppendRead:
+      return sys::StreamMode::AppendRead;
+    default:
+      return sys::StreamMode::Read;
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "util/ProgramIdentity.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/SystemError.h"
+#include "util/ProgramIdentity.h"
 
 namespace {
 constexpr int lastNumber = 9998;

@@ -153,15 +153,39 @@ TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {
     tips.push_back(action->isSeparator() ? "|" : action->toolTip().toStdString());
     if (!action->isSeparator()) QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
   }
-  EXPECT_EQ(tips, (Texts{"run", "|", "Step in", "Step over", "Step out", "Continue", "|", "Show local variables",
-                         "Show current object (dump this)", "threads", "where", "Display source code (list)", "|",
-                         "List breakpoints (clear)", "stop at", "stop in", "Clear breakpoint (clear)", "trace methods",
-                         "untrace methods", "|", "Show monitors (monitor)", "Set monitor (monitor)", "unmonitor", "|",
-                         "jdb help", "Custom buttons", "Debugging with Orvane", "|", "exit"}));
+  EXPECT_EQ(tips, (Texts{"run",
+                         "|",
+                         "Step in",
+                         "Step over",
+                         "Step out",
+                         "Continue",
+                         "|",
+                         "Show local variables",
+                         "Show current object (dump this)",
+                         "threads",
+                         "where",
+                         "Display source code (list)",
+                         "|",
+                         "List breakpoints (clear)",
+                         "stop at",
+                         "stop in",
+                         "Clear breakpoint (clear)",
+                         "trace methods",
+                         "untrace methods",
+                         "|",
+                         "Show monitors (monitor)",
+                         "Set monitor (monitor)",
+                         "unmonitor",
+                         "|",
+                         "jdb help",
+                         "Custom buttons",
+                         "Debugging with Orvane",
+                         "|",
+                         "exit"}));
   // Commands without Enter wait in the input line; the help buttons type nothing.
-  EXPECT_TRUE(hasReceived(
-      "run\nstep\nnext\nstep up\ncont\nlocals\ndump this\nthreads\nwhere\nlist\nclear\n"
-      "stop at stop in clear trace methods\nuntrace methods\nmonitor\nmonitor unmonitor help\nexit\n"));
+  EXPECT_TRUE(
+      hasReceived("run\nstep\nnext\nstep up\ncont\nlocals\ndump this\nthreads\nwhere\nlist\nclear\n"
+                  "stop at stop in clear trace methods\nuntrace methods\nmonitor\nmonitor unmonitor help\nexit\n"));
 }
 
 TEST_F(CMainFrameTest, EditCommandsGoToTheView) {
@@ -219,7 +243,8 @@ TEST_F(CMainFrameTest, HelpCommandsOpenTheGuideAtTheirAnchors) {
   WinApp app;
   open(true);
   std::string uri = "file://" + guide.string();
-  for (auto [command, target] : {std::pair{CustomButtonsHelp, uri + "#jdbparams"}, {DebuggingHelp, uri + "#jdb"},
+  for (auto [command, target] : {std::pair{CustomButtonsHelp, uri + "#jdbparams"},
+                                 {DebuggingHelp, uri + "#jdb"},
                                  {OrvaneHelp, guide.string()}}) {
     EXPECT_TRUE(frame->execute(command));
     ASSERT_TRUE(standin::waitForFile(out));

@@ -29,7 +29,8 @@ TEST(LauncherArguments, Values) {
       {"\\/RUN=", "", "", "", false},
       {"\\/EXEFILE=/usr/lib/jvm/JAVA 17/bin/java\\/ \\/JDEBUG\\/ \\/RUN=jdb X", "", "jdb X",
        "/usr/lib/jvm/JAVA 17/bin/java", true},
-      {"\\/EXEFILE=\"/opt/my jdk/bin/java\"\\/\\/TITLE=T\\/\\/RUN=java T", "T", "java T", "/opt/my jdk/bin/java", false},
+      {"\\/EXEFILE=\"/opt/my jdk/bin/java\"\\/\\/TITLE=T\\/\\/RUN=java T", "T", "java T", "/opt/my jdk/bin/java",
+       false},
       {"\\/UNKNOWN=1\\/\\/=2\\/\\/TITLE=t\\/", "t", "", "", false},
       {"readme.txt", "", "", "", false},
       {"", "", "", "", false},
@@ -68,9 +69,9 @@ TEST(LauncherArguments, FolderAndConfiguration) {
   std::string before = sys::currentFolder();
   LauncherArguments args;
   std::string message;
-  ASSERT_TRUE(args.parse("\\/DEFAULTDIR=\"" + dir.string() + "/\"\\/\\/CFG=" + (dir / "my.cfg").string() +
-                             "\\/\\/RUN=java Hello",
-                         message));
+  ASSERT_TRUE(args.parse(
+      "\\/DEFAULTDIR=\"" + dir.string() + "/\"\\/\\/CFG=" + (dir / "my.cfg").string() + "\\/\\/RUN=java Hello",
+      message));
   EXPECT_EQ(fs::path(sys::currentFolder()), dir);
   EXPECT_TRUE(args.configurationFile().isOpen());
   EXPECT_EQ(args.configurationFile().name().path(), (dir / "my.cfg").string());

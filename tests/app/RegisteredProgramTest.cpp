@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "util/ProgramIdentity.h"
 #include "app/RegisteredProgram.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "util/ProgramIdentity.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -32,9 +32,11 @@ class RegisteredProgramTest : public ::testing::Test {
   }
 
   // A stand-in for test type n: the recorder writing `out`, then `parameters`.
-  static standin::Entry recorderEntry(int n, const std::string& parameters, const fs::path& out, bool terminal = false) {
+  static standin::Entry recorderEntry(int n, const std::string& parameters, const fs::path& out,
+                                      bool terminal = false) {
     return {"orvane-test-" + std::to_string(n) + ".desktop",
-            shell::joinExecWords({standin::recorder(), out.string()}) + " " + parameters, standin::testType(n), terminal};
+            shell::joinExecWords({standin::recorder(), out.string()}) + " " + parameters, standin::testType(n),
+            terminal};
   }
   // Output file n of the recorder.
   fs::path out(int n) const { return folder / ("out" + std::to_string(n)); }
@@ -69,7 +71,11 @@ TEST_F(RegisteredProgramTest, StartsTheProgramWithTheFileAsItsExecLineSays) {
       {"%f takes the path", "%f", false, guide.string(), {guide.string()}},
       {"%f drops the anchor", "%f", false, guide.string() + "#jdb", {guide.string()}},
       {"%u keeps the anchor", "%u", false, guide.string() + "#jdb", {guideUri + "#jdb"}},
-      {"a link goes unchanged", "%U", false, "https://example.org/a%20b?q=1#top", {"https://example.org/a%20b?q=1#top"}},
+      {"a link goes unchanged",
+       "%U",
+       false,
+       "https://example.org/a%20b?q=1#top",
+       {"https://example.org/a%20b?q=1#top"}},
       {"words around the file", "-h %f -x", false, "\"" + guide.string() + "\"", {"-h", guide.string(), "-x"}},
       {"no placeholder: the file comes last", "-a", false, guide.string(), {"-a", guide.string()}},
       {"no file", "-a %f", false, "", {"-a"}},
@@ -134,8 +140,8 @@ TEST_F(RegisteredProgramTest, MoreThanTenArgumentsAreRefusedAtEachStage) {
 }
 
 TEST_F(RegisteredProgramTest, UsableCheckCountsWithoutAFile) {
-  standin::installDefaults({recorderEntry(1, parameterWords(9) + "%f", out(1)),
-                            recorderEntry(2, parameterWords(10) + "%f", out(2))});
+  standin::installDefaults(
+      {recorderEntry(1, parameterWords(9) + "%f", out(1)), recorderEntry(2, parameterWords(10) + "%f", out(2))});
   EXPECT_TRUE(RegisteredProgram(standin::testExtension(1)).usable());
   EXPECT_FALSE(RegisteredProgram(standin::testExtension(2)).usable());
   EXPECT_EQ(messages(), Words{"Internal error 1 in WinApp::runApp"});
@@ -144,7 +150,8 @@ TEST_F(RegisteredProgramTest, UsableCheckCountsWithoutAFile) {
 
 TEST_F(RegisteredProgramTest, WithoutARegisteredProgramNothingStartsAndNothingIsSaid) {
   // The other extension names no type at all.
-  for (const std::string& extension : {standin::testExtension(typeWithoutDefault), std::string(".no-such-extension-here")}) {
+  for (const std::string& extension :
+       {standin::testExtension(typeWithoutDefault), std::string(".no-such-extension-here")}) {
     RegisteredProgram program(extension);
     EXPECT_EQ(program.command(), "");
     EXPECT_FALSE(program.usable());
@@ -183,9 +190,9 @@ TEST_F(RegisteredProgramTest, AFailedStartNamesTheCommandAndTheSystemError) {
   EXPECT_FALSE(editor.runApp("/e.jar", "/x.java"));
   EXPECT_FALSE(inTerminal.runApp("/a b/log.txt"));
   EXPECT_EQ(messages(), (Words{"Can't start gone /e.jar /x.java\ng_spawn_async error 2\nNo such file or directory",
-                             "Can't start record-args " + out(2).string() +
-                                 " -o \"/a b/log.txt\"\ng_app_info_launch_uris failed\n"
-                                 "Unable to find terminal required for application"}));
+                               "Can't start record-args " + out(2).string() +
+                                   " -o \"/a b/log.txt\"\ng_app_info_launch_uris failed\n"
+                                   "Unable to find terminal required for application"}));
 }
 
 // The association is read back by fresh processes: GIO in this one rereads the MIME database
@@ -206,7 +213,8 @@ TEST(ProjectFileType, OrvaneBecomesTheDefaultForJdpFilesOncePerProcess) {
   EXPECT_EQ(testenv::run({"desktop-file-validate", entry.string()}, &output), 0) << output;
   EXPECT_EQ(output, "");
   std::string text = testenv::readFile(entry);
-  EXPECT_NE(text.find("Exec=" + shell::quoteExecWord(ProgramIdentity::programFile()) + " %f\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Exec=" + shell::quoteExecWord(ProgramIdentity::programFile()) + " %f\n"), std::string::npos)
+      << text;
 
   fs::remove(entry);
   RegisteredProgram::registerProjectFileType();

@@ -53,8 +53,8 @@ TEST_F(UsersGuide, GuideWhereTheConfigurationSaysOpensAtTheAnchor) {
 
 TEST_F(UsersGuide, HelpOpensTheGuideAtItsAnchorWithTheDesktopsBrowser) {
   fs::path out = testenv::freshFolder("browser") / "args";
-  standin::installDefaults(
-      {{"orvane-test-browser.desktop", shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
   storeHelpFile(guide.string());
   WinApp app;
   app.showUsersGuide("#jdb");
@@ -109,8 +109,7 @@ TEST_F(UsersGuide, ConfigLocationShowsTheFileAndTheVariable) {
   ConfigLocationDlg dialog("Permission denied", location);
   script->onDialog(tpl::configLocation::templateId, [&](ui::Dialog&) {
     EXPECT_EQ(dialog.caption(), "Permission denied");
-    EXPECT_EQ(dialog.itemText(1167),
-              "Orvane could not write configuration data to the default location:\n" + location);
+    EXPECT_EQ(dialog.itemText(1167), "Orvane could not write configuration data to the default location:\n" + location);
     EXPECT_TRUE(ui::layoutProblems(dialog).empty());
     dialog.clickButton(2);
   });

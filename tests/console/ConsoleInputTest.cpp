@@ -40,7 +40,7 @@ TEST_F(InputTest, EditingKeysWorkInsideTheTypedInput) {
   struct Case {
     const char* before;  // typed first
     std::vector<Key> keys;
-    const char* after;   // typed then
+    const char* after;  // typed then
     const char* line;
     int caret;
   };
@@ -92,7 +92,9 @@ TEST_F(InputTest, ControlCharactersSendTheTypedTextFirst) {
   EXPECT_EQ(lastLine(), "abc");
   EXPECT_EQ(doc.inputLength(), 1);
   type("\x03");
-  EXPECT_EQ(program.sent, "ab\x1a" "c\x03");
+  EXPECT_EQ(program.sent,
+            "ab\x1a"
+            "c\x03");
 }
 
 TEST_F(InputTest, CtrlDSendsTypedTextOrEndsTheInput) {
@@ -119,7 +121,11 @@ TEST_F(InputTest, InputLongerThanALineIsSentWhole) {
 TEST_F(InputTest, AfterTheInputHasEndedNothingIsSentAndTheConsoleSaysSoOnce) {
   type("\x04");
   // A line, a control character after text, another end of input: none reaches the program.
-  type("late\r" "more\x1a" "\x04" "last\r");
+  type(
+      "late\r"
+      "more\x1a"
+      "\x04"
+      "last\r");
   EXPECT_EQ(program.sent, "");
   EXPECT_EQ(program.ends, 1);
   std::vector<std::string> lines;

@@ -43,10 +43,10 @@ TEST_F(RunTest, OutputBytesBecomeCharactersAndLines) {
     int bells;
   };
   const Case cases[] = {
-      {"41 c1", {"AA"}, 0},                // a byte that starts no sequence loses its top bit
-      {"c3 pause a9", {"\xc3\xa9"}, 0},    // a character split across two writes stays whole
-      {"61 0d 0a 62", {"a", "b"}, 0},      // the carriage return is dropped
-      {"41 07 42", {"AB"}, 1},             // the bell sounds and shows nothing
+      {"41 c1", {"AA"}, 0},                             // a byte that starts no sequence loses its top bit
+      {"c3 pause a9", {"\xc3\xa9"}, 0},                 // a character split across two writes stays whole
+      {"61 0d 0a 62", {"a", "b"}, 0},                   // the carriage return is dropped
+      {"41 07 42", {"AB"}, 1},                          // the bell sounds and shows nothing
       {"e4 b8 ad 09 7c", {"\xe4\xb8\xad       |"}, 0},  // a tab after a wide character
   };
   for (const Case& c : cases) {

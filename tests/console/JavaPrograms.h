@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TestEnv.h"
 #include "support/Jdk.h"
+#include "support/TestEnv.h"
 
 namespace javaprograms {
 
@@ -143,9 +143,9 @@ inline const std::string& classFolder() {
     testenv::writeFile(dir / "Programs.java", source);
     testenv::writeFile(dir / "Hello.java", helloSource);
     std::string output;
-    int status = testenv::run({jdkBin() + "javac", "-g", "-d", dir.string(), (dir / "Programs.java").string(),
-                               (dir / "Hello.java").string()},
-                              &output);
+    int status = testenv::run(
+        {jdkBin() + "javac", "-g", "-d", dir.string(), (dir / "Programs.java").string(), (dir / "Hello.java").string()},
+        &output);
     if (status != 0) ADD_FAILURE() << "javac failed: " << output;
     return dir.string();
   }();

@@ -30,17 +30,17 @@ TEST(OutputDecoder, Bytes) {
     const char* events;
   };
   const Case cases[] = {
-      {{"\x41\xC1"}, "[AA]"},                          // a byte that starts no sequence loses its top bit
-      {{"a\r\nb"}, "[a]|[b]"},                         // carriage returns are dropped
-      {{"x\ty\a"}, "[x\ty]*"},                         // tabs stay in the run; the bell is an event
-      {{"\xC3", "\xA9"}, "[\xC3\xA9]"},                // é split over two reads
+      {{"\x41\xC1"}, "[AA]"},            // a byte that starts no sequence loses its top bit
+      {{"a\r\nb"}, "[a]|[b]"},           // carriage returns are dropped
+      {{"x\ty\a"}, "[x\ty]*"},           // tabs stay in the run; the bell is an event
+      {{"\xC3", "\xA9"}, "[\xC3\xA9]"},  // é split over two reads
       {{"\xF0\x9F", "\x98", "\x80!"}, "[\xF0\x9F\x98\x80!]"},
-      {{"\xC3"}, "[C]"},                               // the stream ends inside a sequence
-      {{"\xE2\x82", "x"}, "[bx]"},                     // a broken sequence: each byte plainly
-      {{"\xC0\x80"}, "[@]"},                           // overlong form; 0x80 becomes NUL and is dropped
-      {{"\xED\xA0\x80"}, "[m ]"},                      // no surrogates
-      {{"\x8A"}, "|"},                                 // 0x8A cleared is a line feed
-      {{"\x1b[0m"}, "[[0m]"},                          // escape is a control character
+      {{"\xC3"}, "[C]"},            // the stream ends inside a sequence
+      {{"\xE2\x82", "x"}, "[bx]"},  // a broken sequence: each byte plainly
+      {{"\xC0\x80"}, "[@]"},        // overlong form; 0x80 becomes NUL and is dropped
+      {{"\xED\xA0\x80"}, "[m ]"},   // no surrogates
+      {{"\x8A"}, "|"},              // 0x8A cleared is a line feed
+      {{"\x1b[0m"}, "[[0m]"},       // escape is a control character
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.chunks), c.events) << c.events;
 }

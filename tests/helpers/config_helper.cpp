@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     }
   }
   if (mode == "full" && argc > 2) {
-    struct rlimit limit {200, 200};
+    struct rlimit limit {
+      200, 200
+    };
     signal(SIGXFSZ, SIG_IGN);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
     ui::testing::ScriptedUi script;

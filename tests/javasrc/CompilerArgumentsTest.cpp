@@ -52,7 +52,11 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
        },
        "javac|-Xswitchcheck -nowarn |||-d|.|-g|-classpath ."},
       {"pre-1.4 with nowarn", [](Settings& s) { s.JAVAC_NOWARN = 1; }, "javac|-nowarn |||-d|.|-g|-classpath ."},
-      {"an unknown version", [](Settings& s) { s.JAVAC_MY_JDKVERSION = "9"; s.JAVAC_NOWARN = 1; },
+      {"an unknown version",
+       [](Settings& s) {
+         s.JAVAC_MY_JDKVERSION = "9";
+         s.JAVAC_NOWARN = 1;
+       },
        "javac||||-d|.|-g|-classpath ."},
       {"every switch",
        [](Settings& s) {
@@ -69,7 +73,11 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
        },
        "javac||-source 1.4|-target 17|-d|../classes|-O|-verbose|-J-Xmx64m|-deprecation|-sourcepath|src:gen|"
        "-classpath lib/a.jar:.|-bootclasspath /boot/rt.jar|-extdirs /ext"},
-      {"class path from the environment always", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; s.CLASSPATH = "x"; },
+      {"class path from the environment always",
+       [](Settings& s) {
+         s.CP_FROM_ENV_ALWAYS = 1;
+         s.CLASSPATH = "x";
+       },
        "javac||||-d|.|-g"},
       {"path values with blanks are one word each",
        [](Settings& s) {
@@ -84,7 +92,11 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
       {"a value with its own quotes stands", [](Settings& s) { s.CLASSPATH = "\"/a b\":/c"; },
        "javac||||-d|.|-g|-classpath \"/a b\":/c"},
       {"no class path at all", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; }, "javac||||-d|.|-g"},
-      {"values passed literally", [](Settings& s) { s.JAVAC_JOPTION = "; rm -rf ~"; s.SOURCEPATH = "$(x)"; },
+      {"values passed literally",
+       [](Settings& s) {
+         s.JAVAC_JOPTION = "; rm -rf ~";
+         s.SOURCEPATH = "$(x)";
+       },
        "javac||||-d|.|-g|; rm -rf ~|-sourcepath|$(x)|-classpath ."},
   };
   for (const Case& c : cases) EXPECT_EQ(arguments(c.change), c.expected) << c.what;

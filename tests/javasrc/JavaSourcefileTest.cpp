@@ -1,10 +1,9 @@
-#include "javasrc/JavaSourcefile.h"
-
 #include <gtest/gtest.h>
 
 #include "SourceFiles.h"
 #include "javasrc/ClassDefinition.h"
 #include "javasrc/Compiler.h"
+#include "javasrc/JavaSourcefile.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -85,7 +84,8 @@ TEST(JavaSourcefile, EnumsRecordsAndAnnotationTypesAreTypes) {
       {"public enum Color implements I { RED, GREEN; public static void main(String[] a) {} }",
        "public class Color :  | I main 1"},
       {"enum E { A { int f() { return 1; } }, B } class After {}", "class E; class After"},
-      {"record P(int x, List<? extends Foo> y) implements Comparable<P> { P { } public static void main(String[] a) {} }",
+      {"record P(int x, List<? extends Foo> y) implements Comparable<P> { P { } public static void main(String[] a) {} "
+       "}",
        "class P :  | Comparable main 1"},
       {"public @interface X { int v() default 1; } class After {}", "public interface X; class After"},
       {"@SuppressWarnings({\"unchecked\"}) public class Foo {}", "public class Foo"},
@@ -96,8 +96,9 @@ TEST(JavaSourcefile, EnumsRecordsAndAnnotationTypesAreTypes) {
 }
 
 TEST(JavaSourcefile, CharacterConstantsAndTextBlocksDoNotDerailTheScan) {
-  EXPECT_EQ(analyse("class A { char a = '\\0', b = '\\033', c = '\\377'; public static void main(String[] x) {} }").types,
-            "class A main 1");
+  EXPECT_EQ(
+      analyse("class A { char a = '\\0', b = '\\033', c = '\\377'; public static void main(String[] x) {} }").types,
+      "class A main 1");
   EXPECT_EQ(analyse("class A { String s = \"\"\"\n  { \"quoted\" } ; \"\" '\n  \"\"\"; "
                     "public static void main(String[] x) {} }\nclass B {}")
                 .types,

@@ -1,6 +1,6 @@
-#include "javasrc/KeywordScanner.h"
-
 #include <gtest/gtest.h>
+
+#include "javasrc/KeywordScanner.h"
 
 namespace {
 

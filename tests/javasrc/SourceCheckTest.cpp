@@ -1,11 +1,10 @@
-#include "javasrc/SourceCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "SourceFiles.h"
 #include "javasrc/Compiler.h"
+#include "javasrc/SourceCheck.h"
 #include "support/TestEnv.h"
 #include "tools/FileForSubprocess.h"
 
@@ -83,13 +82,16 @@ TEST_F(SourceCheckTest, ReportsWhatJavacWouldRefuseOrCannotBeSplit) {
        "each containing only one class or interface and having the same name as its class.\n"
        "The name of your source file is the same as the name of a class or interface.\n"
        "It is therefore not possible to create a single class file with this name.\n\nRename the source file!"},
-      {"T.java", "public class A {}\nclass A {}\npublic class B {}", "T.java :\nThere is more than one class/interface A.\n"},
+      {"T.java", "public class A {}\nclass A {}\npublic class B {}",
+       "T.java :\nThere is more than one class/interface A.\n"},
       {"T.java", "package p;\nimport q.*;\n",
-       "T.java :\nThere is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
+       "T.java :\nThere is neither a class nor an interface definition in the source file.\nIs it really a source "
+       "file?"},
       {"T.java", "int x;\nclass A {}",
        "T.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
        "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
-      {"T.java", "class A {}\n;\nclass B {}", "T.java :\nLine 2 doesn't seem to make sense.\nPossibly unbalanced { and }.\n\n;"},
+      {"T.java", "class A {}\n;\nclass B {}",
+       "T.java :\nLine 2 doesn't seem to make sense.\nPossibly unbalanced { and }.\n\n;"},
       // The second quote opens another constant: reading goes on after each report.
       {"T.java", "class A { char c = 'ab';\n}",
        "T.java :\nLine 1: Invalid character constant.\nLine 1: Invalid character constant.\n"},
@@ -100,7 +102,10 @@ TEST_F(SourceCheckTest, ReportsWhatJavacWouldRefuseOrCannotBeSplit) {
 }
 
 TEST_F(SourceCheckTest, ABinaryFileIsNoSource) {
-  std::string bytes("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+  std::string bytes(
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+      24);
   EXPECT_EQ(outcome(bytes, "Prog.java"),
             "error: Prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
             "There is neither a class nor an interface definition in the source file.\nIs it really a source file?");

@@ -1,10 +1,9 @@
-#include "javasrc/SourceReader.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "SourceFiles.h"
+#include "javasrc/SourceReader.h"
 #include "util/Orvanefile.h"
 
 namespace {

@@ -121,8 +121,8 @@ TEST_F(UpToDate, SharedSupertypesAreCheckedOncePerType) {
   std::string text;
   for (int level = 0; level < 30; ++level) {
     std::string next = std::to_string(level + 1);
-    for (const char* side : {"A", "B"}) text += "interface " + std::string(side) + std::to_string(level) +
-                                                " extends A" + next + ", B" + next + " {}\n";
+    for (const char* side : {"A", "B"})
+      text += "interface " + std::string(side) + std::to_string(level) + " extends A" + next + ", B" + next + " {}\n";
   }
   source("Levels.java", text);
   source("Last.java", "interface A30 {} interface B30 {}");

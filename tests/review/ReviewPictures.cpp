@@ -10,16 +10,16 @@
 
 #include "app/AboutDlg.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/GlyphIcon.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/GlyphIcon.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/icons/ProgramIcon.h"
 #include "resources/templates/Templates.h"
+#include "settings/TabbedDialog.h"
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/TabbedDialogs.h"
-#include "settings/TabbedDialog.h"
 
 namespace {
 

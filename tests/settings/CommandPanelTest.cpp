@@ -12,8 +12,10 @@ namespace {
 using ui::ControlKind;
 
 const ui::ControlRow barRows[] = {
-    {1000, ControlKind::PushButton, "Settings", 0, 0, 50, 14},  {1, ControlKind::PushButton, "Switch view", 0, 16, 50, 14},
-    {1244, ControlKind::PushButton, "==", 0, 32, 24, 14},      {1242, ControlKind::PushButton, "------", 26, 32, 24, 14},
+    {1000, ControlKind::PushButton, "Settings", 0, 0, 50, 14},
+    {1, ControlKind::PushButton, "Switch view", 0, 16, 50, 14},
+    {1244, ControlKind::PushButton, "==", 0, 32, 24, 14},
+    {1242, ControlKind::PushButton, "------", 26, 32, 24, 14},
     {2, ControlKind::PushButton, "Exit", 0, 48, 50, 14},
 };
 const ui::DialogTemplate bar{77100, "", 54, 64, barRows};

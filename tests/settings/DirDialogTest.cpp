@@ -30,7 +30,8 @@ TEST(DirDialog, QuotesFoldersWithBlanksAndKnowsItsRoots) {
   EXPECT_EQ(roots[0], "");
   EXPECT_EQ(roots[1], (testenv::root() / "home/.local/share/applications").string());
   EXPECT_FALSE(roots[2].empty());
-  EXPECT_EQ(script->messages(), (std::vector<std::string>{"Can't access folder.", "Orvane V4.7a Internal error (DirDialog[1])"}));
+  EXPECT_EQ(script->messages(),
+            (std::vector<std::string>{"Can't access folder.", "Orvane V4.7a Internal error (DirDialog[1])"}));
 }
 
 TEST(DirDialog, ListItemsLoseTheTrailingSeparator) {

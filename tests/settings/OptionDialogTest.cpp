@@ -25,9 +25,8 @@ class BoundDialog : public OptionDialog {
   std::int32_t flag = 0, count = 0;
   TokenString list;
   ControlBinding bindings[6] = {
-      ControlBinding::textOf(101, &name),   ControlBinding::textOf(102, &other),
-      ControlBinding::onOff(104, &flag),    ControlBinding::onOff(105, &count),
-      ControlBinding::objectOf(108, &list), ControlBinding::end(),
+      ControlBinding::textOf(101, &name), ControlBinding::textOf(102, &other),  ControlBinding::onOff(104, &flag),
+      ControlBinding::onOff(105, &count), ControlBinding::objectOf(108, &list), ControlBinding::end(),
   };
 };
 

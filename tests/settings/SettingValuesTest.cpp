@@ -14,9 +14,15 @@ TEST(WindowPosition, TextFormAndUndefinedFields) {
     const char* text;
     bool defined;
     const char* back;
-  } cases[] = {{"", false, ""},          {"120", false, ""},       {"120;80", true, "120;80"},
-               {" 12abc;+7", true, "12;7"}, {"x;y", true, "0;0"},   {"-5;3", true, "0;3"},
-               {"1;2;3", true, "1;2"},   {"1]", false, ""},        {"99999999999;1", true, "2147483647;1"}};
+  } cases[] = {{"", false, ""},
+               {"120", false, ""},
+               {"120;80", true, "120;80"},
+               {" 12abc;+7", true, "12;7"},
+               {"x;y", true, "0;0"},
+               {"-5;3", true, "0;3"},
+               {"1;2;3", true, "1;2"},
+               {"1]", false, ""},
+               {"99999999999;1", true, "2147483647;1"}};
   for (const Case& c : cases) {
     WindowPosition position;
     position.fromString("7;7");
@@ -63,12 +69,24 @@ TEST(FunctionKeys, DefaultHoldsTheDebuggerCommands) {
   struct Case {
     int group, key;
     const char* text;
-  } cases[] = {{0, 0, "cont\\n"},   {0, 1, "monitor list\\n"}, {0, 5, "next\\n"},
-               {0, 7, "step up\\n"}, {1, 4, "untrace methods\\n"}, {1, 0, ""},
-               {2, 4, "monitor "},  {2, 5, "stepi\\n"},         {3, 4, "unmonitor "},
-               {4, 0, "lock "},     {4, 5, "watch "},           {5, 1, "unmonitor "},
-               {5, 5, "unwatch "},  {6, 0, ""},                 {7, 7, ""},
-               {0, 8, ""},          {8, 0, ""},                 {-1, 0, ""}};
+  } cases[] = {{0, 0, "cont\\n"},
+               {0, 1, "monitor list\\n"},
+               {0, 5, "next\\n"},
+               {0, 7, "step up\\n"},
+               {1, 4, "untrace methods\\n"},
+               {1, 0, ""},
+               {2, 4, "monitor "},
+               {2, 5, "stepi\\n"},
+               {3, 4, "unmonitor "},
+               {4, 0, "lock "},
+               {4, 5, "watch "},
+               {5, 1, "unmonitor "},
+               {5, 5, "unwatch "},
+               {6, 0, ""},
+               {7, 7, ""},
+               {0, 8, ""},
+               {8, 0, ""},
+               {-1, 0, ""}};
   for (const Case& c : cases) EXPECT_EQ(keys.entry(c.key, c.group), c.text) << c.group << "/" << c.key;
 }
 
@@ -88,7 +106,9 @@ TEST(FunctionKeys, TextThatIsNotEightGroupsGivesTheDefault) {
 TEST(FunctionKeys, SetGroupReplacesOneGroup) {
   FunctionKeys keys;
   TokenString entries;
-  entries << "run\\n" << "a!b" << "c]";
+  entries << "run\\n"
+          << "a!b"
+          << "c]";
   keys.setGroup(6, entries);
   EXPECT_EQ(keys.entry(0, 6), "run\\n");
   EXPECT_EQ(keys.entry(1, 6), "a!b");

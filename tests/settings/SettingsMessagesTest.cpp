@@ -84,8 +84,9 @@ TEST_F(SettingsMessages, UnwritableFolderOffersAnotherOne) {
   EXPECT_FALSE(caption.empty());
   EXPECT_EQ(location, "Orvane could not write configuration data to the default location:\n" +
                           (bad / "Orvanedefault.CFG").string());
-  EXPECT_EQ(variable,
-            "The new definition will be retained in the environment variable ORVANE_CFGDIR until Orvane is terminated.");
+  EXPECT_EQ(
+      variable,
+      "The new definition will be retained in the environment variable ORVANE_CFGDIR until Orvane is terminated.");
   EXPECT_EQ(sys::getEnv("ORVANE_CFGDIR").value_or(""), good.string());
   EXPECT_EQ(settings.configurationFile(), (good / "Orvanedefault.CFG").string());
   Settings back;

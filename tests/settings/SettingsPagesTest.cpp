@@ -115,7 +115,7 @@ TEST_F(SettingsPages, PageShowsAndStoresJavacDebugAndDestination) {
   EXPECT_EQ(theSettings().JAVAC_DEBUG, 0);
   EXPECT_EQ(theSettings().JAVAC_DESTINATION, "/out");
   EXPECT_EQ(theSettings().JAVAC_JOPTION, "-J-Xmx64m");  // its control has no binding row
-  EXPECT_EQ(theSettings().JAVA_PATH, "/jdk/bin/");     // a row of another page
+  EXPECT_EQ(theSettings().JAVA_PATH, "/jdk/bin/");      // a row of another page
 }
 
 TEST_F(SettingsPages, NothingIsStoredBeforeTheControlsExist) {

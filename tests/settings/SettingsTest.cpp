@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "util/ProgramIdentity.h"
 #include "platform/sys/Environment.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "util/AtomicFile.h"
+#include "util/ProgramIdentity.h"
 
 namespace fs = std::filesystem;
 
@@ -203,8 +203,8 @@ TEST(SettingsDerived, EffectiveClasspath) {
     std::int32_t always, never;
     const char* classpath;
     const char* result;
-  } cases[] = {{1, 0, "/a", ""}, {1, 1, "", ""}, {0, 0, "", ""}, {0, 0, "/a", "/a"},
-               {0, 1, "", "."},  {0, 1, "/a", "/a"}};
+  } cases[] = {{1, 0, "/a", ""},   {1, 1, "", ""},  {0, 0, "", ""},
+               {0, 0, "/a", "/a"}, {0, 1, "", "."}, {0, 1, "/a", "/a"}};
   Settings settings;
   for (const Case& c : cases) {
     settings.CP_FROM_ENV_ALWAYS = c.always;
@@ -219,13 +219,8 @@ TEST(SettingsDerived, AssertionOptions) {
     const char* list;
     const char* result;
   } cases[] = {
-      {"", ""},
-      {"a, b;;C.Class", "-ea:a -ea:b -ea:C "},
-      {"  pkg...  ", "-ea:pkg... "},
-      {" ,; ;, ", ""},
-      {",a", "-ea:a "},
-      {"x.classy y", "-ea:x -ea:y "},
-      {"A.class", "-ea:A "},
+      {"", ""},         {"a, b;;C.Class", "-ea:a -ea:b -ea:C "}, {"  pkg...  ", "-ea:pkg... "}, {" ,; ;, ", ""},
+      {",a", "-ea:a "}, {"x.classy y", "-ea:x -ea:y "},          {"A.class", "-ea:A "},
   };
   for (const Case& c : cases) EXPECT_EQ(Settings::assertionOptions(c.list, "-ea:"), c.result) << c.list;
 }
@@ -234,9 +229,15 @@ TEST(SettingsDerived, EditorIsJar) {
   struct Case {
     const char* target;
     bool jar;
-  } cases[] = {{"/usr/bin/editor.exe", false}, {"/opt/tool.jar", true}, {"/opt/Tool.JAR", true},
-               {"/usr/bin/editor", false},     {"", false},             {"/x.jar/editor", false},
-               {"/opt/a.exe.jar", true},       {"tool.jar", true},      {"/opt/a.jar.exe.com", false}};
+  } cases[] = {{"/usr/bin/editor.exe", false},
+               {"/opt/tool.jar", true},
+               {"/opt/Tool.JAR", true},
+               {"/usr/bin/editor", false},
+               {"", false},
+               {"/x.jar/editor", false},
+               {"/opt/a.exe.jar", true},
+               {"tool.jar", true},
+               {"/opt/a.jar.exe.com", false}};
   Settings settings;
   for (const Case& c : cases) {
     settings.EDITOR_TARGET = c.target;

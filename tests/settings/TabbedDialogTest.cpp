@@ -82,9 +82,9 @@ TEST(TabbedDialog, AMissingPageIndexIsFatal) {
   SampleTabbed dialog(0);
   EXPECT_EQ(dialog.pageAt(1), &dialog.paths);
   EXPECT_EQ(dialog.pageAt(5), nullptr);
-  EXPECT_EQ(script->records(),
-            (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Message, "Fatal error: Can't find dialog page for index 5"},
-                                              {ui::testing::Record::Kind::EndProcess, "0"}}));
+  EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Message,
+                                                                  "Fatal error: Can't find dialog page for index 5"},
+                                                                 {ui::testing::Record::Kind::EndProcess, "0"}}));
 }
 
 TEST(TabbedDialog, ATabWithoutPageShowsNothing) {

@@ -84,9 +84,9 @@ struct ReadCase {
   const char* name;
   const char* text;
   std::uint32_t status;
-  const char* classpath;     // expected CLASSPATH, starting from "old"
-  std::int32_t debug;        // expected JAVAC_DEBUG, starting from 0
-  std::int32_t tab;          // expected FILEVIEW_TAB, starting from 42
+  const char* classpath;  // expected CLASSPATH, starting from "old"
+  std::int32_t debug;     // expected JAVAC_DEBUG, starting from 0
+  std::int32_t tab;       // expected FILEVIEW_TAB, starting from 42
 };
 
 TEST(TagTableRead, LinesAssignValuesAndFlagProblems) {
@@ -190,7 +190,9 @@ TEST(TagTableWrite, LineFormsFollowTheKinds) {
   std::string empty, text = "a b ", blankStart = "  x";
   std::int32_t number = -12, on = 1, off = 0;
   TokenString list, emptyList;
-  list << "a;b" << "c" << "d]";
+  list << "a;b"
+       << "c"
+       << "d]";
   const TagEntry rows[] = {TagEntry::string("EMPTY", &empty, nullptr, 0, 0, 0),
                            TagEntry::string("TEXT", &text, nullptr, 0, 0, 0),
                            TagEntry::string("BLANKSTART", &blankStart, nullptr, 0, 0, 0),
@@ -232,12 +234,10 @@ TEST(TagTableReset, GroupTakesItsDefaultsOthersStay) {
   std::string text = "x", other = "y";
   std::int32_t number = 9, flag = 0;
   TokenString list("a;b");
-  const TagEntry rows[] = {TagEntry::string("TEXT", &text, "def", 0, 5, 0),
-                           TagEntry::string("OTHER", &other, "zzz", 0, 6, 0),
-                           TagEntry::integer("NUMBER", &number, 3, 0, 5, 0),
-                           TagEntry::onOff("FLAG", &flag, 7, 0, 5, 0),
-                           TagEntry::stringable("LIST", &list, nullptr, 0, 5, 0),
-                           TagEntry::end()};
+  const TagEntry rows[] = {
+      TagEntry::string("TEXT", &text, "def", 0, 5, 0),       TagEntry::string("OTHER", &other, "zzz", 0, 6, 0),
+      TagEntry::integer("NUMBER", &number, 3, 0, 5, 0),      TagEntry::onOff("FLAG", &flag, 7, 0, 5, 0),
+      TagEntry::stringable("LIST", &list, nullptr, 0, 5, 0), TagEntry::end()};
   TagTable(rows).resetGroup(5);
   EXPECT_EQ(text, "def");
   EXPECT_EQ(other, "y");

@@ -19,7 +19,7 @@ namespace testenv {
 namespace {
 fs::path theRoot;
 std::atomic<int> folderCount{0};
-}
+}  // namespace
 
 void setUp() {
   std::string pattern = (fs::temp_directory_path() / "orvane-test-XXXXXX").string();
@@ -27,9 +27,12 @@ void setUp() {
   theRoot = pattern;
   // Others (the unprivileged user of permission tests) must be able to walk into the root.
   chmod(theRoot.c_str(), 0755);
-  const char* dirs[][2] = {{"HOME", "home"},          {"XDG_CONFIG_HOME", "home/.config"},
-                           {"XDG_DATA_HOME", "home/.local/share"}, {"XDG_CACHE_HOME", "home/.cache"},
-                           {"XDG_STATE_HOME", "home/.local/state"}, {"XDG_RUNTIME_DIR", "runtime"}};
+  const char* dirs[][2] = {{"HOME", "home"},
+                           {"XDG_CONFIG_HOME", "home/.config"},
+                           {"XDG_DATA_HOME", "home/.local/share"},
+                           {"XDG_CACHE_HOME", "home/.cache"},
+                           {"XDG_STATE_HOME", "home/.local/state"},
+                           {"XDG_RUNTIME_DIR", "runtime"}};
   for (auto& [name, sub] : dirs) {
     fs::path p = theRoot / sub;
     fs::create_directories(p);

@@ -111,8 +111,9 @@ TEST_F(LogDisplayWithDesktopTest, AnEditorThatDoesNotStartIsReportedWithTheLog) 
   const std::string logPath = makeLog();
   choose({false, false, (folder / "no-editor").string()});
   Subprocess::showLog();
-  EXPECT_EQ(script->messages(), Words{"Unable to start " + (folder / "no-editor").string() +
-                                      " for log file display.\n\nNo such file or directory\nThe log file is " + logPath});
+  EXPECT_EQ(script->messages(),
+            Words{"Unable to start " + (folder / "no-editor").string() +
+                  " for log file display.\n\nNo such file or directory\nThe log file is " + logPath});
 }
 
 // A desktop that registers no program for .txt and .jar files: GLib reads the XDG folders once
@@ -123,8 +124,8 @@ TEST_F(LogDisplayTest, WithoutATextEditorTheMessageNamesTheLog) {
     setenv("XDG_DATA_DIRS", empty.c_str(), 1);
     setenv("ORVANE_TEST_BARE_DESKTOP", "1", 1);
     std::string output;
-    int status = testenv::run({"/proc/self/exe", "--gtest_filter=LogDisplayTest.WithoutATextEditorTheMessageNamesTheLog"},
-                              &output);
+    int status = testenv::run(
+        {"/proc/self/exe", "--gtest_filter=LogDisplayTest.WithoutATextEditorTheMessageNamesTheLog"}, &output);
     unsetenv("ORVANE_TEST_BARE_DESKTOP");
     unsetenv("XDG_DATA_DIRS");
     EXPECT_EQ(status, 0) << output;
@@ -138,12 +139,12 @@ TEST_F(LogDisplayTest, WithoutATextEditorTheMessageNamesTheLog) {
   testenv::writeFile(editorJar, "PK");
   choose({false, false, editorJar.string()});
   Subprocess::showLog();
-  EXPECT_EQ(script->messages(),
-            (Words{"Unable to start the desktop's text editor for log file display.\n\n"
-                   "No program is registered for .txt files.\nThe log file is " + logPath,
-                   "Unable to activate jar: " + editorJar.string() + " " + logPath,
-                   "Unable to start " + editorJar.string() + " for log file display.\n\nPermission denied\nThe log file is " +
-                       logPath}));
+  EXPECT_EQ(script->messages(), (Words{"Unable to start the desktop's text editor for log file display.\n\n"
+                                       "No program is registered for .txt files.\nThe log file is " +
+                                           logPath,
+                                       "Unable to activate jar: " + editorJar.string() + " " + logPath,
+                                       "Unable to start " + editorJar.string() +
+                                           " for log file display.\n\nPermission denied\nThe log file is " + logPath}));
 }
 
 TEST_F(LogDisplayTest, DetachedStartsTheProgramInTheRunTargetsFolder) {

@@ -1,5 +1,3 @@
-#include "tools/Subprocess.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +15,7 @@
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Subprocess.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -125,7 +124,8 @@ TEST_F(SubprocessTest, EmptyEntriesAddNothingAndTheFirstEntryIsNotPassed) {
 TEST_F(SubprocessTest, SettingValuesReachTheToolAsTheyStand) {
   // No shell sees the text: quotes group as the Windows run-time library reads them.
   EXPECT_TRUE(runTool("print-args", {"; rm -rf ~", "$(touch pwned)", "\"a b\"", "`x`"}));
-  EXPECT_EQ(log(), header("print-args ; rm -rf ~ $(touch pwned) \"a b\" `x`") + ";\nrm\n-rf\n~\n$(touch\npwned)\na b\n`x`\n");
+  EXPECT_EQ(log(),
+            header("print-args ; rm -rf ~ $(touch pwned) \"a b\" `x`") + ";\nrm\n-rf\n~\n$(touch\npwned)\na b\n`x`\n");
   EXPECT_FALSE(fs::exists("pwned"));
 }
 
@@ -180,10 +180,9 @@ TEST_F(SubprocessTest, StartFailuresAreReportedAndLeaveTheLog) {
   EXPECT_FALSE(missing.run(nullptr, 1));
   FileForSubprocess nowhere((folder / "gone" / "X.java").string());
   EXPECT_FALSE(runTool("print-args", {}, 1, &nowhere));
-  EXPECT_EQ(script->messages(),
-            (Words{"Can't start " + (folder / "no-such-tool").string() +
-                       "\ng_spawn_async_with_pipes_and_fds error 2\nNo such file or directory",
-                   "Subprocess::run(): _chdir error"}));
+  EXPECT_EQ(script->messages(), (Words{"Can't start " + (folder / "no-such-tool").string() +
+                                           "\ng_spawn_async_with_pipes_and_fds error 2\nNo such file or directory",
+                                       "Subprocess::run(): _chdir error"}));
   EXPECT_EQ(log(), kept);
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "util/ProgramIdentity.h"
 #include "support/TestEnv.h"
 #include "util/AtomicFile.h"
 #include "util/Orvanefile.h"
+#include "util/ProgramIdentity.h"
 #include "util/SystemErrorText.h"
 #include "util/Tempfile.h"
 
@@ -66,8 +66,7 @@ TEST(Orvanefile, Failures) {
   EXPECT_EQ(fileNotOpenMessage([&] { notOpened.stream(); }), "Attempt to access file that has not been opened.");
   EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f("/tmp/my file.txt", Orvanefile::NoMode); }),
             "Orvanefile::open(): Don't know how to open \"my file.txt\"");
-  EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f("/nowhere/x.txt", Orvanefile::Read); }),
-            "No such file or directory");
+  EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f("/nowhere/x.txt", Orvanefile::Read); }), "No such file or directory");
   // A folder is no file to read, as with every other mode.
   EXPECT_EQ(fileNotOpenMessage([] { Orvanefile f(testenv::freshFolder("dir").string(), Orvanefile::Read); }),
             "Is a directory");

@@ -1,7 +1,7 @@
 #include "platform/process/ChildProcess.h"
 
-#include <glib.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -31,9 +31,7 @@ GSpawnFlags flagsFor(ChildProcess::Pipes pipes) {
 }
 
 // Exit code, or 128 + the signal, of a child seen to have ended.
-int exitStatus(const siginfo_t& info) {
-  return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
-}
+int exitStatus(const siginfo_t& info) { return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status; }
 
 void reap(int pid) {
   while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -61,8 +59,8 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
 
-bool ChildProcess::start(const std::string& executable, const std::string& commandLine,
-                         const std::string& folder, Pipes pipes) {
+bool ChildProcess::start(const std::string& executable, const std::string& commandLine, const std::string& folder,
+                         Pipes pipes) {
   if (pid_) {
     startError_ = {EBUSY, "the child has been started already", "ChildProcess::start"};
     return false;
@@ -80,9 +78,8 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
   gboolean spawned = FALSE;
   const bool threadRan = SpawnerThread::run([&] {
     spawned = g_spawn_async_with_pipes_and_fds(
-        folder.empty() ? nullptr : folder.c_str(), argv.data(), nullptr, flagsFor(pipes),
-        prepareOwnedChild, &parent, -1, -1, -1, nullptr, nullptr, 0, &pid,
-        pipes.input ? &input : nullptr, pipes.output ? &output : nullptr,
+        folder.empty() ? nullptr : folder.c_str(), argv.data(), nullptr, flagsFor(pipes), prepareOwnedChild, &parent,
+        -1, -1, -1, nullptr, nullptr, 0, &pid, pipes.input ? &input : nullptr, pipes.output ? &output : nullptr,
         pipes.error ? &error : nullptr, &failure);
   });
   if (!threadRan) {
@@ -140,9 +137,7 @@ std::ptrdiff_t ChildProcess::read(Output which, char* buffer, std::size_t size) 
   return (which == Output::Standard ? output_ : error_).read(buffer, size);
 }
 
-OutputPipe ChildProcess::releaseOutput(Output which) {
-  return std::move(which == Output::Standard ? output_ : error_);
-}
+OutputPipe ChildProcess::releaseOutput(Output which) { return std::move(which == Output::Standard ? output_ : error_); }
 
 std::ptrdiff_t ChildProcess::write(const char* data, std::size_t size) {
   std::lock_guard<std::mutex> lock(inputLock_);

@@ -50,8 +50,7 @@ class ChildProcess {
   // child's argv[0] is the executable and the rest of argv are the words of `commandLine` after
   // its argument-0 slot (CommandLine::split). It runs in `folder` (empty: ours); this process's
   // folder stays as it is. One start per object. False on failure, with startError() set.
-  bool start(const std::string& executable, const std::string& commandLine,
-             const std::string& folder, Pipes pipes);
+  bool start(const std::string& executable, const std::string& commandLine, const std::string& folder, Pipes pipes);
   const StartError& startError() const { return startError_; }
 
   // Reads at most ReadLimit bytes from an output pipe, blocking while it is empty. The count
@@ -94,8 +93,8 @@ class ChildProcess {
   OutputPipe output_;
   OutputPipe error_;
   std::mutex inputLock_;  // keeps a write from meeting a closed, reused descriptor
-  int inputFd_ = -1;     // non-blocking: a write that finds the pipe full waits in poll
-  int stopEvent_ = -1;   // an eventfd that wakes that poll for stopWriting
+  int inputFd_ = -1;      // non-blocking: a write that finds the pipe full waits in poll
+  int stopEvent_ = -1;    // an eventfd that wakes that poll for stopWriting
   std::atomic<bool> writingStopped_{false};
   // Guards the end and the reap, so that a group signal is sent only while the child is unreaped.
   std::mutex lock_;

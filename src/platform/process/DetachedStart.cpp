@@ -11,8 +11,8 @@
 
 namespace proc {
 
-bool DetachedStart::start(const std::string& program, const std::vector<std::string>& argv,
-                          const std::string& folder, StartError& error) {
+bool DetachedStart::start(const std::string& program, const std::vector<std::string>& argv, const std::string& folder,
+                          StartError& error) {
   const std::string file = fileToRun(program);
   const std::string line = CommandLine::join(argv);
   if (!isThisProgram(file)) return spawn(file, CommandLine::split(line), folder, error);
@@ -22,8 +22,7 @@ bool DetachedStart::start(const std::string& program, const std::vector<std::str
   return spawn(file, words, folder, error);
 }
 
-bool DetachedStart::startArgv(const std::vector<std::string>& argv, const std::string& folder,
-                              StartError& error) {
+bool DetachedStart::startArgv(const std::vector<std::string>& argv, const std::string& folder, StartError& error) {
   if (argv.empty()) {
     error = {EINVAL, "no program to start", "g_spawn_async"};
     return false;
@@ -35,16 +34,16 @@ std::string DetachedStart::fileToRun(const std::string& program) {
   return program.find('/') == std::string::npos ? program : absoluteProgram(program);
 }
 
-bool DetachedStart::spawn(std::string file, std::vector<std::string> argv,
-                          const std::string& folder, StartError& error) {
+bool DetachedStart::spawn(std::string file, std::vector<std::string> argv, const std::string& folder,
+                          StartError& error) {
   // The first entry is the file to run, the others the child's whole argv.
   std::vector<char*> spawnArgv{file.data()};
   for (std::string& word : argv) spawnArgv.push_back(word.data());
   spawnArgv.push_back(nullptr);
   auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_FILE_AND_ARGV_ZERO);
   GError* failure = nullptr;
-  if (g_spawn_async(folder.empty() ? nullptr : folder.c_str(), spawnArgv.data(), nullptr, flags,
-                    prepareChild, nullptr, nullptr, &failure)) {
+  if (g_spawn_async(folder.empty() ? nullptr : folder.c_str(), spawnArgv.data(), nullptr, flags, prepareChild, nullptr,
+                    nullptr, &failure)) {
     return true;
   }
   error = StartError::fromSpawn("g_spawn_async", failure, folder);
@@ -53,8 +52,7 @@ bool DetachedStart::spawn(std::string file, std::vector<std::string> argv,
 }
 
 bool DetachedStart::isThisProgram(const std::string& file) {
-  gchar* found = file.find('/') == std::string::npos ? g_find_program_in_path(file.c_str())
-                                                    : g_strdup(file.c_str());
+  gchar* found = file.find('/') == std::string::npos ? g_find_program_in_path(file.c_str()) : g_strdup(file.c_str());
   struct stat target, self;
   bool same = found && stat(found, &target) == 0 && stat("/proc/self/exe", &self) == 0 &&
               target.st_dev == self.st_dev && target.st_ino == self.st_ino;

@@ -17,18 +17,16 @@ class DetachedStart {
   // the rest of the line as one argument (none when the rest is empty), which it reads verbatim.
   // The child runs in `folder` (empty: ours) with default signal dispositions. False on failure,
   // with `error` set.
-  static bool start(const std::string& program, const std::vector<std::string>& argv,
-                    const std::string& folder, StartError& error);
+  static bool start(const std::string& program, const std::vector<std::string>& argv, const std::string& folder,
+                    StartError& error);
 
   // Starts argv[0] (found as above) with `argv` as its argument vector, unchanged.
-  static bool startArgv(const std::vector<std::string>& argv, const std::string& folder,
-                        StartError& error);
+  static bool startArgv(const std::vector<std::string>& argv, const std::string& folder, StartError& error);
 
  private:
   static std::string fileToRun(const std::string& program);
   static bool isThisProgram(const std::string& file);
-  static bool spawn(std::string file, std::vector<std::string> argv, const std::string& folder,
-                    StartError& error);
+  static bool spawn(std::string file, std::vector<std::string> argv, const std::string& folder, StartError& error);
 };
 
 }  // namespace proc

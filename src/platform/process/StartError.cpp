@@ -19,23 +19,40 @@ int folderError(const std::string& folder) {
 
 int spawnErrorNumber(int code) {
   switch (code) {
-    case G_SPAWN_ERROR_FORK: return EAGAIN;
-    case G_SPAWN_ERROR_NOMEM: return ENOMEM;
-    case G_SPAWN_ERROR_ACCES: return EACCES;
-    case G_SPAWN_ERROR_PERM: return EPERM;
-    case G_SPAWN_ERROR_TOO_BIG: return E2BIG;
-    case G_SPAWN_ERROR_NOEXEC: return ENOEXEC;
-    case G_SPAWN_ERROR_NAMETOOLONG: return ENAMETOOLONG;
-    case G_SPAWN_ERROR_NOENT: return ENOENT;
-    case G_SPAWN_ERROR_NOTDIR: return ENOTDIR;
-    case G_SPAWN_ERROR_LOOP: return ELOOP;
-    case G_SPAWN_ERROR_TXTBUSY: return ETXTBSY;
-    case G_SPAWN_ERROR_NFILE: return ENFILE;
-    case G_SPAWN_ERROR_MFILE: return EMFILE;
-    case G_SPAWN_ERROR_INVAL: return EINVAL;
-    case G_SPAWN_ERROR_ISDIR: return EISDIR;
-    case G_SPAWN_ERROR_LIBBAD: return ELIBBAD;
-    default: return EIO;
+    case G_SPAWN_ERROR_FORK:
+      return EAGAIN;
+    case G_SPAWN_ERROR_NOMEM:
+      return ENOMEM;
+    case G_SPAWN_ERROR_ACCES:
+      return EACCES;
+    case G_SPAWN_ERROR_PERM:
+      return EPERM;
+    case G_SPAWN_ERROR_TOO_BIG:
+      return E2BIG;
+    case G_SPAWN_ERROR_NOEXEC:
+      return ENOEXEC;
+    case G_SPAWN_ERROR_NAMETOOLONG:
+      return ENAMETOOLONG;
+    case G_SPAWN_ERROR_NOENT:
+      return ENOENT;
+    case G_SPAWN_ERROR_NOTDIR:
+      return ENOTDIR;
+    case G_SPAWN_ERROR_LOOP:
+      return ELOOP;
+    case G_SPAWN_ERROR_TXTBUSY:
+      return ETXTBSY;
+    case G_SPAWN_ERROR_NFILE:
+      return ENFILE;
+    case G_SPAWN_ERROR_MFILE:
+      return EMFILE;
+    case G_SPAWN_ERROR_INVAL:
+      return EINVAL;
+    case G_SPAWN_ERROR_ISDIR:
+      return EISDIR;
+    case G_SPAWN_ERROR_LIBBAD:
+      return ELIBBAD;
+    default:
+      return EIO;
   }
 }
 

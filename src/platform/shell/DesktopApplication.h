@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell/ExecLine.h"
 #include "platform/process/StartError.h"
+#include "platform/shell/ExecLine.h"
 
 struct _GAppInfo;
 

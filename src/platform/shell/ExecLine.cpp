@@ -45,14 +45,13 @@ std::optional<std::vector<std::string>> splitExecLine(std::string_view exec) {
   return words;
 }
 
-bool isFilePlaceholder(const std::string& word) {
-  return word == "%f" || word == "%F" || word == "%u" || word == "%U";
-}
+bool isFilePlaceholder(const std::string& word) { return word == "%f" || word == "%F" || word == "%u" || word == "%U"; }
 
 bool placeholderTakesUris(const std::string& word) { return word == "%u" || word == "%U"; }
 
 std::vector<std::string> expandWord(const std::string& word, const EntryFields& fields) {
-  if (word == "%i") return fields.icon.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--icon", fields.icon};
+  if (word == "%i")
+    return fields.icon.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--icon", fields.icon};
   std::string result;
   bool hadCode = false;
   for (std::size_t i = 0; i < word.size(); ++i) {

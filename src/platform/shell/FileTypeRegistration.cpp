@@ -109,7 +109,8 @@ bool registerFileType(const FileType& type, std::string& error) {
   if (!writeFile(package, packageXml(type), failure.out())) return failure.report("Can't write " + package, error);
   if (!updateMimeDatabase(failure.out())) return failure.report("update-mime-database failed", error);
   if (!writeDesktopEntry(type, entry, failure.out())) return failure.report("Can't write " + entry, error);
-  if (!setAsDefault(type, entry, failure.out())) return failure.report("Can't make " + type.desktopId + " the default for " + type.mimeType, error);
+  if (!setAsDefault(type, entry, failure.out()))
+    return failure.report("Can't make " + type.desktopId + " the default for " + type.mimeType, error);
   return true;
 }
 

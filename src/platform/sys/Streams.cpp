@@ -11,18 +11,24 @@ namespace {
 
 const char* streamText(StreamMode mode) {
   switch (mode) {
-    case StreamMode::Read: return "re";
-    case StreamMode::Write: return "we";
-    case StreamMode::AppendRead: return "a+e";
+    case StreamMode::Read:
+      return "re";
+    case StreamMode::Write:
+      return "we";
+    case StreamMode::AppendRead:
+      return "a+e";
   }
   return "re";
 }
 
 int openFlags(StreamMode mode) {
   switch (mode) {
-    case StreamMode::Read: return O_RDONLY;
-    case StreamMode::Write: return O_WRONLY | O_TRUNC;
-    case StreamMode::AppendRead: return O_RDWR | O_APPEND;
+    case StreamMode::Read:
+      return O_RDONLY;
+    case StreamMode::Write:
+      return O_WRONLY | O_TRUNC;
+    case StreamMode::AppendRead:
+      return O_RDWR | O_APPEND;
   }
   return O_RDONLY;
 }

@@ -58,7 +58,8 @@ void BatchWait::finish() {
     impl->done = true;
   }
   impl->doneSignal.notify_all();
-  QMetaObject::invokeMethod(&impl->context, [impl] { impl->quitLoop(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &impl->context, [impl] { impl->quitLoop(); }, Qt::QueuedConnection);
 }
 
 void BatchWait::cancel() {
@@ -70,8 +71,7 @@ void BatchWait::cancel() {
 }
 
 void BatchWait::showProgress() {
-  impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0,
-                                                      ownerWindow());
+  impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0, ownerWindow());
   QProgressDialog& progress = *impl_->progress;
   progress.setWindowTitle(QGuiApplication::applicationDisplayName());
   progress.setWindowModality(Qt::ApplicationModal);

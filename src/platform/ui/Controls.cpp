@@ -19,9 +19,7 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this
   bar_->setUsesScrollButtons(true);
 }
 
-void TabControl::resizeEvent(QResizeEvent*) {
-  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
+void TabControl::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
 
 void TabControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -163,7 +163,8 @@ bool Dialog::postCommandUp(int levels, int controlId, Notify code) {
   for (int step = 0; step <= levels && target; ++step) target = target->parentWidget();
   Dialog* dialog = Window::dialogOf(target);
   if (!dialog) return false;
-  QMetaObject::invokeMethod(target, [dialog, controlId, code] { dialog->onCommand(controlId, code); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      target, [dialog, controlId, code] { dialog->onCommand(controlId, code); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -433,8 +434,7 @@ void Dialog::setSel(int id, int index, bool selected) {
 
 void Dialog::insertTab(int id, int index, const std::string& label) {
   checkUiThread("Dialog::insertTab");
-  if (QTabBar* bar = asTabs(controlWidget(id)))
-    window_->quietly([&] { bar->insertTab(index, qs(label)); });
+  if (QTabBar* bar = asTabs(controlWidget(id))) window_->quietly([&] { bar->insertTab(index, qs(label)); });
 }
 
 int Dialog::tabCount(int id) const {

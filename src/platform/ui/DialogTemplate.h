@@ -4,19 +4,19 @@
 namespace ui {
 
 enum class ControlKind {
-  Static,         // text; wraps at its width unless NoWrap
+  Static,  // text; wraps at its width unless NoWrap
   GroupBox,
   PushButton,
   DefPushButton,  // the button that Enter presses
   CheckBox,
-  RadioButton,    // exclusive with the radio buttons up to the next Group style
+  RadioButton,  // exclusive with the radio buttons up to the next Group style
   Edit,
   ListBox,
-  ComboBox,       // drop-down with an edit field
-  DropList,       // drop-down list without edit field
+  ComboBox,  // drop-down with an edit field
+  DropList,  // drop-down list without edit field
   TabControl,
-  Icon,           // the program's icon, 32 x 32 pixels
-  LinkLabel,      // text drawn as a web link that reports a click
+  Icon,       // the program's icon, 32 x 32 pixels
+  LinkLabel,  // text drawn as a web link that reports a click
 };
 
 // Style bits of a control row.

@@ -63,7 +63,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
     case ControlKind::Static: {
       auto* label = new QLabel(text, parent);
       label->setTextFormat(Qt::PlainText);
-      Qt::Alignment horizontal = (row.style & style::Center) ? Qt::AlignHCenter
+      Qt::Alignment horizontal = (row.style & style::Center)  ? Qt::AlignHCenter
                                  : (row.style & style::Right) ? Qt::AlignRight
                                                               : Qt::AlignLeft;
       label->setAlignment(horizontal | Qt::AlignTop);
@@ -113,8 +113,10 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       list->setSelectionMode((row.style & style::ExtendedSel) ? QAbstractItemView::ExtendedSelection
                                                               : QAbstractItemView::SingleSelection);
       list->setUniformItemSizes(true);
-      QObject::connect(list, &QListWidget::itemSelectionChanged, [&window, id] { window.report(id, Notify::SelChange); });
-      QObject::connect(list, &QListWidget::itemDoubleClicked, [&window, id] { window.report(id, Notify::DoubleClicked); });
+      QObject::connect(list, &QListWidget::itemSelectionChanged,
+                       [&window, id] { window.report(id, Notify::SelChange); });
+      QObject::connect(list, &QListWidget::itemDoubleClicked,
+                       [&window, id] { window.report(id, Notify::DoubleClicked); });
       return list;
     }
     case ControlKind::ComboBox:
@@ -123,7 +125,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       if (row.kind == ControlKind::ComboBox) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [&window, id] { window.report(id, Notify::Changed); });
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
+                         [&window, id] { window.report(id, Notify::Changed); });
       }
       QObject::connect(combo, &QComboBox::activated, [&window, id] { window.report(id, Notify::SelChange); });
       return combo;
@@ -148,8 +151,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
 // (taller than a line, or with line breaks) grows downwards.
 QRect fitted(const ControlRow& row, QWidget* widget, QRect rect) {
   if (auto* label = qobject_cast<QLabel*>(widget); label && row.kind == ControlKind::Static && label->wordWrap())
-    if (rect.height() < 2 * widget->fontMetrics().height() && !label->text().contains('\n'))
-      label->setWordWrap(false);
+    if (rect.height() < 2 * widget->fontMetrics().height() && !label->text().contains('\n')) label->setWordWrap(false);
   QSize need = requiredSize(row.kind, widget, rect.width());
   if (row.kind == ControlKind::ComboBox || row.kind == ControlKind::DropList)
     rect.setHeight(need.height());  // the template's height includes the dropped-down list
@@ -169,8 +171,9 @@ void reportUnknownControl(int templateId, int id) {
   std::fflush(stderr);
   std::abort();
 #else
-  static std::set<std::pair<int, int>> reported;
-  if (reported.insert({templateId, id}).second) std::fprintf(stderr, "ui: template %d has no control %d\n", templateId, id);
+  static std::set<std::pair<int, int> > reported;
+  if (reported.insert({templateId, id}).second)
+    std::fprintf(stderr, "ui: template %d has no control %d\n", templateId, id);
 #endif
 }
 

@@ -22,7 +22,7 @@ enum : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 }
 
 enum class MenuRowKind {
-  Popup,      // starts a drop-down menu of the menu bar; the rows up to the next popup are its items
+  Popup,  // starts a drop-down menu of the menu bar; the rows up to the next popup are its items
   Item,
   Separator,
 };

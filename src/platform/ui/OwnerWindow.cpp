@@ -37,8 +37,8 @@ QWidget* ownerWindow() {
     remember(active);
     return active;
   }
-  auto shown =
-      std::find_if(activated.rbegin(), activated.rend(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+  auto shown = std::find_if(activated.rbegin(), activated.rend(),
+                            [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
   return shown == activated.rend() ? nullptr : shown->data();
 }
 

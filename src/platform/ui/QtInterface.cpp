@@ -74,7 +74,8 @@ bool QtInterface::askOkCancel(const std::string& text) {
 std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& options) {
   QFileDialog dialog(ownerWindow());
   dialog.setNameFilters(qtNameFilters(options.filter).split(";;", Qt::SkipEmptyParts));
-  dialog.setDirectory(QString::fromStdString(options.initialFolder.empty() ? sys::currentFolder() : options.initialFolder));
+  dialog.setDirectory(
+      QString::fromStdString(options.initialFolder.empty() ? sys::currentFolder() : options.initialFolder));
   QString name = QString::fromStdString(options.initialName);
   if (!name.isEmpty() && !name.contains('*') && !name.contains('?')) dialog.selectFile(name);
   if (!options.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
@@ -84,7 +85,7 @@ std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& optio
     if (!options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles
+    dialog.setFileMode(options.multiple    ? QFileDialog::ExistingFiles
                        : options.mustExist ? QFileDialog::ExistingFile
                                            : QFileDialog::AnyFile);
   }

@@ -40,11 +40,16 @@ void act(Dialog& dialog, const std::string& action) {
   std::string rest;
   std::getline(in, rest);
   if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-  if (verb == "click") dialog.clickButton(id);
-  else if (verb == "set") dialog.setItemText(id, rest);
-  else if (verb == "type") dialog.typeText(id, rest);
-  else if (verb == "check") dialog.setChecked(id, std::atoi(rest.c_str()) != 0);
-  else if (verb == "choose") dialog.chooseItem(id, std::atoi(rest.c_str()));
+  if (verb == "click")
+    dialog.clickButton(id);
+  else if (verb == "set")
+    dialog.setItemText(id, rest);
+  else if (verb == "type")
+    dialog.typeText(id, rest);
+  else if (verb == "check")
+    dialog.setChecked(id, std::atoi(rest.c_str()) != 0);
+  else if (verb == "choose")
+    dialog.chooseItem(id, std::atoi(rest.c_str()));
 }
 
 }  // namespace
@@ -58,9 +63,12 @@ bool loadScript(const std::string& path, ScriptedInterface& script) {
     if (line.empty() || line[0] == '@' || line[0] == '#') continue;
     std::string word = line.substr(0, line.find(' '));
     std::string rest = line.size() > word.size() ? trimmed(line.substr(word.size())) : std::string();
-    if (word == "yes" || word == "ok") script.answerYes();
-    else if (word == "no" || word == "cancel") script.answerNo();
-    else if (word == "folder") script.answerFolder(splitEscaped(rest, '\0').front());
+    if (word == "yes" || word == "ok")
+      script.answerYes();
+    else if (word == "no" || word == "cancel")
+      script.answerNo();
+    else if (word == "folder")
+      script.answerFolder(splitEscaped(rest, '\0').front());
     else if (word == "files") {
       std::vector<std::string> paths;
       if (!rest.empty()) paths = splitEscaped(rest, '|');

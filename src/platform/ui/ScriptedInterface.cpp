@@ -13,15 +13,24 @@ namespace {
 
 const char* kindName(Record::Kind kind) {
   switch (kind) {
-    case Record::Kind::Message: return "message";
-    case Record::Kind::Question: return "question";
-    case Record::Kind::FileDialog: return "file";
-    case Record::Kind::FolderPicker: return "folder";
-    case Record::Kind::Beep: return "beep";
-    case Record::Kind::Dialog: return "dialog";
-    case Record::Kind::EndProcess: return "end";
-    case Record::Kind::Unanswered: return "unanswered";
-    case Record::Kind::Progress: return "progress";
+    case Record::Kind::Message:
+      return "message";
+    case Record::Kind::Question:
+      return "question";
+    case Record::Kind::FileDialog:
+      return "file";
+    case Record::Kind::FolderPicker:
+      return "folder";
+    case Record::Kind::Beep:
+      return "beep";
+    case Record::Kind::Dialog:
+      return "dialog";
+    case Record::Kind::EndProcess:
+      return "end";
+    case Record::Kind::Unanswered:
+      return "unanswered";
+    case Record::Kind::Progress:
+      return "progress";
   }
   return "?";
 }
@@ -29,9 +38,12 @@ const char* kindName(Record::Kind kind) {
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }

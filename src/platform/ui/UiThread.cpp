@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 // Namespace-scope statics are initialised on the thread that starts the program.
 const std::thread::id startThread = std::this_thread::get_id();
-}
+}  // namespace
 
 bool isUiThread() {
   if (QCoreApplication* app = QCoreApplication::instance()) return QThread::currentThread() == app->thread();

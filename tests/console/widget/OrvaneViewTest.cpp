@@ -205,7 +205,8 @@ TEST_F(ViewTest, AProgramThatWritesNothingClosesTheConsole) {
 TEST_F(ViewTest, AMissingExecutableShowsItsMessageAndEndsTheProcess) {
   open("/no/such/bin/java", "java Hello");
   ASSERT_TRUE(waitFor([&] { return !ends().empty(); }));
-  EXPECT_EQ(script->messages(), std::vector<std::string>{"Can't open /no/such/bin/java.\nCheck java path in settings."});
+  EXPECT_EQ(script->messages(),
+            std::vector<std::string>{"Can't open /no/such/bin/java.\nCheck java path in settings."});
   EXPECT_EQ(ends(), std::vector<std::string>{"1"});
 }
 

@@ -1,5 +1,3 @@
-#include "javasrc/Compiler.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/CompileReport.h"
+#include "javasrc/Compiler.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/ExecLine.h"
@@ -99,8 +98,8 @@ TEST_F(CompilerTest, ACleanFileSoundsTheAsteriskAndShowsNoLog) {
 
 TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
   fs::path record = folder / "editor-record";
-  standin::installDefaults(
-      {{"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), record.string()}) + " %f", "text/plain"}});
+  standin::installDefaults({{"orvane-text-editor.desktop",
+                             shell::joinExecWords({standin::recorder(), record.string()}) + " %f", "text/plain"}});
   fs::path path = source("Bad.java", "public class Bad {\n  int x = \n}\n");
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "warning"}}));
@@ -126,8 +125,8 @@ TEST_F(CompilerTest, ASplitFileCompilesIntoTheClassFilesOfEachType) {
   answerTheWarning(ui::IdOk);
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Dialog, "132"}, {Kind::Beep, "information"}}));
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Shapes.java", "geo", "geo/Box.class", "geo/Helper.class",
-                                                       "geo/Shape.class"}));
+  EXPECT_EQ(filesIn(folder),
+            (std::vector<std::string>{"Shapes.java", "geo", "geo/Box.class", "geo/Helper.class", "geo/Shape.class"}));
 }
 
 TEST_F(CompilerTest, AGenericPublicClassInItsOwnFileNeedsNoSplit) {
@@ -160,7 +159,8 @@ TEST_F(CompilerTest, PathsWithBlanksAndQuotesReachJavacWhole) {
     theSettings().JAVAC_DESTINATION =
         destination.find('"') == std::string::npos ? destination : proc::CommandLine::quote(destination);
     compileAndReport(under / "X.java");
-    EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}})) << name << ": " << testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}))
+        << name << ": " << testenv::readFile(app.batchLog().path());
     EXPECT_TRUE(fs::exists(under / "class files" / "X.class")) << name;
   }
 }
@@ -180,14 +180,18 @@ TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
 }
 
 TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
-  std::string elf("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20);
+  std::string elf(
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+      20);
   struct Case {
     const char* what;
     std::string javaPath;
     fs::path source;
     std::string message;
   } cases[] = {
-      {"no tools folder", "", source("A.java", "class A {}"), "No path to javac and other tools available from settings"},
+      {"no tools folder", "", source("A.java", "class A {}"),
+       "No path to javac and other tools available from settings"},
       {"no javac", "/no/jdk/bin/", source("A.java", "class A {}"),
        "Can't access compiler /no/jdk/bin/javac\nNo such file or directory\n"
        "Is the JDK installed? Is the tools directory (Settings!) set correctly?"},

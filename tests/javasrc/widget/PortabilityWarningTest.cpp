@@ -1,10 +1,9 @@
-#include "javasrc/PortabilityWarningDlg.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "javasrc/Compiler.h"
+#include "javasrc/PortabilityWarningDlg.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"

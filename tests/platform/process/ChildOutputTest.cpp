@@ -1,5 +1,3 @@
-#include "platform/process/ChildOutput.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -11,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/process/ChildOutput.h"
 
 namespace {
 

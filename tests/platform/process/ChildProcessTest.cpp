@@ -1,5 +1,3 @@
-#include "platform/process/ChildProcess.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/process/ChildProcess.h"
 #include "platform/sys/Executable.h"
 #include "support/TestEnv.h"
 
@@ -97,7 +96,7 @@ bool endsSoon(int handle, pid_t pid) {
 std::string statField(pid_t pid, int field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string all;
-  if (!std::getline(in, all)) return "";  // gone, reaped
+  if (!std::getline(in, all)) return "";                    // gone, reaped
   std::istringstream rest(all.substr(all.rfind(')') + 2));  // after "pid (name) "
   std::string value;
   for (int i = 3; i <= field; ++i) rest >> value;
@@ -153,9 +152,8 @@ TEST_F(ChildProcessTest, InputIsReadAndEchoedUntilClosed) {
 
 TEST_F(ChildProcessTest, ArgumentsComeFromTheCommandLineAfterItsFirstWord) {
   ChildProcess child;
-  ASSERT_TRUE(child.start(
-      "/bin/sh", R"(ignored -c "echo $$; read x; printf '[%s]' \"$@\"" zero "a b" c\"d "")", "",
-      {true, true, false}));
+  ASSERT_TRUE(child.start("/bin/sh", R"(ignored -c "echo $$; read x; printf '[%s]' \"$@\"" zero "a b" c\"d "")", "",
+                          {true, true, false}));
   pid_t pid = std::stoi(readLine(child));
   std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
   std::string argv((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
@@ -368,8 +366,7 @@ TEST_F(ChildProcessTest, ChildInheritsNoOtherDescriptor) {
   ASSERT_GE(high, 100);
   ChildProcess child;
   std::string fd = "/proc/$$/fd/" + std::to_string(high);
-  ASSERT_TRUE(startShell(child, "if [ -e " + fd + " ]; then echo open; else echo closed; fi",
-                         {false, true, false}));
+  ASSERT_TRUE(startShell(child, "if [ -e " + fd + " ]; then echo open; else echo closed; fi", {false, true, false}));
   EXPECT_EQ(readAll(child, Output::Standard).text, "closed\n");
   EXPECT_EQ(child.wait(), 0);
   close(high);

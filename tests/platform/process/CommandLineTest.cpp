@@ -1,6 +1,6 @@
-#include "platform/process/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/process/CommandLine.h"
 
 namespace {
 
@@ -23,19 +23,19 @@ const SplitCase splitCases[] = {
     {R"("a b"c d)", {"a bc", "d"}},
     {"p \"a b\" c", {"p", "a b", "c"}},
     {R"(p a\\b \c\)", {"p", R"(a\\b)", R"(\c\)"}},  // backslashes are literal before other text
-    {R"(p \"a)", {"p", "\"a"}},                      // 1 backslash + quote: a literal quote
-    {R"(p \\"a b")", {"p", R"(\a b)"}},              // 2: one backslash, the quote groups
-    {R"(p \\\"a)", {"p", R"(\"a)"}},                 // 3: one backslash and a literal quote
-    {R"(p x\\\\"y z")", {"p", R"(x\\y z)"}},         // 4: two backslashes, the quote groups
-    {R"(p \\\\)", {"p", R"(\\\\)"}},                 // at the end nothing follows: all literal
-    {R"(p "a""b")", {"p", "a\"b"}},                  // a doubled quote inside quotes
+    {R"(p \"a)", {"p", "\"a"}},                     // 1 backslash + quote: a literal quote
+    {R"(p \\"a b")", {"p", R"(\a b)"}},             // 2: one backslash, the quote groups
+    {R"(p \\\"a)", {"p", R"(\"a)"}},                // 3: one backslash and a literal quote
+    {R"(p x\\\\"y z")", {"p", R"(x\\y z)"}},        // 4: two backslashes, the quote groups
+    {R"(p \\\\)", {"p", R"(\\\\)"}},                // at the end nothing follows: all literal
+    {R"(p "a""b")", {"p", "a\"b"}},                 // a doubled quote inside quotes
     {R"(p """")", {"p", "\""}},
-    {R"(p "" x)", {"p", "", "x"}},                   // an empty quoted word stays a word
+    {R"(p "" x)", {"p", "", "x"}},  // an empty quoted word stays a word
     {R"(p a"b c"d)", {"p", "ab cd"}},
-    {"p \"a b", {"p", "a b"}},                       // an open quote runs to the end
+    {"p \"a b", {"p", "a b"}},  // an open quote runs to the end
     {"p\ta\t\tb", {"p", "a", "b"}},
     {"p a   ", {"p", "a"}},
-    {"p a\nb", {"p", "a\nb"}},                       // only blanks and tabs separate
+    {"p a\nb", {"p", "a\nb"}},  // only blanks and tabs separate
 };
 
 TEST(CommandLine, SplitsByTheRuntimeRules) {
@@ -51,19 +51,19 @@ struct QuoteCase {
 
 const QuoteCase quoteCases[] = {
     {"plain", "plain"},
-    {"", R"("")"},                               // an empty word still takes its slot
+    {"", R"("")"},  // an empty word still takes its slot
     {"a b", R"("a b")"},
-    {"a\tb", "\"a\tb\""},                      // a tab separates as a blank does
+    {"a\tb", "\"a\tb\""},  // a tab separates as a blank does
     {R"(a"b)", R"("a\"b")"},
     {R"(")", R"("\"")"},
     {R"("")", R"("\"\"")"},
-    {R"(a\"b)", R"("a\\\"b")"},                    // a backslash before a quote is doubled
+    {R"(a\"b)", R"("a\\\"b")"},  // a backslash before a quote is doubled
     {R"(a\\"b)", R"("a\\\\\"b")"},
-    {R"(a\b)", R"(a\b)"},                            // elsewhere backslashes stay as they are
+    {R"(a\b)", R"(a\b)"},  // elsewhere backslashes stay as they are
     {R"(a\b c)", R"("a\b c")"},
-    {R"(a b\)", R"("a b\\")"},                       // before the closing quote, doubled
+    {R"(a b\)", R"("a b\\")"},  // before the closing quote, doubled
     {R"(a b\\)", R"("a b\\\\")"},
-    {R"(a\)", R"(a\)"},                              // a trailing backslash needs no quotes alone
+    {R"(a\)", R"(a\)"},  // a trailing backslash needs no quotes alone
     {R"(/my dir/a"b/X.java)", R"("/my dir/a\"b/X.java")"},
 };
 

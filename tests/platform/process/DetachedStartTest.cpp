@@ -1,5 +1,3 @@
-#include "platform/process/DetachedStart.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,6 +9,7 @@
 #include <fstream>
 
 #include "platform/process/ChildProcess.h"
+#include "platform/process/DetachedStart.h"
 #include "platform/sys/Executable.h"
 #include "support/TestEnv.h"
 
@@ -64,8 +63,7 @@ TEST(DetachedStart, OtherProgramsAreFoundOnPathAndGetTheSplitLine) {
   proc::StartError error;
   ASSERT_TRUE(DetachedStart::start(
       "sh",
-      {"\"the title\"", "-c", "\"{ cat /proc/$$/cmdline; grep SigIgn /proc/$$/status; } > out\"",
-       "zero", "\"a b\""},
+      {"\"the title\"", "-c", "\"{ cat /proc/$$/cmdline; grep SigIgn /proc/$$/status; } > out\"", "zero", "\"a b\""},
       folder.string(), error))
       << error.text;
   // SIGPIPE, which the tests ignore as Orvane does, is back to its default in the child.
@@ -77,9 +75,8 @@ TEST(DetachedStart, OtherProgramsAreFoundOnPathAndGetTheSplitLine) {
 TEST(DetachedStart, ThisProgramGetsTheRestOfTheLineAsOneArgument) {
   std::filesystem::path folder = fifoFolder("echoed");
   proc::StartError error;
-  ASSERT_TRUE(DetachedStart::start(sys::executablePath(),
-                                   {"orvane", echoMarker, "-x", "\"b  c\"", ""}, folder.string(),
-                                   error))
+  ASSERT_TRUE(
+      DetachedStart::start(sys::executablePath(), {"orvane", echoMarker, "-x", "\"b  c\"", ""}, folder.string(), error))
       << error.text;
   EXPECT_EQ(readFifo(folder / "echoed"), "orvane\0"s + echoMarker + " -x \"b  c\" \0"s);
 }
@@ -87,8 +84,7 @@ TEST(DetachedStart, ThisProgramGetsTheRestOfTheLineAsOneArgument) {
 TEST(DetachedStart, AnArgumentVectorIsPassedUnchanged) {
   std::filesystem::path folder = fifoFolder("out");
   proc::StartError error;
-  ASSERT_TRUE(DetachedStart::startArgv({"sh", "-c", "cat /proc/$$/cmdline > out", "\"a  b\""},
-                                       folder.string(), error))
+  ASSERT_TRUE(DetachedStart::startArgv({"sh", "-c", "cat /proc/$$/cmdline > out", "\"a  b\""}, folder.string(), error))
       << error.text;
   EXPECT_EQ(readFifo(folder / "out"), "sh\0-c\0cat /proc/$$/cmdline > out\0\"a  b\"\0"s);
 }

@@ -17,8 +17,9 @@ class DesktopApplicationTest : public ::testing::Test {
     fs::create_directories(fs::path(browserPath()).parent_path());
     fs::create_symlink("/bin/true", browserPath());
     standin::installTestTypes(3);
-    standin::installDefaults({{"orvane-test-1.desktop", "true --line=1 %f -x", standin::testType(1)},
-                              {"orvane-test-2.desktop", "\"" + browserPath() + "\" %i %U", standin::testType(2), true}});
+    standin::installDefaults(
+        {{"orvane-test-1.desktop", "true --line=1 %f -x", standin::testType(1)},
+         {"orvane-test-2.desktop", "\"" + browserPath() + "\" %i %U", standin::testType(2), true}});
     // Type 3 has no application.
   }
 };
@@ -62,7 +63,8 @@ TEST_F(DesktopApplicationTest, UnknownTypesAndTypesWithoutApplicationGiveNone) {
 
 TEST_F(DesktopApplicationTest, CommandPutsTheFileAtThePlaceholderAndTheExtraLast) {
   shell::DesktopApplication editor = shell::DesktopApplication::forExtension(standin::testExtension(1));
-  EXPECT_EQ(editor.commandWith("/w/a b.jar", {"/w/X.java"}), (Words{"true", "--line=1", "/w/a b.jar", "-x", "/w/X.java"}));
+  EXPECT_EQ(editor.commandWith("/w/a b.jar", {"/w/X.java"}),
+            (Words{"true", "--line=1", "/w/a b.jar", "-x", "/w/X.java"}));
   EXPECT_EQ(editor.commandWith("", {}), (Words{"true", "--line=1", "-x"}));
 
   shell::DesktopApplication browser = shell::DesktopApplication::forExtension(standin::testExtension(2));

@@ -61,8 +61,8 @@ TEST(ExecLine, ExpandsTheOtherFieldCodes) {
 }
 
 TEST(ExecLine, QuotedWordsSplitBackUnchanged) {
-  Words words = {"/opt/My Editor/edit", "plain", "", "a\"b", "$HOME", "`x`", "back\\slash", "100%", "%f", "semi;colon",
-                 "it's", "tab\there"};
+  Words words = {"/opt/My Editor/edit", "plain", "",   "a\"b",       "$HOME", "`x`",
+                 "back\\slash",         "100%",  "%f", "semi;colon", "it's",  "tab\there"};
   std::string line = shell::joinExecWords(words);
   EXPECT_EQ(shell::quoteExecWord("plain"), "plain");
   EXPECT_EQ(shell::quoteExecWord("/opt/My Editor/edit"), "\"/opt/My Editor/edit\"");

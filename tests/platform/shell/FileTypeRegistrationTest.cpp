@@ -16,8 +16,13 @@ std::string program(const std::string& name) {
 }
 
 shell::FileType exampleType(const std::string& program) {
-  return {"application/x-orvane-example", "*.orvex", "Example Document", "orvane-example", "orvane-example.desktop",
-          "Example", program};
+  return {"application/x-orvane-example",
+          "*.orvex",
+          "Example Document",
+          "orvane-example",
+          "orvane-example.desktop",
+          "Example",
+          program};
 }
 
 // The answer of a fresh process: GIO in this one rereads the MIME database only every few seconds.
@@ -70,6 +75,7 @@ TEST(FileTypeRegistration, ReportsTheStepThatFailed) {
   testenv::writeFile(standin::dataHome() / "mime/packages", "");
   std::string error;
   EXPECT_FALSE(shell::registerFileType(exampleType("/x/example"), error));
-  EXPECT_EQ(error.rfind("Can't write " + (standin::dataHome() / "mime/packages/orvane-example.xml").string() + ": ", 0), 0u)
+  EXPECT_EQ(error.rfind("Can't write " + (standin::dataHome() / "mime/packages/orvane-example.xml").string() + ": ", 0),
+            0u)
       << error;
 }

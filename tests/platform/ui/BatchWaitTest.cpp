@@ -1,5 +1,3 @@
-#include "platform/ui/BatchWait.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
@@ -109,7 +108,8 @@ TEST(BatchWait, TheProgressWindowShowsWhatRunsAndItsCancelButtonCancels) {
   EXPECT_EQ(seen.maximum, 0);
   EXPECT_TRUE(seen.modal);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Progress, "jar cvf a.jar *.class"}}));
+  EXPECT_EQ(script->records(),
+            (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Progress, "jar cvf a.jar *.class"}}));
 }
 
 // In a child process: the program's end during a wait cancels the work and awaits its end.

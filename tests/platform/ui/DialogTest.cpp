@@ -29,7 +29,8 @@ QWidget* widgetOf(const ui::Dialog& dialog, int id) { return ui::Dialog::Window:
 // Records what its controls report.
 class RecordingDialog : public ui::Dialog {
  public:
-  explicit RecordingDialog(int id = tpl::sampleDialog::templateId, ui::Dialog* parent = nullptr) : ui::Dialog(id, parent) {}
+  explicit RecordingDialog(int id = tpl::sampleDialog::templateId, ui::Dialog* parent = nullptr)
+      : ui::Dialog(id, parent) {}
   void onCommand(int controlId, Notify code) override {
     reports.push_back({controlId, code});
     ui::Dialog::onCommand(controlId, code);
@@ -68,10 +69,9 @@ TEST(Dialog, BuildsEveryControlKindAtItsRectangle) {
     bool growsInHeight;  // the control's size hint is taller than the template's rectangle
   };
   const Expected controls[] = {
-      {101, "QLineEdit", false},   {102, "QLineEdit", false},  {103, "QLineEdit", false},
-      {104, "QCheckBox", true},    {105, "QRadioButton", true}, {106, "QRadioButton", true},
-      {107, "QListWidget", false}, {108, "QComboBox", false},   {109, "QComboBox", false},
-      {110, "QLabel", false},      {111, "QLabel", false},      {112, "QWidget", false},
+      {101, "QLineEdit", false},   {102, "QLineEdit", false},   {103, "QLineEdit", false},   {104, "QCheckBox", true},
+      {105, "QRadioButton", true}, {106, "QRadioButton", true}, {107, "QListWidget", false}, {108, "QComboBox", false},
+      {109, "QComboBox", false},   {110, "QLabel", false},      {111, "QLabel", false},      {112, "QWidget", false},
       {113, "QPushButton", false}, {1, "QPushButton", false},   {2, "QPushButton", false},
   };
   RecordingDialog dialog;
@@ -310,7 +310,7 @@ TEST(Dialog, ControlStateByIdentifier) {
     d.setItemText(113, "Renamed");
     EXPECT_EQ(d.itemText(113), "Renamed");
     EXPECT_EQ(d.itemText(-1), "Name:");  // the first of the statics without own id
-    EXPECT_FALSE(d.hasControl(9999));  // asking is no fault; using it is (DialogDeathTest)
+    EXPECT_FALSE(d.hasControl(9999));    // asking is no fault; using it is (DialogDeathTest)
   });
   // Without its window the dialog reads as empty and ignores changes.
   EXPECT_EQ(dialog.itemText(101), "");
@@ -384,9 +384,8 @@ TEST(Dialog, ChildDialogsLiveInsideTheirParentAndPostCommandsUp) {
     EXPECT_TRUE(page.isWindowVisible());
     ui::Rect tab = d.itemRect(120);
     ui::Rect field = page.itemRect(130);
-    EXPECT_EQ(d.rectInClient(page, 130),
-              (ui::Rect{tab.left + 10 + field.left, tab.top + 28 + field.top, tab.left + 10 + field.right,
-                        tab.top + 28 + field.bottom}));
+    EXPECT_EQ(d.rectInClient(page, 130), (ui::Rect{tab.left + 10 + field.left, tab.top + 28 + field.top,
+                                                   tab.left + 10 + field.right, tab.top + 28 + field.bottom}));
     EXPECT_EQ(d.rectInClient(page, 0).left, tab.left + 10);
 
     // One step up is the tab control, which is no dialog; two steps reach the dialog.

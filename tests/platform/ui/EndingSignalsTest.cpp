@@ -1,5 +1,3 @@
-#include "platform/ui/EndingSignals.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -7,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/EndingSignals.h"
 #include "platform/ui/UiThread.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>

@@ -110,7 +110,8 @@ TEST(QtInterface, FileDialogsTakeTheOptions) {
     dialog->selectFile("\"A.java\" \"B.java\"");
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button calls it
   });
-  EXPECT_EQ(qt.chooseFiles(open), (std::vector<std::string>{(folder / "A.java").string(), (folder / "B.java").string()}));
+  EXPECT_EQ(qt.chooseFiles(open),
+            (std::vector<std::string>{(folder / "A.java").string(), (folder / "B.java").string()}));
 
   ui::FileDialogOptions save;
   save.save = true;

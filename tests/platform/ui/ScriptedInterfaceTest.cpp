@@ -66,8 +66,9 @@ TEST(ScriptedInterface, AnswersNothingItWasNotGiven) {
   EXPECT_TRUE(ui::fileDialog(options).empty());
   EXPECT_EQ(ui::browseForFolder(""), "/srv");
   EXPECT_EQ(ui::browseForFolder(""), "");
-  EXPECT_EQ(script->unanswered(), (std::vector<std::string>{"Without an answer?", "file dialog Java source files|*.java||",
-                                                             "folder picker "}));
+  EXPECT_EQ(
+      script->unanswered(),
+      (std::vector<std::string>{"Without an answer?", "file dialog Java source files|*.java||", "folder picker "}));
 }
 
 TEST(ScriptedInterface, FileDialogsKeepTheirOptionsAndMoveTheCurrentFolder) {

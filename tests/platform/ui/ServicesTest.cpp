@@ -18,8 +18,10 @@ namespace {
 TEST(UiThreadDeathTest, EveryEntryPointRefusesOtherThreads) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_TRUE(ui::isUiThread());
-  EXPECT_DEATH(std::thread([] { ui::beep(ui::BeepKind::Warning); }).join(), "ui: currentInterface called outside the UI thread");
-  EXPECT_DEATH(std::thread([] { ui::setClipboardText("x"); }).join(), "ui: setClipboardText called outside the UI thread");
+  EXPECT_DEATH(std::thread([] { ui::beep(ui::BeepKind::Warning); }).join(),
+               "ui: currentInterface called outside the UI thread");
+  EXPECT_DEATH(std::thread([] { ui::setClipboardText("x"); }).join(),
+               "ui: setClipboardText called outside the UI thread");
 }
 
 // In a child process: the Qt interface's end leaves a running modal dialog and keeps new ones shut.
@@ -30,7 +32,8 @@ void endWhileADialogRuns() {
   int first = running.doModal();  // returns once the posted end arrives
   ui::Dialog later(tpl::sampleDialog::templateId);
   int second = later.doModal();
-  bool ok = first == ui::IdCancel && second == ui::IdCancel && ui::processEndRequested() && ui::requestedExitCode() == 3;
+  bool ok =
+      first == ui::IdCancel && second == ui::IdCancel && ui::processEndRequested() && ui::requestedExitCode() == 3;
   std::fflush(nullptr);
   std::_Exit(ok ? 0 : 1);
 }
