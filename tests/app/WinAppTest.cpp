@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/WinApp.h"
+#include "console/JavaPrograms.h"
 #include "fixtures/shell/StandInApps.h"
 #include "support/TestEnv.h"
 
@@ -137,14 +138,14 @@ TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
 
 namespace {
 
-// Orvane in launcher mode with a console whose program sleeps until it is ended.
+// Orvane in launcher mode with a console whose Java program sleeps until it is ended.
 struct SleepingConsole {
   SleepingConsole() : folder(testenv::freshFolder("signal")), script(emptyScript(folder)) {
-    const std::string sleeper = testenv::sourceDir() + "/tests/fixtures/batch/never-ends";
     testenv::writeFile(folder / "empty.cfg", "");
     fs::path pidFile = folder / "pid";
-    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + sleeper +
-                             "\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=never-ends " + pidFile.string(),
+    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + javaprograms::jdkBin() +
+                             "java\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=java -cp " +
+                             javaprograms::classFolder() + " PidSleeper " + pidFile.string(),
                          script);
     // The console's program runs once it has written its process id.
     if (standin::waitForFile(pidFile)) program = std::stoi(testenv::readFile(pidFile));

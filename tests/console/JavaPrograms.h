@@ -114,6 +114,17 @@ class InputToEnd {
   }
 }
 
+class PidSleeper {
+  // Writes its process id into the file that its argument names, then waits far longer than any
+  // test.
+  public static void main(String[] a) throws Exception {
+    File part = new File(a[0] + ".part");
+    try (PrintStream out = new PrintStream(part)) { out.print(ProcessHandle.current().pid()); }
+    part.renameTo(new File(a[0]));
+    Thread.sleep(600000);
+  }
+}
+
 class Sleeper {
   // Prints a line, then waits far longer than any test.
   public static void main(String[] a) throws Exception {
