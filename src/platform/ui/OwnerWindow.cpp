@@ -28,6 +28,16 @@ void followActivations() {
   });
 }
 
+// A window of the program that shows, for when none has been active yet: the program may have
+// started behind another one, or where nothing activates windows.
+QWidget* shownWindow() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  auto shown = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {
+    return w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+  });
+  return shown == windows.end() ? nullptr : *shown;
+}
+
 }  // namespace
 
 QWidget* ownerWindow() {
@@ -39,7 +49,8 @@ QWidget* ownerWindow() {
   }
   auto shown = std::find_if(activated.rbegin(), activated.rend(),
                             [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
-  return shown == activated.rend() ? nullptr : shown->data();
+  if (shown != activated.rend()) return shown->data();
+  return shownWindow();
 }
 
 }  // namespace ui
