@@ -17,12 +17,14 @@ bool AddPathComponentsDlg::onInitDialog() {
   return true;
 }
 
+// The result is never quoted: a command line quotes the whole path list, so quotes inside it
+// would reach the tools as characters.
 void AddPathComponentsDlg::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
   if (controlId == id::addFolder) {
-    std::string folder = DirDialog(this).browse(DirDialog::NoRoot);
-    if (folder.empty()) return;
-    result_ = DirDialog::listItem(folder);
+    DirDialog picker(this);
+    if (picker.browse(DirDialog::NoRoot).empty()) return;
+    result_ = DirDialog::withoutTrailingSlash(picker.folder());
     endDialog(ui::IdOk);
   } else if (controlId == id::addArchive) {
     ui::FileDialogOptions options;
@@ -30,7 +32,7 @@ void AddPathComponentsDlg::onCommand(int controlId, ui::Notify code) {
     options.mustExist = true;
     std::vector<std::string> files = ui::fileDialog(options);
     if (files.empty()) return;
-    result_ = Filespec(files.front()).quoted();
+    result_ = Filespec(files.front()).path();
     endDialog(ui::IdOk);
   } else if (controlId == ui::IdCancel) {
     result_.clear();

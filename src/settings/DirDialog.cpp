@@ -9,6 +9,7 @@
 
 std::string DirDialog::browse(int root) {
   path_.clear();
+  folder_.clear();
   std::string rootFolder;
   if (root != NoRoot) {
     if (root == Desktop) rootFolder = shell::specialFolderPath(shell::SpecialFolder::Desktop);
@@ -24,12 +25,17 @@ std::string DirDialog::browse(int root) {
     ui::messageBox("Can't access folder.");
     return path_;
   }
+  folder_ = chosen;
   path_ = chosen.front() == '"' ? chosen : proc::CommandLine::quote(chosen);
   return path_;
 }
 
 std::string DirDialog::listItem(const std::string& folder) {
-  std::string path = Filespec(folder).path();
+  return proc::CommandLine::quote(withoutTrailingSlash(Filespec(folder).path()));
+}
+
+std::string DirDialog::withoutTrailingSlash(const std::string& folder) {
+  std::string path = folder;
   if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return proc::CommandLine::quote(path);
+  return path;
 }

@@ -133,6 +133,7 @@ TEST(OptionDialog, BrowseFolderIntoAppendsTheChosenFolder) {
   EXPECT_TRUE(script->unanswered().empty());
 }
 
+// Blanks in a name get no quotes: a command line quotes the whole path list.
 TEST(OptionDialog, AddPathComponentsAppendsAFolderOrAnArchive) {
   std::filesystem::path folder = testenv::freshFolder("components") / "my libs";
   std::filesystem::create_directories(folder);
@@ -150,18 +151,18 @@ TEST(OptionDialog, AddPathComponentsAppendsAFolderOrAnArchive) {
     picker.clickButton(1171);
   });
   script->answerFolder("");
-  script->answerFolder(folder.string());
+  script->answerFolder(folder.string() + "/");
   script->onDialog(tpl::addPathComponents::templateId, [&](ui::Dialog& picker) { picker.clickButton(ui::IdCancel); });
   BoundDialog dialog;
   script->onDialog(tpl::sampleDialog::templateId, [&](ui::Dialog&) {
     dialog.showBindings();
     dialog.setText(102, "/lib/a.jar");
     dialog.addPathComponents(102, "classpath");
-    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:\"/lib/my archive.jar\"");
+    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:/lib/my archive.jar");
     dialog.addPathComponents(102, "classpath");
-    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:\"/lib/my archive.jar\":\"" + folder.string() + "\"");
+    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:/lib/my archive.jar:" + folder.string());
     dialog.addPathComponents(102, "classpath");
-    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:\"/lib/my archive.jar\":\"" + folder.string() + "\"");
+    EXPECT_EQ(dialog.itemText(102), "/lib/a.jar:/lib/my archive.jar:" + folder.string());
     dialog.endDialog(ui::IdOk);
   });
   dialog.doModal();
