@@ -15,4 +15,7 @@ inline constexpr const char* textEditor = "the desktop's text editor";
 // The tools carry no ".exe" here.
 inline constexpr const char* noToolsFolder = "No path to javac and other tools available from settings";
 
+// F6 is the same on every system here: its tooltip names no exception for an old Windows.
+inline constexpr const char* jdbKeyF6Tip = "String sent to jdb when pressing key F6 (possibly with Shift, Ctrl or Alt)";
+
 }  // namespace wording

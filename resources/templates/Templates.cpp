@@ -9,6 +9,8 @@ extern const ui::DialogTemplate configLocationTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
+extern const ui::DialogTemplate jdbPageTemplate;
+extern const ui::DialogTemplate pathsPageTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -16,16 +18,9 @@ extern const ui::DialogTemplate samplePathsPageTemplate;
 
 namespace {
 const ui::DialogTemplate* const allTemplates[] = {
-    &aboutTemplate,
-    &addPathComponentsTemplate,
-    &configLocationTemplate,
-    &portabilityWarningTemplate,
-    &quickCopyHintTemplate,
-    &usersGuideTemplate,
-    &sampleDialogTemplate,
-    &sampleTabbedTemplate,
-    &sampleGeneralPageTemplate,
-    &samplePathsPageTemplate,
+    &aboutTemplate,         &addPathComponentsTemplate, &configLocationTemplate,    &portabilityWarningTemplate,
+    &quickCopyHintTemplate, &usersGuideTemplate,        &jdbPageTemplate,           &pathsPageTemplate,
+    &sampleDialogTemplate,  &sampleTabbedTemplate,      &sampleGeneralPageTemplate, &samplePathsPageTemplate,
 };
 }  // namespace
 
