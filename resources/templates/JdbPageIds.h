@@ -14,6 +14,8 @@ inline constexpr int keyF9 = 1166;
 inline constexpr int keyF10 = 1167;
 inline constexpr int keyF11 = 1168;
 inline constexpr int keyF12 = 1169;
+// The fields of F5 to F12, in key order.
+inline constexpr int keyFields[] = {functionKeys, keyF6, keyF7, keyF8, keyF9, keyF10, keyF11, keyF12};
 // The key modifier boxes.
 inline constexpr int shift = 1261;
 inline constexpr int ctrl = 1262;

@@ -1,5 +1,7 @@
 #include "settings/JdbPage.h"
 
+#include <iterator>
+
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdbPageIds.h"
 #include "util/TokenString.h"
@@ -8,9 +10,7 @@ namespace id = tpl::jdbPage;
 
 namespace {
 
-// The fields of F5 to F12, in key order.
-constexpr int keyFields[FunctionKeys::keyCount] = {id::functionKeys, id::keyF6,  id::keyF7,  id::keyF8,
-                                                   id::keyF9,        id::keyF10, id::keyF11, id::keyF12};
+static_assert(std::size(id::keyFields) == FunctionKeys::keyCount);
 
 const ToolTip toolTips[] = {
     {id::jdbLaunch, "Launch application upon jdb startup (removes the need for the run command)"},
@@ -64,11 +64,12 @@ void JdbPage::getText(int ctrl, std::string& text) {
 }
 
 void JdbPage::showGroup() {
-  for (int key = 0; key < FunctionKeys::keyCount; ++key) setControlText(keyFields[key], keys_.entry(key, modifier_));
+  for (int key = 0; key < FunctionKeys::keyCount; ++key)
+    setControlText(id::keyFields[key], keys_.entry(key, modifier_));
 }
 
 void JdbPage::storeGroup() {
   TokenString group(';', ']');
-  for (int field : keyFields) group << itemText(field);
+  for (int field : id::keyFields) group << itemText(field);
   keys_.setGroup(modifier_, group);
 }

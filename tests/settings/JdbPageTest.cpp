@@ -10,9 +10,6 @@ namespace {
 
 namespace id = tpl::jdbPage;
 
-constexpr int keyFields[] = {id::functionKeys, id::keyF6,  id::keyF7,  id::keyF8,
-                             id::keyF9,        id::keyF10, id::keyF11, id::keyF12};
-
 class JdbPageTest : public ::testing::Test {
  protected:
   void SetUp() override { theSettings().resetAll(); }
@@ -29,8 +26,8 @@ TEST_F(JdbPageTest, ShowsTheGroupOfNoModifierWithAllKeysEnabled) {
     for (int box : {id::shift, id::ctrl, id::alt}) EXPECT_FALSE(page.isChecked(box));
     EXPECT_TRUE(page.isChecked(id::jdbLaunch));
     for (int key = 0; key < FunctionKeys::keyCount; ++key) {
-      EXPECT_EQ(page.itemText(keyFields[key]), theSettings().FUNCTIONKEYS.entry(key, 0)) << key;
-      EXPECT_TRUE(page.isItemEnabled(keyFields[key])) << key;
+      EXPECT_EQ(page.itemText(id::keyFields[key]), theSettings().FUNCTIONKEYS.entry(key, 0)) << key;
+      EXPECT_TRUE(page.isItemEnabled(id::keyFields[key])) << key;
     }
     EXPECT_EQ(page.itemText(id::functionKeys), "cont\\n");
   });
