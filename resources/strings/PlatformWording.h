@@ -15,4 +15,14 @@ inline constexpr const char* textEditor = "the desktop's text editor";
 // The tools carry no ".exe" here.
 inline constexpr const char* noToolsFolder = "No path to javac and other tools available from settings";
 
+// The compiler's sounds are the desktop's event sounds, not Windows' Asterisk and Exclamation.
+inline constexpr const char* successSoundTip =
+    "Play the desktop's information sound at the end of a compilation without diagnostics";
+inline constexpr const char* diagnosticsSoundTip =
+    "Play the desktop's warning sound at the end of a compilation that produced diagnostics";
+
+// "Show java version" without a tools folder.
+inline constexpr const char* noJavaFolder =
+    "Don't know where to look for java. Please set tools directory in common parameters panel.";
+
 }  // namespace wording

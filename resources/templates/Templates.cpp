@@ -6,6 +6,9 @@
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate javacPageTemplate;
+extern const ui::DialogTemplate javaPageTemplate;
+extern const ui::DialogTemplate jdkToolsPageTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
@@ -19,6 +22,9 @@ const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &javacPageTemplate,
+    &javaPageTemplate,
+    &jdkToolsPageTemplate,
     &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
