@@ -39,39 +39,27 @@ class JavaPageTest : public ::testing::Test {
 };
 
 TEST_F(JavaPageTest, EveryBoundSettingIsShownAndStored) {
-  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-    if (row->pageId != id::templateId) continue;
-    if (row->kind == ValueKind::OnOff) *row->number = !row->defaultNumber;
-    if (row->kind == ValueKind::String) *row->text = std::string("shown ") + row->tag;
-  }
+  pagehost::setAgainstDefaults(id::templateId);
   theSettings().JAVA_GARBAGECOLLECTOR = "Incremental";
   onPage([&] {
-    for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-      if (row->pageId != id::templateId) continue;
-      SCOPED_TRACE(row->tag);
-      if (row->kind == ValueKind::OnOff) {
-        EXPECT_EQ(page.isChecked(row->controlId), *row->number != 0);
-        page.setChecked(row->controlId, !page.isChecked(row->controlId));
+    pagehost::expectSwitchesShownThenTurnThem(page, id::templateId);
+    pagehost::forEachRow(id::templateId, [&](const TagEntry& row) {
+      SCOPED_TRACE(row.tag);
+      if (row.kind == ValueKind::String && row.controlId != id::javaGarbagecollector) {
+        EXPECT_EQ(page.itemText(row.controlId), *row.text);
+        page.typeText(row.controlId, std::string("typed ") + row.tag);
       }
-      if (row->kind == ValueKind::String && row->controlId != id::javaGarbagecollector) {
-        EXPECT_EQ(page.itemText(row->controlId), *row->text);
-        page.typeText(row->controlId, std::string("typed ") + row->tag);
-      }
-    }
+    });
     EXPECT_EQ(page.curSel(id::javaGarbagecollector), 2);
     page.chooseItem(id::javaGarbagecollector, 3);
     page.storeSettings();
   });
-  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-    if (row->pageId != id::templateId) continue;
-    SCOPED_TRACE(row->tag);
-    if (row->kind == ValueKind::OnOff) {
-      EXPECT_EQ(*row->number, row->defaultNumber);
+  pagehost::forEachRow(id::templateId, [](const TagEntry& row) {
+    if (row.kind == ValueKind::String && row.controlId != id::javaGarbagecollector) {
+      EXPECT_EQ(*row.text, std::string("typed ") + row.tag);
     }
-    if (row->kind == ValueKind::String && row->controlId != id::javaGarbagecollector) {
-      EXPECT_EQ(*row->text, std::string("typed ") + row->tag);
-    }
-  }
+  });
+  pagehost::expectSwitchesAtDefaults(id::templateId);
   EXPECT_EQ(theSettings().JAVA_GARBAGECOLLECTOR, "Concurrent");
 }
 

@@ -42,24 +42,12 @@ class JavacPageTest : public ::testing::Test {
 };
 
 TEST_F(JavacPageTest, EveryBoundSettingIsShownAndStored) {
-  // Each on/off setting of the page set against its default, each text setting to a text of its own.
-  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-    if (row->pageId != id::templateId) continue;
-    if (row->kind == ValueKind::OnOff) *row->number = !row->defaultNumber;
-    if (row->kind == ValueKind::String) *row->text = std::string("shown ") + row->tag;
-  }
+  pagehost::setAgainstDefaults(id::templateId);
   theSettings().JAVAC_TARGET_SPEC = "1.2";
   theSettings().JAVAC_SOURCEOPTION = "1.5";
   theSettings().JAVAC_MY_JDKVERSION = "1.5";
   onPage([&] {
-    for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-      if (row->pageId != id::templateId) continue;
-      SCOPED_TRACE(row->tag);
-      if (row->kind == ValueKind::OnOff) {
-        EXPECT_EQ(page.isChecked(row->controlId), *row->number != 0);
-        page.setChecked(row->controlId, !page.isChecked(row->controlId));
-      }
-    }
+    pagehost::expectSwitchesShownThenTurnThem(page, id::templateId);
     EXPECT_EQ(page.itemText(id::javacDestination), "shown JAVAC_DESTINATION");
     EXPECT_EQ(page.itemText(id::javacJoption), "shown JAVAC_JOPTION");
     EXPECT_EQ(page.curSel(id::javacTargetSpec), 2);
@@ -70,10 +58,7 @@ TEST_F(JavacPageTest, EveryBoundSettingIsShownAndStored) {
     page.chooseItem(id::javacTargetSpec, 4);
     page.storeSettings();
   });
-  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row)
-    if (row->pageId == id::templateId && row->kind == ValueKind::OnOff) {
-      EXPECT_EQ(*row->number, row->defaultNumber) << row->tag;
-    }
+  pagehost::expectSwitchesAtDefaults(id::templateId);
   EXPECT_EQ(theSettings().JAVAC_DESTINATION, "/classes");
   EXPECT_EQ(theSettings().JAVAC_JOPTION, "-J-Xmx64m");
   EXPECT_EQ(theSettings().JAVAC_TARGET_SPEC, "1.4");

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -6,6 +8,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/Templates.h"
+#include "settings/Settings.h"
+#include "settings/TagEntry.h"
 
 // A modal dialog of the tests' own that holds option pages, as the settings dialog does: the
 // pages are created in it and shown while the test acts on them.
@@ -39,6 +43,38 @@ inline void run(ui::testing::ScriptedInterface& script, ui::Dialog& host, std::v
     host.endDialog(ui::IdOk);
   });
   host.doModal();
+}
+
+// Calls `action` with every catalogue row that the page shows.
+inline void forEachRow(int pageId, const std::function<void(const TagEntry&)>& action) {
+  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row)
+    if (row->pageId == pageId) action(*row);
+}
+
+// Every on/off setting of the page set against its default, every text setting to "shown TAG".
+inline void setAgainstDefaults(int pageId) {
+  forEachRow(pageId, [](const TagEntry& row) {
+    if (row.kind == ValueKind::OnOff) *row.number = !row.defaultNumber;
+    if (row.kind == ValueKind::String) *row.text = std::string("shown ") + row.tag;
+  });
+}
+
+// Each check box bound to an on/off setting shows it; then the user turns each one over.
+inline void expectSwitchesShownThenTurnThem(ui::Dialog& page, int pageId) {
+  forEachRow(pageId, [&](const TagEntry& row) {
+    if (row.kind != ValueKind::OnOff) return;
+    EXPECT_EQ(page.isChecked(row.controlId), *row.number != 0) << row.tag;
+    page.setChecked(row.controlId, !page.isChecked(row.controlId));
+  });
+}
+
+// After setAgainstDefaults and expectSwitchesShownThenTurnThem, stored: back at the defaults.
+inline void expectSwitchesAtDefaults(int pageId) {
+  forEachRow(pageId, [](const TagEntry& row) {
+    if (row.kind == ValueKind::OnOff) {
+      EXPECT_EQ(*row.number, row.defaultNumber) << row.tag;
+    }
+  });
 }
 
 }  // namespace pagehost
