@@ -11,10 +11,11 @@
 #include "resources/templates/JdkToolsPageIds.h"
 #include "settings/JavaPage.h"
 #include "settings/JdkToolsPage.h"
-#include "settings/PageHost.h"
+#include "settings/PageSettings.h"
 #include "settings/Settings.h"
 #include "settings/TagEntry.h"
 #include "support/Jdk.h"
+#include "support/PageHost.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 
@@ -29,21 +30,26 @@ class JavaPageTest : public ::testing::Test {
   void SetUp() override { theSettings().resetAll(); }
   void TearDown() override { theSettings().resetAll(); }
 
-  void onPage(const std::function<void()>& action) { pagehost::run(*script, host, {&tools, &page}, action); }
+  // The "JDK tools" page beside it, as in the settings dialog.
+  void onPage(const std::function<void()>& action) {
+    host.run(*script, page, [&] {
+      tools.create(host);
+      action();
+    });
+  }
 
-  pagehost::Templates templates;
   ui::testing::ScriptedUi script;
-  ui::Dialog host{pagehost::templateId};
+  PageHost host;
   JdkToolsPage tools{&host};
   JavaPage page{&host, tools};
 };
 
 TEST_F(JavaPageTest, EveryBoundSettingIsShownAndStored) {
-  pagehost::setAgainstDefaults(id::templateId);
+  pagesettings::setAgainstDefaults(id::templateId);
   theSettings().JAVA_GARBAGECOLLECTOR = "Incremental";
   onPage([&] {
-    pagehost::expectSwitchesShownThenTurnThem(page, id::templateId);
-    pagehost::forEachRow(id::templateId, [&](const TagEntry& row) {
+    pagesettings::expectSwitchesShownThenTurnThem(page, id::templateId);
+    pagesettings::forEachRow(id::templateId, [&](const TagEntry& row) {
       SCOPED_TRACE(row.tag);
       if (row.kind == ValueKind::String && row.controlId != id::javaGarbagecollector) {
         EXPECT_EQ(page.itemText(row.controlId), *row.text);
@@ -54,12 +60,12 @@ TEST_F(JavaPageTest, EveryBoundSettingIsShownAndStored) {
     page.chooseItem(id::javaGarbagecollector, 3);
     page.storeSettings();
   });
-  pagehost::forEachRow(id::templateId, [](const TagEntry& row) {
+  pagesettings::forEachRow(id::templateId, [](const TagEntry& row) {
     if (row.kind == ValueKind::String && row.controlId != id::javaGarbagecollector) {
       EXPECT_EQ(*row.text, std::string("typed ") + row.tag);
     }
   });
-  pagehost::expectSwitchesAtDefaults(id::templateId);
+  pagesettings::expectSwitchesAtDefaults(id::templateId);
   EXPECT_EQ(theSettings().JAVA_GARBAGECOLLECTOR, "Concurrent");
 }
 

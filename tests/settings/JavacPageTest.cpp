@@ -6,9 +6,10 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/JavacPageIds.h"
 #include "settings/JavacPage.h"
-#include "settings/PageHost.h"
+#include "settings/PageSettings.h"
 #include "settings/Settings.h"
 #include "settings/TagEntry.h"
+#include "support/PageHost.h"
 #include "support/TestEnv.h"
 
 namespace id = tpl::javacPage;
@@ -23,7 +24,7 @@ class JavacPageTest : public ::testing::Test {
   void SetUp() override { theSettings().resetAll(); }
   void TearDown() override { theSettings().resetAll(); }
 
-  void onPage(const std::function<void()>& action) { pagehost::run(*script, host, {&page}, action); }
+  void onPage(const std::function<void()>& action) { host.run(*script, page, action); }
 
   // The warning switches that the page shows.
   std::vector<int> shownWarnings() {
@@ -35,19 +36,18 @@ class JavacPageTest : public ::testing::Test {
     return shown;
   }
 
-  pagehost::Templates templates;
   ui::testing::ScriptedUi script;
-  ui::Dialog host{pagehost::templateId};
+  PageHost host;
   JavacPage page{&host};
 };
 
 TEST_F(JavacPageTest, EveryBoundSettingIsShownAndStored) {
-  pagehost::setAgainstDefaults(id::templateId);
+  pagesettings::setAgainstDefaults(id::templateId);
   theSettings().JAVAC_TARGET_SPEC = "1.2";
   theSettings().JAVAC_SOURCEOPTION = "1.5";
   theSettings().JAVAC_MY_JDKVERSION = "1.5";
   onPage([&] {
-    pagehost::expectSwitchesShownThenTurnThem(page, id::templateId);
+    pagesettings::expectSwitchesShownThenTurnThem(page, id::templateId);
     EXPECT_EQ(page.itemText(id::javacDestination), "shown JAVAC_DESTINATION");
     EXPECT_EQ(page.itemText(id::javacJoption), "shown JAVAC_JOPTION");
     EXPECT_EQ(page.curSel(id::javacTargetSpec), 2);
@@ -58,7 +58,7 @@ TEST_F(JavacPageTest, EveryBoundSettingIsShownAndStored) {
     page.chooseItem(id::javacTargetSpec, 4);
     page.storeSettings();
   });
-  pagehost::expectSwitchesAtDefaults(id::templateId);
+  pagesettings::expectSwitchesAtDefaults(id::templateId);
   EXPECT_EQ(theSettings().JAVAC_DESTINATION, "/classes");
   EXPECT_EQ(theSettings().JAVAC_JOPTION, "-J-Xmx64m");
   EXPECT_EQ(theSettings().JAVAC_TARGET_SPEC, "1.4");
@@ -86,7 +86,7 @@ TEST_F(JavacPageTest, TheJdkVersionArrangesTheWarningSwitches) {
     theSettings().JAVAC_MY_JDKVERSION = c.stored;
     theSettings().JAVAC_SOURCEOPTION = "1.4";
     JavacPage shown(&host);
-    pagehost::run(*script, host, {&shown}, [&] {
+    host.run(*script, shown, [&] {
       std::vector<int> visible;
       for (int warning : {id::javacWarnConversion, id::javacWarnPath, id::javacWarnSerialize, id::javacWarnFinally,
                           id::javacWarnSwitch, id::javacNowarn, id::javacXswitchcheck})
