@@ -18,4 +18,14 @@ inline constexpr const char* noToolsFolder = "No path to javac and other tools a
 // F6 is the same on every system here: its tooltip names no exception for an old Windows.
 inline constexpr const char* jdbKeyF6Tip = "String sent to jdb when pressing key F6 (possibly with Shift, Ctrl or Alt)";
 
+// The compiler's sounds are the desktop's event sounds, not Windows' Asterisk and Exclamation.
+inline constexpr const char* successSoundTip =
+    "Play the desktop's information sound at the end of a compilation without diagnostics";
+inline constexpr const char* diagnosticsSoundTip =
+    "Play the desktop's warning sound at the end of a compilation that produced diagnostics";
+
+// "Show java version" without a tools folder.
+inline constexpr const char* noJavaFolder =
+    "Don't know where to look for java. Please set tools directory in common parameters panel.";
+
 }  // namespace wording

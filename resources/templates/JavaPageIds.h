@@ -1,7 +1,7 @@
 #pragma once
 
-// The page "java" of the settings dialog: its template and the controls that show settings,
-// each named after the setting it shows.
+// The page "java" of the settings dialog: its template, the controls that show settings, each
+// named after the setting it shows, and the page's other controls.
 namespace tpl::javaPage {
 inline constexpr int templateId = 146;
 inline constexpr int javaVerbose = 1032;
@@ -18,4 +18,5 @@ inline constexpr int javaProperty = 1031;
 inline constexpr int javaXms = 1129;
 inline constexpr int javaXmx = 1130;
 inline constexpr int javaXss = 1131;
+inline constexpr int showJavaVersion = 1157;
 }  // namespace tpl::javaPage

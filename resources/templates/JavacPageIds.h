@@ -1,7 +1,7 @@
 #pragma once
 
-// The page "javac" of the settings dialog: its template and the controls that show settings,
-// each named after the setting it shows.
+// The page "javac" of the settings dialog: its template, the controls that show settings, each
+// named after the setting it shows, and the page's other controls.
 namespace tpl::javacPage {
 inline constexpr int templateId = 145;
 inline constexpr int javacDebug = 1026;
@@ -22,4 +22,8 @@ inline constexpr int javacWarnFinally = 1267;
 inline constexpr int javacWarnSwitch = 1268;
 inline constexpr int javacDestination = 1040;
 inline constexpr int javacJoption = 1117;
+// The edit boxes of the "User-defined" source and target options.
+inline constexpr int sourceOptionText = 1186;
+inline constexpr int targetOptionText = 1122;
+inline constexpr int browseDestination = 1007;
 }  // namespace tpl::javacPage

@@ -6,6 +6,9 @@
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate javacPageTemplate;
+extern const ui::DialogTemplate javaPageTemplate;
+extern const ui::DialogTemplate jdkToolsPageTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
@@ -17,11 +20,26 @@ extern const ui::DialogTemplate sampleGeneralPageTemplate;
 extern const ui::DialogTemplate samplePathsPageTemplate;
 
 namespace {
+// One line each, so that a new template joins without touching its neighbours.
+// clang-format off
 const ui::DialogTemplate* const allTemplates[] = {
-    &aboutTemplate,         &addPathComponentsTemplate, &configLocationTemplate,    &portabilityWarningTemplate,
-    &quickCopyHintTemplate, &usersGuideTemplate,        &jdbPageTemplate,           &pathsPageTemplate,
-    &sampleDialogTemplate,  &sampleTabbedTemplate,      &sampleGeneralPageTemplate, &samplePathsPageTemplate,
+    &aboutTemplate,
+    &addPathComponentsTemplate,
+    &configLocationTemplate,
+    &javacPageTemplate,
+    &javaPageTemplate,
+    &jdbPageTemplate,
+    &jdkToolsPageTemplate,
+    &pathsPageTemplate,
+    &portabilityWarningTemplate,
+    &quickCopyHintTemplate,
+    &usersGuideTemplate,
+    &sampleDialogTemplate,
+    &sampleTabbedTemplate,
+    &sampleGeneralPageTemplate,
+    &samplePathsPageTemplate,
 };
+// clang-format on
 }  // namespace
 
 void tpl::installTemplates() { ui::installTemplates(allTemplates); }
