@@ -74,17 +74,15 @@ bool OptionTrial::accepted(const Settings& shown) {
   const std::string javacTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Javac);
   const std::string javaTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Java);
   std::string report;
-  if (javac != javac_ && present(javacTool)) {
-    const std::string line = javacRefusal(javacTool, javac);
-    if (!line.empty()) report += "Javac settings:\n\nThe javac in the tools directory refuses these options:\n" + line;
-  }
-  if (java != java_ && present(javaTool)) {
-    const std::string line = javaRefusal(javaTool, java);
-    if (!line.empty())
-      report += (report.empty() ? "" : "\n\n") +
-                std::string("Java settings:\n\nThe java in the tools directory refuses these options:\n") + line;
-  }
-  if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these settings, Cancel returns to them."))
+  auto note = [&report](const char* heading, const char* tool, const std::string& line) {
+    if (line.empty()) return;
+    if (!report.empty()) report += "\n\n";
+    report +=
+        std::string(heading) + " settings:\n\nThe " + tool + " in the tools directory refuses these options:\n" + line;
+  };
+  if (javac != javac_ && present(javacTool)) note("Javac", "javac", javacRefusal(javacTool, javac));
+  if (java != java_ && present(javaTool)) note("Java", "java", javaRefusal(javaTool, java));
+  if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
     return false;
   javac_ = javac;
   java_ = java;
