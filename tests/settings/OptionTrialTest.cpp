@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/WinApp.h"
+#include "platform/sys/Environment.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "settings/OptionTrial.h"
 #include "settings/Settings.h"
@@ -168,15 +169,22 @@ TEST_F(OptionTrialTest, NothingIsTriedWithoutAChangeOrAToolsFolder) {
   }
 }
 
-TEST_F(OptionTrialTest, JavacWritesNothingIntoTheDestination) {
+TEST_F(OptionTrialTest, JavacLeavesNothingBehind) {
   const fs::path destination = testenv::freshFolder("classes");
+  const fs::path temporary = testenv::freshFolder("tmp");
+  sys::setEnv("TMPDIR", temporary.string());
   Settings opened, shown;
   prepare(opened, [](Settings&) {});
   prepare(shown, [&](Settings& s) { s.JAVAC_DESTINATION = destination.string(); });
   OptionTrial trial(opened);
   EXPECT_TRUE(trial.accepted(shown));
+  sys::unsetEnv("TMPDIR");
   EXPECT_TRUE(nothingAsked());
+  // No class file in the destination, and the source's temporary folder is gone.
   EXPECT_TRUE(fs::is_empty(destination));
+  EXPECT_TRUE(fs::is_empty(temporary));
+  // javac ran and wrote nothing.
+  ASSERT_NE(app.batchLog().path(), "");
   EXPECT_TRUE(log().empty()) << log();
 }
 
