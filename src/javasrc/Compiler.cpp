@@ -27,7 +27,7 @@ void requireToolsFolder(const Settings& settings) {
 }  // namespace
 
 Compiler::Compiler(std::optional<std::string> classpath)
-    : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)), classpath_(theSettings().effectiveClasspath()) {
+    : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)) {
   Settings& settings = theSettings();
   if (settings.JAVA_PATH.empty()) settings.runDialog(0);
   requireToolsFolder(settings);
@@ -41,7 +41,7 @@ Compiler::Compiler(std::optional<std::string> classpath)
                                        "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?",
                                    javac);
   }
-  addArguments(settings, classpath);
+  for (const std::string& entry : argumentList(settings, classpath)) runner_.addArgument(entry);
 }
 
 Compiler::~Compiler() = default;
@@ -72,15 +72,16 @@ std::string Compiler::warningOptions(const Settings& settings) {
   return w;
 }
 
-void Compiler::addArguments(const Settings& settings, const std::optional<std::string>& classpath) {
-  runner_.addArgument(JdkTool::fileName(JdkTool::Javac));
-  runner_.addArgument(warningOptions(settings));
-  runner_.addArgument(OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText());
-  runner_.addArgument(OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText());
-  runner_.addArgument("-d");
-  runner_.addArgument(CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION));
-  auto addIf = [&](bool condition, const std::string& entry) {
-    if (condition) runner_.addArgument(entry);
+std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
+  std::vector<std::string> list{
+      JdkTool::fileName(JdkTool::Javac),
+      warningOptions(settings),
+      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      "-d",
+      CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
+  auto addIf = [&list](bool condition, const std::string& entry) {
+    if (condition) list.push_back(entry);
   };
   addIf(settings.JAVAC_DEBUG, "-g");
   addIf(settings.JAVAC_FASTCODE, "-O");
@@ -89,12 +90,14 @@ void Compiler::addArguments(const Settings& settings, const std::optional<std::s
   addIf(settings.JAVAC_DEPRECATION, "-deprecation");
   addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
   addIf(!settings.SOURCEPATH.empty(), CommandLine::settingWord(settings.SOURCEPATH));
+  const std::string effective = settings.effectiveClasspath();
   if (classpath)
-    runner_.addArgument("-classpath " + CommandLine::settingWord(*classpath));
+    list.push_back("-classpath " + CommandLine::settingWord(*classpath));
   else
-    addIf(!classpath_.empty(), "-classpath " + CommandLine::settingWord(classpath_));
+    addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
   addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
   addIf(!settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
+  return list;
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) {

@@ -44,10 +44,10 @@ class Compiler {
 
   // The warning options for the installed javac's version, each followed by a blank.
   static std::string warningOptions(const Settings& settings);
+  // The argument list that the settings give, as arguments() holds it. A class path given
+  // replaces the effective class path of the settings.
+  static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
 
  private:
-  void addArguments(const Settings& settings, const std::optional<std::string>& classpath);
-
   Subprocess runner_;
-  std::string classpath_;
 };

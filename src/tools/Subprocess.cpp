@@ -19,6 +19,7 @@
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "util/Filespec.h"
+#include "util/Orvanefile.h"
 #include "util/SystemErrorText.h"
 
 namespace {
@@ -117,6 +118,7 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   outputCount_ = 0;
   producedOutput_ = false;
   cancelled_ = false;
+  exitCode_ = -1;
   ui::WaitCursor waitCursor;
   std::vector<std::string> argv;
   std::string folder;
@@ -125,6 +127,7 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
 
   BatchLog& log = WinApp::instance()->batchLog();
   const std::string header = "\n\n" + text + "\n\n";
+  logHeaderSize_ = header.size();
   // The child's command line is the text from its first blank on: the first entry is left out.
   const std::string::size_type blank = text.find(' ');
   const std::string childLine = blank == std::string::npos ? std::string() : text.substr(blank);
@@ -165,9 +168,25 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   std::fflush(nullptr);
 
   cancelled_ = !completed;
+  // The wait ends after the child has ended, so this does not block.
+  if (completed) exitCode_ = child.wait();
   // Output that the log could not take still counts: the run did not go without a word.
   producedOutput_ = completed && arrived;
   return producedOutput_;
+}
+
+std::string Subprocess::loggedOutput() const {
+  if (!producedOutput_) return {};
+  std::string text;
+  try {
+    Orvanefile log(WinApp::instance()->batchLog().path(), Orvanefile::Read);
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, log.stream())) > 0;)
+      text.append(buffer, count);
+  } catch (const Orvanefile::FileNotOpenE&) {
+    return {};
+  }
+  return text.size() > logHeaderSize_ ? text.substr(logHeaderSize_) : std::string();
 }
 
 void Subprocess::showLog() {

@@ -38,10 +38,15 @@ class Subprocess {
   virtual bool run(const FileForSubprocess* extra, int logMode);
 
   // Of the last run: the bytes written to the log, whether the result was output, whether the
-  // user cancelled it.
+  // user cancelled it, and the tool's exit code (128 + the signal that ended it; -1 when it did
+  // not start or was cancelled).
   long outputCount() const { return outputCount_; }
   bool producedOutput() const { return producedOutput_; }
   bool cancelled() const { return cancelled_; }
+  int exitCode() const { return exitCode_; }
+  // What the last run wrote, read back from the batch log after its header; for a run with log
+  // mode 1. Empty when it wrote nothing or the log cannot be read.
+  std::string loggedOutput() const;
 
   // Opens the batch log in the viewer that the settings choose: the desktop's text editor, or
   // EDITOR_TARGET (a program, or a .jar through the program registered for .jar files).
@@ -63,4 +68,6 @@ class Subprocess {
   long outputCount_ = 0;
   bool producedOutput_ = false;
   bool cancelled_ = false;
+  int exitCode_ = -1;
+  std::size_t logHeaderSize_ = 0;
 };

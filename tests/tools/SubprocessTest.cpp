@@ -278,3 +278,22 @@ TEST_F(SubprocessTest, JavacDiagnosticsAreTheLogAfterTheHeader) {
 }
 
 }  // namespace
+
+TEST_F(SubprocessTest, TheLastRunKeepsItsExitCodeAndItsOutputAfterTheHeader) {
+  Subprocess refusing("/bin/sh");
+  for (const char* entry : {"sh", "-c", "\"echo refused >&2; exit 3\""}) refusing.addArgument(entry);
+  EXPECT_TRUE(refusing.run(nullptr, 1));
+  EXPECT_EQ(refusing.exitCode(), 3);
+  EXPECT_EQ(refusing.loggedOutput(), "refused\n");
+
+  Subprocess quiet("/bin/true");
+  quiet.addArgument("true");
+  EXPECT_FALSE(quiet.run(nullptr, 1));
+  EXPECT_EQ(quiet.exitCode(), 0);
+  EXPECT_EQ(quiet.loggedOutput(), "");
+
+  Subprocess missing((folder / "no-such-tool").string());
+  missing.addArgument("no-such-tool");
+  EXPECT_FALSE(missing.run(nullptr, 1));
+  EXPECT_EQ(missing.exitCode(), -1);
+}

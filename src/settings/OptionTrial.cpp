@@ -1,0 +1,105 @@
+#include "settings/OptionTrial.h"
+
+#include <optional>
+
+#include "javasrc/Compiler.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/TemporaryFolder.h"
+#include "platform/ui/Interface.h"
+#include "settings/Settings.h"
+#include "tools/FileForSubprocess.h"
+#include "tools/JavaOptions.h"
+#include "tools/JdkTool.h"
+#include "tools/Subprocess.h"
+#include "util/Orvanefile.h"
+
+namespace {
+
+// A source without a type, so that javac writes no class file into the destination folder.
+constexpr const char* trialSourceName = "OrvaneOptionTrial.java";
+constexpr const char* trialSource = "// The options of the settings dialog, tried by Orvane.\n";
+
+std::vector<std::string> javacOptions(const Settings& settings) {
+  return Compiler::argumentList(settings, std::nullopt);
+}
+
+std::vector<std::string> javaOptions(const Settings& settings) {
+  return JavaOptions::entries(settings, JavaOptions::javaRun(settings));
+}
+
+// Runs the tool; its refusal line, empty when it took the options, did not run or was cancelled.
+std::string refusal(Subprocess& runner, const FileForSubprocess* source) {
+  runner.run(source, 1);  // a new log
+  if (runner.exitCode() <= 0) return {};
+  std::string line = OptionTrial::refusalLine(runner.loggedOutput());
+  return line.empty() ? "exit code " + std::to_string(runner.exitCode()) : line;
+}
+
+std::string javacRefusal(const std::string& javac, const std::vector<std::string>& options) {
+  sys::TemporaryFolder folder("orvane-options-");
+  if (folder.path().empty()) return {};
+  const std::string sourcePath = folder.path() + "/" + trialSourceName;
+  try {
+    Orvanefile source(sourcePath, Orvanefile::Write);
+    std::fputs(trialSource, source.stream());
+    if (!source.close()) return {};
+  } catch (const Orvanefile::FileNotOpenE&) {
+    return {};
+  }
+  Subprocess runner(javac);
+  for (const std::string& option : options) runner.addArgument(option);
+  FileForSubprocess target(sourcePath);
+  target.appendArgument(trialSourceName);
+  return refusal(runner, &target);
+}
+
+std::string javaRefusal(const std::string& java, const std::vector<std::string>& options) {
+  Subprocess runner(java);
+  runner.addArgument(JdkTool::fileName(JdkTool::Java));
+  for (const std::string& option : options) runner.addArgument(option);
+  runner.addArgument("-version");
+  return refusal(runner, nullptr);
+}
+
+bool present(const std::string& tool) { return sys::fileStatus(tool).regular; }
+
+}  // namespace
+
+OptionTrial::OptionTrial(const Settings& opened) : javac_(javacOptions(opened)), java_(javaOptions(opened)) {}
+
+bool OptionTrial::accepted(const Settings& shown) {
+  if (shown.JAVA_PATH.empty()) return true;
+  const std::vector<std::string> javac = javacOptions(shown);
+  const std::vector<std::string> java = javaOptions(shown);
+  const std::string javacTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Javac);
+  const std::string javaTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Java);
+  std::string report;
+  auto note = [&report](const char* heading, const char* tool, const std::string& line) {
+    if (line.empty()) return;
+    if (!report.empty()) report += "\n\n";
+    report +=
+        std::string(heading) + " settings:\n\nThe " + tool + " in the tools directory refuses these options:\n" + line;
+  };
+  if (javac != javac_ && present(javacTool)) note("Javac", "javac", javacRefusal(javacTool, javac));
+  if (java != java_ && present(javaTool)) note("Java", "java", javaRefusal(javaTool, java));
+  if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
+    return false;
+  javac_ = javac;
+  java_ = java;
+  return true;
+}
+
+std::string OptionTrial::refusalLine(const std::string& output) {
+  std::string first;
+  for (std::string::size_type start = 0; start < output.size();) {
+    std::string::size_type end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    std::string line = output.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+    if (line.empty()) continue;
+    if (!line.starts_with("warning:")) return line;
+    if (first.empty()) first = line;
+  }
+  return first;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+class Settings;
+
+// The options that java or jdb gets before the class name, composed from the settings of the
+// java page and the paths; the launcher commands of java and jdb put them after "\/RUN=".
+class JavaOptions {
+ public:
+  struct Request {
+    bool debug = false;                     // jdb: no assertion options
+    std::string extraOption;                // "-verbose" for java, "-launch" for jdb, or none
+    std::optional<std::string> classpath;   // given: replaces the settings' effective class path
+    std::optional<std::string> sourcepath;  // given: "-sourcepath" with it
+  };
+
+  // One entry per option; a path or folder value is one word (CommandLine::settingWord), the
+  // other values stand as they are.
+  static std::vector<std::string> entries(const Settings& settings, const Request& request);
+  // The request of a java run with these settings: "-verbose" when JAVA_VERBOSE is on.
+  static Request javaRun(const Settings& settings);
+};
