@@ -6,6 +6,7 @@
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
+extern const ui::DialogTemplate jdkToolsPageTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
@@ -19,6 +20,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
+    &jdkToolsPageTemplate,
     &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
