@@ -24,6 +24,13 @@ const ToolTip toolTips[] = {
     {0, nullptr},
 };
 
+// The field's text as a tools folder: trailing blanks removed, "/" appended unless empty.
+std::string toolsFolderOf(std::string fieldText) {
+  while (!fieldText.empty() && isWhiteSpace(fieldText.back())) fieldText.pop_back();
+  if (!fieldText.empty() && fieldText.back() != '/') fieldText += '/';
+  return fieldText;
+}
+
 // Where the search for javac starts: the folder the field names, else where Debian installs
 // JDKs, else the home folder.
 std::string javacSearchStart(const std::string& field) {
@@ -40,12 +47,6 @@ JdkToolsPage::JdkToolsPage(ui::Dialog* parent)
       bindings_{ControlBinding::textOf(id::javaPath, &javaPath_),
                 ControlBinding::onOff(id::displayNotepad, &displayNotepad_), ControlBinding::end()} {
   setBindings(bindings_);
-}
-
-std::string JdkToolsPage::toolsFolderOf(std::string fieldText) {
-  while (!fieldText.empty() && isWhiteSpace(fieldText.back())) fieldText.pop_back();
-  if (!fieldText.empty() && fieldText.back() != '/') fieldText += '/';
-  return fieldText;
 }
 
 bool JdkToolsPage::onInitDialog() {
@@ -104,7 +105,6 @@ void JdkToolsPage::browseForJavac() {
   setText(id::javaPath, Filespec(chosen.front()).folder());
 }
 
-// Checked on every edit, so the user sees at once when the folder holds no javac.
 void JdkToolsPage::showJavacWarning() {
   std::string folder = toolsFolderOf(itemText(id::javaPath));
   showItem(id::noJavacWarning, !folder.empty() && !JdkTool::holdsJavac(folder));

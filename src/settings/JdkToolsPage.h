@@ -18,9 +18,6 @@ class JdkToolsPage : public OptionPage {
   // The tools folder reads without trailing blanks and, unless empty, with a trailing "/".
   void getText(int ctrl, std::string& text) override;
 
-  // The field's text as a tools folder: trailing blanks removed, "/" appended unless empty.
-  static std::string toolsFolderOf(std::string fieldText);
-
  private:
   void browseForJavac();
   void showJavacWarning();
