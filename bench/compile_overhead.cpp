@@ -2,7 +2,7 @@
 // through Compiler::compile (settings saved, source checked, javac run into the batch log) and
 // by starting javac directly with the same arguments in the same folder, alternating.
 // Prints both medians and ends with "ratio: X", Orvane's median over javac's (goal: <= 1.05).
-// Usage: compile_overhead [ROUNDS]   (default 15; JAVA_PATH is the folder of the javac on PATH)
+// Usage: compile_overhead [ROUNDS]   (default 15; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +22,7 @@
 #include "javasrc/Compiler.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 
 extern char** environ;
@@ -30,20 +31,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-std::string javacFolder() {
-  const char* path = std::getenv("PATH");
-  std::string list = path ? path : "";
-  for (std::size_t start = 0; start <= list.size();) {
-    std::size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    std::error_code ec;
-    fs::path javac = fs::canonical(fs::path(list.substr(start, end - start)) / "javac", ec);
-    if (!ec) return javac.parent_path().string() + "/";
-    start = end + 1;
-  }
-  return {};
-}
 
 // javac started directly in the folder, output thrown away as a shell would; the seconds it took.
 double direct(const std::string& javac, const fs::path& folder, const std::vector<std::string>& arguments) {
@@ -97,7 +84,7 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   WinApp app;
   {
-    theSettings().JAVA_PATH = javacFolder();
+    theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
     if (theSettings().JAVA_PATH.empty()) {
       std::fprintf(stderr, "no javac on PATH\n");
       return 1;

@@ -26,6 +26,7 @@
 #include "console/OrvaneView.h"
 #include "platform/process/ChildProcess.h"
 #include "resources/templates/Templates.h"
+#include "tools/JdkTool.h"
 
 extern char** environ;
 
@@ -41,8 +42,6 @@ public class Drain {
   }
 }
 )java";
-
-std::string jdkBin() { return std::filesystem::canonical("/usr/bin/javac").parent_path().string() + "/"; }
 
 int spawnAndWait(const std::vector<std::string>& words, bool toNull) {
   std::vector<char*> argv;
@@ -73,7 +72,7 @@ bool bannerShown(OrvaneDoc& doc) {
 double throughConsole(const std::string& folder) {
   auto start = std::chrono::steady_clock::now();
   OrvaneDoc doc("Drain");
-  OrvaneView view(doc, {jdkBin() + "java", "java -cp " + folder + " Drain", "", false});
+  OrvaneView view(doc, {JdkTool::installedToolsFolder() + "java", "java -cp " + folder + " Drain", "", false});
   view.widget()->resize(800, 600);
   view.widget()->show();
   while (!bannerShown(doc)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
@@ -82,7 +81,7 @@ double throughConsole(const std::string& folder) {
 
 double toDevNull(const std::string& folder) {
   auto start = std::chrono::steady_clock::now();
-  spawnAndWait({jdkBin() + "java", "-cp", folder, "Drain"}, true);
+  spawnAndWait({JdkTool::installedToolsFolder() + "java", "-cp", folder, "Drain"}, true);
   return seconds(start);
 }
 
@@ -101,7 +100,8 @@ int main(int argc, char** argv) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("console_drain." + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Drain.java") << program;
-  if (spawnAndWait({jdkBin() + "javac", "-d", folder.string(), (folder / "Drain.java").string()}, false) != 0) {
+  if (spawnAndWait({JdkTool::installedToolsFolder() + "javac", "-d", folder.string(), (folder / "Drain.java").string()},
+                   false) != 0) {
     std::fprintf(stderr, "javac failed\n");
     return 1;
   }

@@ -29,3 +29,19 @@ inline constexpr const char* noJavaFolder =
     "Don't know where to look for java. Please set tools directory in common parameters panel.";
 
 }  // namespace wording
+
+// The page "JDK tools": the tools folder, the text editor as a choice, the desktop's shortcuts.
+namespace wording {
+
+inline constexpr const char* toolsFolderLabel = "Tools directory";
+inline constexpr const char* javaPathTip = "Folder containing the file javac (created by the installation of the JDK)";
+inline constexpr const char* locateJavacTip = "Locate the file javac in the JDK installation folder";
+inline constexpr const char* textEditorChoice = "Text editor";
+inline constexpr const char* displayTextEditorTip =
+    "Display compiler (and other) diagnostics with the desktop's text editor";
+inline constexpr const char* shortcutGroup = " Create desktop shortcut to Orvane ";
+inline constexpr const char* onDesktopTip = "Create an icon on the desktop. A double click on it will start Orvane.";
+inline constexpr const char* inStartmenuTip =
+    "Create an entry in the desktop's applications menu that will start Orvane.";
+
+}  // namespace wording

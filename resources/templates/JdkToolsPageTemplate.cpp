@@ -1,15 +1,25 @@
 #include "platform/ui/DialogTemplate.h"
+#include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdkToolsPageIds.h"
 
 using ui::ControlKind;
 namespace id = tpl::jdkToolsPage;
+namespace style = ui::style;
 
 namespace {
 const ui::ControlRow rows[] = {
-    {ui::IdStatic, ControlKind::Static, "Tools directory", 0, 2, 100, 8},
-    {id::javaPath, ControlKind::Edit, "", 0, 12, 250, 14},
-    {id::displayNotepad, ControlKind::CheckBox, "Text editor", 0, 34, 100, 10},
+    {ui::IdStatic, ControlKind::Static, wording::toolsFolderLabel, 7, 11, 64, 8, style::NoWrap},
+    {id::javaPath, ControlKind::Edit, "", 74, 8, 164, 14},
+    {id::browse, ControlKind::PushButton, "Browse", 243, 8, 50, 14},
+    {id::noJavacWarning, ControlKind::Static, "No javac in this folder", 74, 25, 164, 8,
+     style::NoWrap | style::Warning | style::Hidden},
+    {ui::IdStatic, ControlKind::GroupBox, " Display diagnostics in ", 7, 42, 286, 46},
+    {id::displayNotepad, ControlKind::CheckBox, wording::textEditorChoice, 17, 56, 120, 10},
+    {id::displayEditor, ControlKind::CheckBox, "Sourcecode editor", 17, 71, 120, 10},
+    {ui::IdStatic, ControlKind::GroupBox, wording::shortcutGroup, 7, 98, 286, 40},
+    {id::onDesktop, ControlKind::PushButton, "On Desktop", 17, 114, 70, 14, style::Disabled},
+    {id::inStartmenu, ControlKind::PushButton, "In Startmenu ...", 95, 114, 70, 14, style::Disabled},
 };
 }  // namespace
 
-extern const ui::DialogTemplate jdkToolsPageTemplate{id::templateId, "", 300, 230, rows};
+extern const ui::DialogTemplate jdkToolsPageTemplate{id::templateId, "JDK tools", 300, 230, rows};

@@ -1,23 +1,111 @@
 #include "settings/JdkToolsPage.h"
 
+#include "platform/sys/Environment.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/ui/Interface.h"
+#include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdkToolsPageIds.h"
+#include "tools/JdkTool.h"
+#include "util/Filespec.h"
+#include "util/TextCase.h"
 
 namespace id = tpl::jdkToolsPage;
 
-JdkToolsPage::JdkToolsPage(ui::Dialog* parent) : OptionPage(id::templateId, nullptr, nullptr, parent) {}
+namespace {
+
+const ToolTip toolTips[] = {
+    {id::javaPath, wording::javaPathTip},
+    {id::browse, wording::locateJavacTip},
+    {id::displayNotepad, wording::displayTextEditorTip},
+    {id::displayEditor,
+     "Display compiler (and other) diagnostics with the editor you defined for editing source files"},
+    {id::onDesktop, wording::onDesktopTip},
+    {id::inStartmenu, wording::inStartmenuTip},
+    {0, nullptr},
+};
+
+// The field's text as a tools folder: trailing blanks removed, "/" appended unless empty.
+std::string toolsFolderOf(std::string fieldText) {
+  while (!fieldText.empty() && isWhiteSpace(fieldText.back())) fieldText.pop_back();
+  if (!fieldText.empty() && fieldText.back() != '/') fieldText += '/';
+  return fieldText;
+}
+
+// Where the search for javac starts: the folder the field names, else where Debian installs
+// JDKs, else the home folder.
+std::string javacSearchStart(const std::string& field) {
+  if (!field.empty() && sys::fileStatus(field).folder) return field;
+  const char* jvmFolder = "/usr/lib/jvm";
+  if (sys::fileStatus(jvmFolder).folder) return jvmFolder;
+  return sys::getEnv("HOME").value_or("/");
+}
+
+}  // namespace
+
+JdkToolsPage::JdkToolsPage(ui::Dialog* parent)
+    : OptionPage(id::templateId, toolTips, nullptr, parent),
+      bindings_{ControlBinding::textOf(id::javaPath, &javaPath_),
+                ControlBinding::onOff(id::displayNotepad, &displayNotepad_), ControlBinding::end()} {
+  setBindings(bindings_);
+}
 
 bool JdkToolsPage::onInitDialog() {
-  bindings_[0] = ControlBinding::textOf(id::javaPath, &javaPath_);
-  bindings_[1] = ControlBinding::onOff(id::displayNotepad, &displayNotepad_);
-  bindings_[2] = ControlBinding::end();
-  setBindings(bindings_);
-  return OptionPage::onInitDialog();
+  OptionPage::onInitDialog();
+  if (javaPath_.empty()) {
+    std::string installed = JdkTool::installedToolsFolder();
+    if (!installed.empty()) setText(id::javaPath, installed);
+  }
+  showJavacWarning();
+  return true;
+}
+
+void JdkToolsPage::onCommand(int controlId, ui::Notify code) {
+  if (controlId == id::javaPath && code == ui::Notify::Changed) {
+    showJavacWarning();
+    return;
+  }
+  if (code != ui::Notify::Clicked) return;
+  switch (controlId) {
+    case id::browse:
+      browseForJavac();
+      break;
+    case id::displayNotepad:
+      setChecked(id::displayNotepad, true);
+      setChecked(id::displayEditor, false);
+      break;
+    case id::displayEditor:
+      setChecked(id::displayEditor, true);
+      setChecked(id::displayNotepad, false);
+      break;
+    default:
+      OptionPage::onCommand(controlId, code);
+  }
+}
+
+void JdkToolsPage::showBindings() {
+  OptionPage::showBindings();
+  setChecked(id::displayEditor, displayNotepad_ == 0);
 }
 
 void JdkToolsPage::getText(int ctrl, std::string& text) {
   OptionPage::getText(ctrl, text);
   if (ctrl != id::javaPath) return;
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (!text.empty() && text.back() != '/') text += '/';
+  text = toolsFolderOf(text);
   javaPath_ = text;
+}
+
+void JdkToolsPage::browseForJavac() {
+  ui::FileDialogOptions options;
+  options.filter = "javac|javac|all files|*||";
+  options.initialName = JdkTool::fileName(JdkTool::Javac);
+  options.initialFolder = javacSearchStart(toolsFolderOf(itemText(id::javaPath)));
+  options.mustExist = true;
+  std::vector<std::string> chosen = ui::fileDialog(options);
+  if (chosen.empty()) return;
+  setText(id::javaPath, Filespec(chosen.front()).folder());
+}
+
+void JdkToolsPage::showJavacWarning() {
+  std::string folder = toolsFolderOf(itemText(id::javaPath));
+  showItem(id::noJavacWarning, !folder.empty() && !JdkTool::holdsJavac(folder));
 }

@@ -2,19 +2,27 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/ControlBinding.h"
 #include "settings/OptionPage.h"
 
-// The page "JDK tools" of the settings dialog: where the JDK's tools are.
+// The page "JDK tools" of the settings dialog: the tools folder (JAVA_PATH), where diagnostics
+// are shown, and the desktop shortcuts to Orvane. When it opens without a tools folder it
+// offers the JDK that the machine has; the user confirms it with OK.
 class JdkToolsPage : public OptionPage {
  public:
   explicit JdkToolsPage(ui::Dialog* parent);
 
   bool onInitDialog() override;
-  // The tools folder reads without trailing blanks and ends in "/" unless it is empty.
+  void onCommand(int controlId, ui::Notify code) override;
+  void showBindings() override;
+  // The tools folder reads without trailing blanks and, unless empty, with a trailing "/".
   void getText(int ctrl, std::string& text) override;
 
  private:
+  void browseForJavac();
+  void showJavacWarning();
+
   std::string javaPath_;
-  std::int32_t displayNotepad_ = 0;
+  std::int32_t displayNotepad_ = 1;
   ControlBinding bindings_[3];
 };

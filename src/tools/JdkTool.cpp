@@ -1,5 +1,46 @@
 #include "tools/JdkTool.h"
 
+#include <sstream>
+
+#include "platform/sys/Environment.h"
+#include "platform/sys/FileStatus.h"
+
+namespace {
+
+bool holdsJavacAndJava(const std::string& javaPath) {
+  return JdkTool::holdsJavac(javaPath) && sys::isExecutableFile(JdkTool::path(javaPath, JdkTool::Java));
+}
+
+std::string withSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string javaHomeTools() {
+  std::string home = sys::getEnv("JAVA_HOME").value_or("");
+  if (home.empty()) return {};
+  std::string bin = withSlash(home) + "bin/";
+  return holdsJavacAndJava(bin) ? bin : std::string();
+}
+
+// The folder of the first javac on PATH. Relative entries (and the empty one, the current
+// folder) name no fixed place, so they are passed over.
+std::string pathTools() {
+  std::stringstream folders(sys::getEnv("PATH").value_or(""));
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (folder.empty() || folder.front() != '/') continue;
+    std::string javac = JdkTool::path(withSlash(folder), JdkTool::Javac);
+    if (!sys::isExecutableFile(javac)) continue;
+    std::string real = sys::realPath(javac);
+    if (real.empty()) return {};
+    std::string bin = real.substr(0, real.rfind('/') + 1);
+    return holdsJavacAndJava(bin) ? bin : std::string();
+  }
+  return {};
+}
+
+}  // namespace
+
 const char* JdkTool::fileName(Kind kind) {
   switch (kind) {
     case Javac:
@@ -20,3 +61,10 @@ const char* JdkTool::fileName(Kind kind) {
 }
 
 std::string JdkTool::path(const std::string& javaPath, Kind kind) { return javaPath + fileName(kind); }
+
+bool JdkTool::holdsJavac(const std::string& javaPath) { return sys::isExecutableFile(path(javaPath, Javac)); }
+
+std::string JdkTool::installedToolsFolder() {
+  std::string folder = javaHomeTools();
+  return folder.empty() ? pathTools() : folder;
+}

@@ -10,4 +10,12 @@ class JdkTool {
   static const char* fileName(Kind kind);
   // The folder's text immediately followed by the file name.
   static std::string path(const std::string& javaPath, Kind kind);
+  // Whether the folder (with its trailing "/") holds an executable javac.
+  static bool holdsJavac(const std::string& javaPath);
+
+  // The tools folder of the JDK this machine has, with a trailing "/": the bin folder of
+  // JAVA_HOME, else the real folder of the javac found on PATH (links resolved, since /usr/bin
+  // may mix the tools of several JDKs); a folder counts only when it holds an executable javac
+  // and java. Empty when there is none. Reads the environment: UI thread, or while nothing sets it.
+  static std::string installedToolsFolder();
 };

@@ -126,7 +126,7 @@ TEST_F(CMainFrameTest, APlainJavaRunHasNoToolBarAndNoJdbHelp) {
 }
 
 TEST_F(CMainFrameTest, AJdbSessionDrivenFromTheToolBar) {
-  open({javaprograms::jdkBin() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", "", true});
+  open({JdkTool::installedToolsFolder() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", "", true});
   ASSERT_TRUE(shows("Initializing jdb"));
   click(StopIn);
   QTest::keyClicks(client(), "Hello.main");

@@ -143,7 +143,7 @@ struct SleepingConsole {
   SleepingConsole() : folder(testenv::freshFolder("signal")), script(emptyScript(folder)) {
     testenv::writeFile(folder / "empty.cfg", "");
     fs::path pidFile = folder / "pid";
-    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + javaprograms::jdkBin() +
+    orvane = startOrvane("\\/DEFAULTDIR=" + folder.string() + "\\/ \\/EXEFILE=" + JdkTool::installedToolsFolder() +
                              "java\\/ \\/TITLE=t\\/ \\/CFG=empty.cfg\\/ \\/RUN=java -cp " +
                              javaprograms::classFolder() + " PidSleeper " + pidFile.string(),
                          script);

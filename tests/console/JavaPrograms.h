@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/Jdk.h"
 #include "support/TestEnv.h"
+#include "tools/JdkTool.h"
 
 namespace javaprograms {
 
@@ -145,8 +145,6 @@ public class Hello {
 }
 )java";
 
-inline std::string jdkBin() { return jdk::toolsFolder(); }
-
 // The folder that holds the compiled classes.
 inline const std::string& classFolder() {
   static const std::string folder = [] {
@@ -154,16 +152,16 @@ inline const std::string& classFolder() {
     testenv::writeFile(dir / "Programs.java", source);
     testenv::writeFile(dir / "Hello.java", helloSource);
     std::string output;
-    int status = testenv::run(
-        {jdkBin() + "javac", "-g", "-d", dir.string(), (dir / "Programs.java").string(), (dir / "Hello.java").string()},
-        &output);
+    int status = testenv::run({JdkTool::installedToolsFolder() + "javac", "-g", "-d", dir.string(),
+                               (dir / "Programs.java").string(), (dir / "Hello.java").string()},
+                              &output);
     if (status != 0) ADD_FAILURE() << "javac failed: " << output;
     return dir.string();
   }();
   return folder;
 }
 
-inline std::string java() { return jdkBin() + "java"; }
+inline std::string java() { return JdkTool::installedToolsFolder() + "java"; }
 
 // The command line that runs a class of the programs above with its arguments.
 inline std::string command(const std::string& program, const std::string& arguments = "") {

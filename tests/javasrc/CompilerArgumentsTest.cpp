@@ -4,7 +4,7 @@
 
 #include "javasrc/Compiler.h"
 #include "settings/Settings.h"
-#include "support/Jdk.h"
+#include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::string arguments(const std::function<void(Settings&)>& change, std::optional<std::string> classpath = {}) {
   Settings& settings = theSettings();
   settings.resetAll();
-  settings.JAVA_PATH = jdk::toolsFolder();
+  settings.JAVA_PATH = JdkTool::installedToolsFolder();
   change(settings);
   Compiler compiler(std::move(classpath));
   std::string text;
@@ -111,8 +111,8 @@ TEST(CompilerArguments, AGivenClassPathWinsEvenWhenEmpty) {
 }
 
 TEST(CompilerArguments, ProgramIsJavacInTheToolsFolder) {
-  theSettings().JAVA_PATH = jdk::toolsFolder();
-  EXPECT_EQ(Compiler().program(), jdk::toolsFolder() + "javac");
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  EXPECT_EQ(Compiler().program(), JdkTool::installedToolsFolder() + "javac");
   theSettings().resetAll();
 }
 

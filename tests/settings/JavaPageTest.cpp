@@ -14,10 +14,10 @@
 #include "settings/PageSettings.h"
 #include "settings/Settings.h"
 #include "settings/TagEntry.h"
-#include "support/Jdk.h"
 #include "support/PageHost.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
+#include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
 namespace id = tpl::javaPage;
@@ -94,7 +94,7 @@ TEST_F(JavaPageTest, ShowJavaVersionWithoutToolsFolderSaysWhereToSetIt) {
 
 // The log goes to a stand-in editor that records its arguments.
 TEST_F(JavaPageTest, ShowJavaVersionRunsTheJavaOfTheToolsFolderAndShowsItsLog) {
-  const std::string jdkBin = jdk::toolsFolder();
+  const std::string jdkBin = JdkTool::installedToolsFolder();
   if (jdkBin.empty()) GTEST_SKIP() << "no JDK on PATH";
   fs::path record = testenv::freshFolder("editor") / "record";
   setenv("ORVANE_TEST_RECORD", record.c_str(), 1);

@@ -9,9 +9,9 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "settings/OptionTrial.h"
 #include "settings/Settings.h"
-#include "support/Jdk.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
+#include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
 using Change = std::function<void(Settings&)>;
@@ -21,12 +21,12 @@ namespace {
 class OptionTrialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (jdk::toolsFolder().empty()) GTEST_SKIP() << "no JDK on PATH";
+    if (JdkTool::installedToolsFolder().empty()) GTEST_SKIP() << "no JDK on PATH";
   }
 
   // Settings with the machine's JDK as tools folder, then the change.
   static void prepare(Settings& settings, const Change& change) {
-    settings.JAVA_PATH = jdk::toolsFolder();
+    settings.JAVA_PATH = JdkTool::installedToolsFolder();
     change(settings);
   }
 

@@ -15,6 +15,7 @@
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 
 namespace fs = std::filesystem;
@@ -265,13 +266,14 @@ TEST_F(SubprocessTest, AGrandchildHoldingThePipesDoesNotKeepTheRunGoing) {
 TEST_F(SubprocessTest, JavacDiagnosticsAreTheLogAfterTheHeader) {
   fs::path source = folder / "Broken.java";
   testenv::writeFile(source, "public class Broken {\n  int x = ;\n}\n");
-  Subprocess javac("/usr/bin/javac");
+  const std::string program = JdkTool::path(JdkTool::installedToolsFolder(), JdkTool::Javac);
+  Subprocess javac(program);
   for (const char* entry : {"javac", "", "-d", "."}) javac.addArgument(entry);
   FileForSubprocess target(source.string());
   target.appendArgument(source.string());
   ASSERT_TRUE(javac.run(&target, 1));
   std::string direct;
-  ASSERT_NE(testenv::run({"/usr/bin/javac", "-d", folder.string(), source.string()}, &direct), 0);
+  ASSERT_NE(testenv::run({program, "-d", folder.string(), source.string()}, &direct), 0);
   ASSERT_NE(direct.find("error"), std::string::npos);
   EXPECT_EQ(log(), header("javac -d . " + source.string()) + direct);
   EXPECT_EQ(javac.outputCount(), static_cast<long>(direct.size()));

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <ctime>
 
 namespace sys {
@@ -32,6 +34,13 @@ FileStatus linkStatus(const std::string& path) {
   struct stat st;
   int result = lstat(path.c_str(), &st);
   return fromStat(result, st);
+}
+
+bool isExecutableFile(const std::string& path) { return fileStatus(path).regular && access(path.c_str(), X_OK) == 0; }
+
+std::string realPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
 std::int64_t now() { return std::time(nullptr); }

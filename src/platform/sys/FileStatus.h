@@ -18,6 +18,10 @@ struct FileStatus {
 FileStatus fileStatus(const std::string& path);
 // Looks at the path itself, not at what a link points to.
 FileStatus linkStatus(const std::string& path);
+// A regular file (links followed) that this process may execute.
+bool isExecutableFile(const std::string& path);
+// The absolute path with every symbolic link, "." and ".." resolved; empty when it does not exist.
+std::string realPath(const std::string& path);
 // Seconds since the epoch, now.
 std::int64_t now();
 

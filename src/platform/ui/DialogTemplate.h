@@ -33,6 +33,7 @@ enum : unsigned {
   Right = 1u << 7,        // static text
   NoWrap = 1u << 8,       // static text
   Group = 1u << 9,        // starts a new radio button group
+  Warning = 1u << 10,     // static text in the text colour for warnings
 };
 }
 

@@ -56,6 +56,14 @@ class ToolTipFilter : public QObject {
   Dialog::Window& window_;
 };
 
+// Qt has no colour role for warnings: a dark orange on light windows, a light one on dark windows.
+void showAsWarning(QLabel* label) {
+  QPalette colours = label->palette();
+  bool darkWindow = colours.color(QPalette::Window).lightness() < 128;
+  colours.setColor(QPalette::WindowText, darkWindow ? QColor(255, 170, 80) : QColor(170, 70, 0));
+  label->setPalette(colours);
+}
+
 QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& window, QButtonGroup*& radios) {
   QString text = QString::fromUtf8(row.text ? row.text : "");
   int id = row.id;
@@ -68,6 +76,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
                                                               : Qt::AlignLeft;
       label->setAlignment(horizontal | Qt::AlignTop);
       label->setWordWrap(!(row.style & style::NoWrap));
+      if (row.style & style::Warning) showAsWarning(label);
       return label;
     }
     case ControlKind::LinkLabel: {

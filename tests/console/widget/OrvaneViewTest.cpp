@@ -315,7 +315,7 @@ TEST_F(ViewTest, KeysTypedWhileTheProgramPrintsReachIt) {
 }
 
 TEST_F(ViewTest, ADebuggerSessionAnswersInTheConsole) {
-  open(javaprograms::jdkBin() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", true);
+  open(JdkTool::installedToolsFolder() + "jdb", "jdb -classpath " + javaprograms::classFolder() + " Hello", true);
   // jdb takes the next command only once it shows its prompt for the stopped thread.
   auto prompted = [&](const char* answer, int times = 1) {
     return waitFor([&] {

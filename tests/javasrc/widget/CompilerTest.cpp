@@ -17,10 +17,10 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"
 #include "settings/Settings.h"
-#include "support/Jdk.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
 using ui::testing::Record;
@@ -55,7 +55,7 @@ class CompilerTest : public ::testing::Test {
  protected:
   CompilerTest() {
     theSettings().resetAll();
-    theSettings().JAVA_PATH = jdk::toolsFolder();
+    theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
     SourceCheck::portabilityWarning = true;
     folder = testenv::freshFolder("compile");
   }
@@ -105,8 +105,8 @@ TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "warning"}}));
 
   std::string javac;
-  testenv::run({"sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", folder.string(), jdk::toolsFolder() + "javac",
-                "-d", ".", "-g", "-classpath", ".", "Bad.java"},
+  testenv::run({"sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", folder.string(),
+                JdkTool::installedToolsFolder() + "javac", "-d", ".", "-g", "-classpath", ".", "Bad.java"},
                &javac);
   ASSERT_NE(javac, "");
   const std::string log = app.batchLog().path();
@@ -195,10 +195,10 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
       {"no javac", "/no/jdk/bin/", source("A.java", "class A {}"),
        "Can't access compiler /no/jdk/bin/javac\nNo such file or directory\n"
        "Is the JDK installed? Is the tools directory (Settings!) set correctly?"},
-      {"a binary file", jdk::toolsFolder(), source("prog.java", elf),
+      {"a binary file", JdkTool::installedToolsFolder(), source("prog.java", elf),
        "prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
        "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
-      {"no source", jdk::toolsFolder(), folder / "Gone.java",
+      {"no source", JdkTool::installedToolsFolder(), folder / "Gone.java",
        "No such file or directory\nCan't process file " + (folder / "Gone.java").string()},
   };
   for (const Case& c : cases) {
@@ -236,7 +236,7 @@ bool compiledInChild() {
   if (!path) return false;
   WinApp app;
   ui::testing::ScriptedUi script;
-  theSettings().JAVA_PATH = jdk::toolsFolder();
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
   SourceCheck::portabilityWarning = false;
   compileAndReport(path);
   for (const std::string& message : script->messages()) std::printf("shown<<%s>>\n", message.c_str());
