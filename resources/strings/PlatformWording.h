@@ -15,4 +15,14 @@ inline constexpr const char* textEditor = "the desktop's text editor";
 // The tools carry no ".exe" here.
 inline constexpr const char* noToolsFolder = "No path to javac and other tools available from settings";
 
+// The editor page: Notepad as a choice, and an editor that is a program rather than an ".exe".
+inline constexpr const char* textEditorChoice = "Text editor";
+inline constexpr const char* useTextEditorTip = "Use the desktop's text editor as the java source file editor";
+inline constexpr const char* someOtherEditorTip =
+    "Use a user-defined editor for java source file editing. You must provide a file specification for your "
+    "editor's program or jar file.";
+inline constexpr const char* editorTargetTip = "File specification for editor program or jar file";
+inline constexpr const char* editorBrowseTip = "Locate editor program or jar file";
+inline constexpr const char* editorBrowseFilter = "programs and java archives|*;*.jar||";
+
 }  // namespace wording

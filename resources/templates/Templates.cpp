@@ -9,6 +9,14 @@ extern const ui::DialogTemplate configLocationTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
+extern const ui::DialogTemplate settingsDialogTemplate;
+extern const ui::DialogTemplate jdkToolsPageTemplate;
+extern const ui::DialogTemplate javacPageTemplate;
+extern const ui::DialogTemplate javaPageTemplate;
+extern const ui::DialogTemplate jdbPageTemplate;
+extern const ui::DialogTemplate appletviewerPageTemplate;
+extern const ui::DialogTemplate editorPageTemplate;
+extern const ui::DialogTemplate pathsPageTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -22,6 +30,14 @@ const ui::DialogTemplate* const allTemplates[] = {
     &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
+    &settingsDialogTemplate,
+    &jdkToolsPageTemplate,
+    &javacPageTemplate,
+    &javaPageTemplate,
+    &jdbPageTemplate,
+    &appletviewerPageTemplate,
+    &editorPageTemplate,
+    &pathsPageTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,
