@@ -16,6 +16,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"
+#include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
 #include "support/Jdk.h"
 #include "support/TestEnv.h"
@@ -204,8 +205,14 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
   for (const Case& c : cases) {
     script->clear();
     theSettings().JAVA_PATH = c.javaPath;
+    Records expected{{Kind::Message, c.message}};
+    // Without a tools folder the settings dialog comes first; the user cancels it.
+    if (c.javaPath.empty()) {
+      script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
+      expected.insert(expected.begin(), {Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)});
+    }
     compileAndReport(c.source);
-    EXPECT_EQ(script->records(), (Records{{Kind::Message, c.message}})) << c.what;
+    EXPECT_EQ(script->records(), expected) << c.what;
   }
   EXPECT_FALSE(fs::exists(folder / "A.class"));
 }
