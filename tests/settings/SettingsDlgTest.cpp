@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QFont>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "platform/sys/Environment.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/JavaPageIds.h"
@@ -309,5 +312,37 @@ TEST_F(SettingsDialog, HelpOpensTheGuideAtTheAnchorOfThePageShown) {
   ASSERT_TRUE(standin::waitForFile(out));
   EXPECT_EQ(standin::lines(out), std::vector<std::string>{"file://" + guide.string() + "#paths"});
 }
+
+// The pages share one size, which the tab control holds at the usual font sizes of desktops.
+class SettingsDialogAtScale : public ::testing::TestWithParam<double> {
+ protected:
+  void SetUp() override {
+    saved_ = QApplication::font();
+    QFont scaled = saved_;
+    scaled.setPointSizeF(saved_.pointSizeF() * GetParam());
+    QApplication::setFont(scaled);
+  }
+  void TearDown() override { QApplication::setFont(saved_); }
+  QFont saved_;
+};
+
+TEST_P(SettingsDialogAtScale, EveryPageFitsInsideTheTabControl) {
+  ScriptedUi script;
+  runSettings(script, 0, [&](SettingsDlg& dialog) {
+    ui::Rect tabs = dialog.itemRect(dlg::tabs);
+    for (const PageRecord& record : dialog.pageRecords()) {
+      dialog.chooseItem(dlg::tabs, record.index);
+      ASSERT_TRUE(record.page->isWindowVisible()) << record.label;
+      ui::Rect page = record.page->windowRect();  // in the tab control
+      EXPECT_LE(page.right, tabs.width()) << record.label;
+      EXPECT_LE(page.bottom, tabs.height()) << record.label;
+      for (const std::string& problem : ui::layoutProblems(*record.page)) ADD_FAILURE() << problem;
+    }
+    for (const std::string& problem : ui::layoutProblems(dialog)) ADD_FAILURE() << problem;
+    dialog.clickButton(ui::IdCancel);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, SettingsDialogAtScale, ::testing::Values(1.0, 1.25, 2.0));
 
 }  // namespace
