@@ -280,11 +280,7 @@ TEST(SettingsDialogAsNobody, AnUnwritableSaveTargetKeepsTheOldFileByteForByte) {
   chmod(folder.c_str(), 0555);
   std::string shown;
   if (getuid() == 0) {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    testenv::run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
-                  std::string(childTarget) + "=" + target.string(), fs::read_symlink("/proc/self/exe").string(),
-                  std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
-                 &shown);
+    shown = testenv::runCurrentTestAsNobody(std::string(childTarget) + "=" + target.string());
   } else {
     for (const std::string& message : saveInto(target.string())) shown += "shown<<" + message + ">>\n";
   }

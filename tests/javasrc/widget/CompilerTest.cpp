@@ -251,13 +251,7 @@ bool compiledInChild() {
 }
 
 std::string compileAsNobody(const fs::path& path) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string output;
-  testenv::run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
-                std::string(childSource) + "=" + path.string(), fs::read_symlink("/proc/self/exe").string(),
-                std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
-               &output);
-  return output;
+  return testenv::runCurrentTestAsNobody(std::string(childSource) + "=" + path.string());
 }
 
 std::string shown(const std::string& message) { return "shown<<" + message + ">>"; }
