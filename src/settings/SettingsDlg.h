@@ -35,7 +35,8 @@ class SettingsDlg : public TabbedDialog {
   PathsPage& pathsPage() { return paths_; }
 
  private:
-  // Whether the tools accept the javac and java options; asks the user when they do not.
+  // Whether the javac and java options may be used; the check of them by the tools folder's own
+  // tools comes in here. True: go on.
   bool optionsAccepted();
   void saveToFile();
   void loadFromFile();
