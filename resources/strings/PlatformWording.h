@@ -44,4 +44,14 @@ inline constexpr const char* onDesktopTip = "Create an icon on the desktop. A do
 inline constexpr const char* inStartmenuTip =
     "Create an entry in the desktop's applications menu that will start Orvane.";
 
+// The editor page: an editor that is a program rather than an ".exe"; Notepad as a choice is
+// textEditorChoice above.
+inline constexpr const char* useTextEditorTip = "Use the desktop's text editor as the java source file editor";
+inline constexpr const char* someOtherEditorTip =
+    "Use a user-defined editor for java source file editing. You must provide a file specification for your "
+    "editor's program or jar file.";
+inline constexpr const char* editorTargetTip = "File specification for editor program or jar file";
+inline constexpr const char* editorBrowseTip = "Locate editor program or jar file";
+inline constexpr const char* editorBrowseFilter = "programs and java archives|*;*.jar||";
+
 }  // namespace wording

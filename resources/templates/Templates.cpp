@@ -2,17 +2,20 @@
 
 #include "platform/ui/DialogTemplate.h"
 
-// Every dialog template of the program: a new template joins here with one line.
+// Every dialog template of the program: a new template joins here with one line in each list.
 extern const ui::DialogTemplate aboutTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
-extern const ui::DialogTemplate javacPageTemplate;
-extern const ui::DialogTemplate javaPageTemplate;
-extern const ui::DialogTemplate jdkToolsPageTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
 extern const ui::DialogTemplate quickCopyHintTemplate;
 extern const ui::DialogTemplate usersGuideTemplate;
+extern const ui::DialogTemplate settingsDialogTemplate;
+extern const ui::DialogTemplate jdkToolsPageTemplate;
+extern const ui::DialogTemplate javacPageTemplate;
+extern const ui::DialogTemplate javaPageTemplate;
 extern const ui::DialogTemplate jdbPageTemplate;
+extern const ui::DialogTemplate appletviewerPageTemplate;
+extern const ui::DialogTemplate editorPageTemplate;
 extern const ui::DialogTemplate pathsPageTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
@@ -26,14 +29,17 @@ const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
-    &javacPageTemplate,
-    &javaPageTemplate,
-    &jdbPageTemplate,
-    &jdkToolsPageTemplate,
-    &pathsPageTemplate,
     &portabilityWarningTemplate,
     &quickCopyHintTemplate,
     &usersGuideTemplate,
+    &settingsDialogTemplate,
+    &jdkToolsPageTemplate,
+    &javacPageTemplate,
+    &javaPageTemplate,
+    &jdbPageTemplate,
+    &appletviewerPageTemplate,
+    &editorPageTemplate,
+    &pathsPageTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,

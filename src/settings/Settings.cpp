@@ -20,6 +20,7 @@
 #include "resources/templates/JdkToolsPageIds.h"
 #include "resources/templates/PathsPageIds.h"
 #include "resources/templates/SourceFilesPageIds.h"
+#include "settings/SettingsDlg.h"
 #include "util/AtomicFile.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
@@ -300,10 +301,7 @@ ReadStatus Settings::load(Orvanefile& file) {
   } catch (const Orvanefile::FileNotOpenE&) {
     status = ReadStatus(ReadStatus::NotOpened);
   }
-  if (JAVAC_DEBUG && JAVAC_FASTCODE)
-    ui::messageBox(
-        "Javac settings:\n\nAs of JDK 1.2, you can combine -g and -O, but you may get surprising results,\n"
-        "such as missing variables or relocated or missing code.");
+  if (JAVAC_DEBUG && JAVAC_FASTCODE) ui::messageBox(debugWithFastCodeWarning);
   return status;
 }
 
@@ -409,7 +407,49 @@ bool Settings::editorIsJar() const {
   return jar > at(".exe") || jar > at(".com");
 }
 
-int Settings::runDialog(int) { return 2; }
+int Settings::runDialog(int initialPage) {
+  SettingsDlg dialog(initialPage);
+  return dialog.doModal();
+}
+
+Settings::Values Settings::values() const {
+  Values copy;
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End; ++row) {
+    switch (row->kind) {
+      case ValueKind::String:
+        copy.push_back(*row->text);
+        break;
+      case ValueKind::Integer:
+      case ValueKind::OnOff:
+        copy.push_back(std::to_string(*row->number));
+        break;
+      default:
+        copy.push_back(row->object->toString());
+    }
+  }
+  return copy;
+}
+
+void Settings::setValues(const Values& copy) {
+  Values::const_iterator value = copy.begin();
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End && value != copy.end(); ++row, ++value) {
+    switch (row->kind) {
+      case ValueKind::String:
+        *row->text = *value;
+        break;
+      case ValueKind::Integer:
+      case ValueKind::OnOff:
+        *row->number = static_cast<std::int32_t>(std::stol(*value));
+        break;
+      default:
+        try {
+          row->object->fromString(*value);
+        } catch (const StringableM::InvalidDataE&) {
+          // A value's own text form is always taken back.
+        }
+    }
+  }
+}
 
 Settings& theSettings() {
   static Settings settings;

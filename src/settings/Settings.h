@@ -62,8 +62,19 @@ class Settings {
   // EDITOR_TARGET names a Java archive.
   bool editorIsJar() const;
 
-  // Runs the settings dialog at a page; 1 for OK. Shows nothing yet and gives Cancel.
+  // Runs the settings dialog modally at a page (tpl::settingsDialog's page indexes); 1 for OK.
   int runDialog(int initialPage);
+
+  // Every value of the catalogue as it is now; setValues puts such a copy back.
+  using Values = std::vector<std::string>;
+  Values values() const;
+  void setValues(const Values& copy);
+  // The file of the open project; empty while no project is open.
+  std::string projectFile() const { return {}; }
+
+  static constexpr const char* debugWithFastCodeWarning =
+      "Javac settings:\n\nAs of JDK 1.2, you can combine -g and -O, but you may get surprising results,\n"
+      "such as missing variables or relocated or missing code.";
 
   const std::string& configurationFile() const { return configurationFile_; }
   TagTable& table() { return table_; }

@@ -2,6 +2,7 @@
 
 #include "resources/templates/SampleIds.h"
 #include "settings/OptionPage.h"
+#include "settings/SettingsDlg.h"
 #include "settings/TabbedDialog.h"
 
 namespace {
@@ -32,12 +33,15 @@ std::unique_ptr<TabbedDialog> make() {
   return std::make_unique<D>();
 }
 
+std::unique_ptr<TabbedDialog> makeSettingsDlg() { return std::make_unique<SettingsDlg>(0); }
+
 }  // namespace
 
 // Every tabbed dialog of the program: a new one joins here with one line.
 const std::vector<review::TabbedDialogEntry>& review::tabbedDialogs() {
   static const std::vector<TabbedDialogEntry> all = {
       {make<SampleTabbedDlg>},
+      {makeSettingsDlg},
   };
   return all;
 }

@@ -245,6 +245,4 @@ TEST(SettingsDerived, EditorIsJar) {
   }
 }
 
-TEST(SettingsDerived, SettingsDialogIsNotThereYet) { EXPECT_EQ(theSettings().runDialog(0), 2); }
-
 }  // namespace

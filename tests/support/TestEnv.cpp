@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +104,16 @@ int run(const std::vector<std::string>& argv, std::string* output) {
   waitpid(pid, &status, 0);
   if (output) *output = text;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string runCurrentTestAsNobody(const std::string& definition) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string output;
+  run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env", definition,
+       fs::read_symlink("/proc/self/exe").string(),
+       std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
+      &output);
+  return output;
 }
 
 }  // namespace testenv

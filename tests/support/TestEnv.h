@@ -27,4 +27,8 @@ void backdate(const std::filesystem::path& path, long secondsAgo);
 // Runs a command without a shell and returns its exit status; output goes to `output` when given.
 int run(const std::vector<std::string>& argv, std::string* output = nullptr);
 
+// Runs the current test again in a child process as the unprivileged user 65534 (the caller is
+// root), with the environment definition "NAME=VALUE" added, and returns the child's output.
+std::string runCurrentTestAsNobody(const std::string& definition);
+
 }  // namespace testenv

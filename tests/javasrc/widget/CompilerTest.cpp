@@ -16,6 +16,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"
+#include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
@@ -204,8 +205,14 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
   for (const Case& c : cases) {
     script->clear();
     theSettings().JAVA_PATH = c.javaPath;
+    Records expected{{Kind::Message, c.message}};
+    // Without a tools folder the settings dialog comes first; the user cancels it.
+    if (c.javaPath.empty()) {
+      script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
+      expected.insert(expected.begin(), {Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)});
+    }
     compileAndReport(c.source);
-    EXPECT_EQ(script->records(), (Records{{Kind::Message, c.message}})) << c.what;
+    EXPECT_EQ(script->records(), expected) << c.what;
   }
   EXPECT_FALSE(fs::exists(folder / "A.class"));
 }
@@ -244,13 +251,7 @@ bool compiledInChild() {
 }
 
 std::string compileAsNobody(const fs::path& path) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string output;
-  testenv::run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
-                std::string(childSource) + "=" + path.string(), fs::read_symlink("/proc/self/exe").string(),
-                std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
-               &output);
-  return output;
+  return testenv::runCurrentTestAsNobody(std::string(childSource) + "=" + path.string());
 }
 
 std::string shown(const std::string& message) { return "shown<<" + message + ">>"; }

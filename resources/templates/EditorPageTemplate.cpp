@@ -1,0 +1,21 @@
+#include "platform/ui/DialogTemplate.h"
+#include "resources/strings/PlatformWording.h"
+#include "resources/templates/EditorPageIds.h"
+
+using ui::ControlKind;
+namespace id = tpl::editorPage;
+
+namespace {
+const ui::ControlRow rows[] = {
+    {id::editorNotepad, ControlKind::CheckBox, wording::textEditorChoice, 0, 4, 140, 10},
+    {id::someOtherEditor, ControlKind::CheckBox, "some other editor", 0, 20, 140, 10},
+    {id::editorTarget, ControlKind::Edit, "", 12, 34, 230, 14},
+    {id::browse, ControlKind::PushButton, "Browse", 248, 34, 48, 14},
+    {ui::IdStatic, ControlKind::GroupBox, " Edit button in Projectview ", 0, 60, 296, 48},
+    {id::multipleSelectDialog, ControlKind::RadioButton, "Multiple-select file dialog", 8, 74, 280, 10,
+     ui::style::Group},
+    {id::editorOpenAll, ControlKind::RadioButton, "Single-click open all project files", 8, 90, 280, 10},
+};
+}  // namespace
+
+extern const ui::DialogTemplate editorPageTemplate{id::templateId, "Sourcecode editor", 300, 230, rows};
