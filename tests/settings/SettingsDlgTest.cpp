@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +23,7 @@
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
 #include "settings/SettingsDlg.h"
+#include "support/FontScale.h"
 #include "support/TestEnv.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
@@ -340,17 +339,7 @@ TEST_F(SettingsDialog, HelpOpensTheGuideAtTheAnchorOfThePageShown) {
 }
 
 // The pages share one size, which the tab control holds at the usual font sizes of desktops.
-class SettingsDialogAtScale : public ::testing::TestWithParam<double> {
- protected:
-  void SetUp() override {
-    saved_ = QApplication::font();
-    QFont scaled = saved_;
-    scaled.setPointSizeF(saved_.pointSizeF() * GetParam());
-    QApplication::setFont(scaled);
-  }
-  void TearDown() override { QApplication::setFont(saved_); }
-  QFont saved_;
-};
+class SettingsDialogAtScale : public testenv::AtFontScale {};
 
 TEST_P(SettingsDialogAtScale, EveryPageFitsInsideTheTabControl) {
   ScriptedUi script;

@@ -1,29 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFont>
 #include <set>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "support/FontScale.h"
 
 namespace {
 
 // Every registered template, at the usual font sizes of desktops: nothing cut off, nothing on
 // top of anything else.
-class EveryTemplate : public ::testing::TestWithParam<double> {
- protected:
-  void SetUp() override {
-    saved_ = QApplication::font();
-    QFont scaled = saved_;
-    scaled.setPointSizeF(saved_.pointSizeF() * GetParam());
-    QApplication::setFont(scaled);
-  }
-  void TearDown() override { QApplication::setFont(saved_); }
-  QFont saved_;
-};
+class EveryTemplate : public testenv::AtFontScale {};
 
 TEST_P(EveryTemplate, ShowsAllTextWithoutOverlaps) {
   ui::testing::ScriptedUi script;
