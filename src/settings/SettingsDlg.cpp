@@ -114,12 +114,9 @@ void SettingsDlg::onCommand(int controlId, ui::Notify code) {
   }
 }
 
+// The pages in the order of their records: tools, javac, java, jdb, appletviewer, editor, paths.
 void SettingsDlg::showValues() {
-  for (OptionPage* page :
-       {static_cast<OptionPage*>(&tools_), static_cast<OptionPage*>(&javac_), static_cast<OptionPage*>(&java_),
-        static_cast<OptionPage*>(&jdb_), static_cast<OptionPage*>(&appletviewer_), static_cast<OptionPage*>(&editor_),
-        static_cast<OptionPage*>(&paths_)})
-    page->showSettings();
+  for (const PageRecord& record : pageRecords()) record.page->showSettings();
 }
 
 void SettingsDlg::collectValues() {
