@@ -74,29 +74,33 @@ void OptionDialog::showSettings() {
 
 void OptionDialog::storeSettings() {
   if (!initialised_) return;
-  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
-    if (row->pageId != dialogId()) continue;
-    switch (row->kind) {
-      case ValueKind::String:
-        getText(row->controlId, *row->text);
-        break;
-      case ValueKind::OnOff:
-        getCheck(row->controlId, *row->number);
-        break;
-      case ValueKind::Stringable: {
-        // Starts from the value itself, so that a control without binding leaves it unchanged.
-        std::string text = row->object->toString();
-        getText(row->controlId, text);
-        try {
-          row->object->fromString(text);
-        } catch (const StringableM::InvalidDataE&) {
-        }
-        break;
+  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row)
+    if (row->pageId == dialogId()) storeControl(row->controlId, row->kind, row->text, row->number, row->object);
+}
+
+// One control into its variable. A value object starts from its own text, so that a control
+// that reads nothing leaves it unchanged; integers are shown, never read back.
+void OptionDialog::storeControl(int ctrl, ValueKind kind, std::string* text, std::int32_t* number,
+                                StringableM* object) {
+  switch (kind) {
+    case ValueKind::String:
+      getText(ctrl, *text);
+      break;
+    case ValueKind::OnOff:
+      getCheck(ctrl, *number);
+      break;
+    case ValueKind::Stringable: {
+      std::string shown = object->toString();
+      getText(ctrl, shown);
+      try {
+        object->fromString(shown);
+      } catch (const StringableM::InvalidDataE&) {
       }
-      case ValueKind::Integer:  // shown, never read back
-      case ValueKind::End:
-        break;
+      break;
     }
+    case ValueKind::Integer:
+    case ValueKind::End:
+      break;
   }
 }
 
@@ -110,27 +114,8 @@ void OptionDialog::showBindings() {
 
 void OptionDialog::storeBindings() {
   if (!initialised_ || !bindings_) return;
-  for (const ControlBinding* row = bindings_; !row->isEnd(); ++row) {
-    switch (row->kind) {
-      case ValueKind::String:
-        getText(row->controlId, *row->text);
-        break;
-      case ValueKind::OnOff:
-        getCheck(row->controlId, *row->number);
-        break;
-      case ValueKind::Stringable: {
-        std::string text;
-        getText(row->controlId, text);
-        try {
-          row->object->fromString(text);
-        } catch (const StringableM::InvalidDataE&) {
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  for (const ControlBinding* row = bindings_; !row->isEnd(); ++row)
+    storeControl(row->controlId, row->kind, row->text, row->number, row->object);
 }
 
 void OptionDialog::setText(int ctrl, const std::string& text) {

@@ -55,6 +55,8 @@ class OptionDialog : public ui::Dialog {
   const ControlBinding* findBinding(int ctrl) const;
 
  private:
+  void storeControl(int ctrl, ValueKind kind, std::string* text, std::int32_t* number, StringableM* object);
+
   const ControlBinding* bindings_;
   bool initialised_ = false;
   const ToolTip* toolTips_;
