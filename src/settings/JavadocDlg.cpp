@@ -24,9 +24,9 @@ namespace {
 void dropLeadingBlanks(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
 
 // Whether the file opens for reading.
-bool readable(const Filespec& file) {
+bool readable(const std::string& path) {
   try {
-    Orvanefile(file, Orvanefile::Read);
+    Orvanefile(path, Orvanefile::Read);
     return true;
   } catch (const Orvanefile::FileNotOpenE&) {
     return false;
@@ -130,8 +130,8 @@ bool JavadocDlg::writeListFile(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     // javadoc reads a blank in a list file as the end of a name.
     if (name.find(' ', 1) != std::string::npos) return false;
-    if (!readable(Filespec(name))) {
-      if (!readable(Filespec(sourcepath_, name))) return false;
+    if (!readable(name)) {
+      if (!readable(Filespec(sourcepath_, name).path())) return false;
       sys::changeFolder(Filespec(sourcepath_).path());
     }
     std::fprintf(listFile_.stream(), "%s\n", name.c_str());
