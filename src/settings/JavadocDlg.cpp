@@ -35,6 +35,13 @@ bool readable(const std::string& path) {
 
 }  // namespace
 
+const JavadocDlg::RunPath JavadocDlg::runPaths[] = {
+    {filesId::sourcepath, &JavadocDlg::sourcepath_},
+    {filesId::bootclasspath, &JavadocDlg::bootclasspath_},
+    {filesId::classpath, &JavadocDlg::classpath_},
+    {filesId::extdirs, &JavadocDlg::extdirs_},
+};
+
 JavadocDlg::JavadocDlg(std::string inputFiles, ui::Dialog* parent)
     : TabbedDialog(id::templateId, id::tabs, nullptr, nullptr, id::sourceFilesPageIndex, parent),
       inputFiles_(std::move(inputFiles)),
@@ -56,10 +63,7 @@ JavadocDlg::JavadocDlg(std::string inputFiles, ui::Dialog* parent)
 bool JavadocDlg::onInitDialog() {
   TabbedDialog::onInitDialog();
   options_.showSettings();
-  files_.setText(filesId::sourcepath, sourcepath_);
-  files_.setText(filesId::bootclasspath, bootclasspath_);
-  files_.setText(filesId::classpath, classpath_);
-  files_.setText(filesId::extdirs, extdirs_);
+  for (const RunPath& run : runPaths) files_.setText(run.field, this->*run.path);
   files_.showSettings();
   source_.setText(tpl::sourceFilesPage::inputFiles, inputFiles_);
   source_.showSettings();
@@ -86,10 +90,7 @@ void JavadocDlg::collectValues() {
   dropLeadingBlanks(settings.JDOC_JOPTION);
   prefixOption(settings.JDOC_JOPTION, "-J");
   files_.storeSettings();
-  files_.getText(filesId::sourcepath, sourcepath_);
-  files_.getText(filesId::bootclasspath, bootclasspath_);
-  files_.getText(filesId::classpath, classpath_);
-  files_.getText(filesId::extdirs, extdirs_);
+  for (const RunPath& run : runPaths) files_.getText(run.field, this->*run.path);
   source_.storeSettings();
   source_.getText(tpl::sourceFilesPage::inputFiles, inputFiles_);
   docletFiles_.storeSettings();

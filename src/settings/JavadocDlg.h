@@ -38,6 +38,13 @@ class JavadocDlg : public TabbedDialog {
   static std::vector<std::string> splitNames(const std::string& text);
 
  private:
+  // A path of the run and its field, in the order in which the page shows and gives them.
+  struct RunPath {
+    int field;
+    std::string JavadocDlg::*path;
+  };
+  static const RunPath runPaths[];
+
   void collectValues();
   // Writes the names to the list file; false when they are to be passed directly.
   bool writeListFile(const std::vector<std::string>& names);

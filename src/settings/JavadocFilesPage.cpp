@@ -2,17 +2,13 @@
 
 #include "resources/templates/JavadocFilesPageIds.h"
 #include "settings/DirDialog.h"
+#include "settings/PathField.h"
 #include "settings/Settings.h"
 
 namespace id = tpl::javadocFilesPage;
 
 namespace {
 
-// A path field with its two buttons and the name under which "Add components to a path" shows it.
-struct PathField {
-  int field, add, clear;
-  const char* description;
-};
 constexpr PathField pathFields[] = {
     {id::sourcepath, id::addSourcepath, id::clearSourcepath, "sourcepath"},
     {id::classpath, id::addClasspath, id::clearClasspath, "classpath"},
@@ -59,10 +55,8 @@ JavadocFilesPage::JavadocFilesPage(ui::Dialog* parent) : CataloguePage(id::templ
 
 void JavadocFilesPage::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return CataloguePage::onCommand(controlId, code);
-  for (const PathField& path : pathFields) {
-    if (controlId == path.add) return addPathComponents(path.field, path.description);
-    if (controlId == path.clear) return setText(path.field, "");
-  }
+  for (const PathField& path : pathFields)
+    if (path.onClick(*this, controlId)) return;
   switch (controlId) {
     case id::browseOverview:
       if (std::string file = chooseFile("*.htm*", "html files|*.htm*||", ""); !file.empty())
