@@ -26,7 +26,8 @@ bool CataloguePage::onInitDialog() {
   return OptionPage::onInitDialog();
 }
 
-std::string CataloguePage::chooseFile(const std::string& pattern, const std::string& filter, const std::string& folder) {
+std::string CataloguePage::chooseFile(const std::string& pattern, const std::string& filter,
+                                      const std::string& folder) {
   ui::FileDialogOptions options;
   options.initialName = pattern;
   options.filter = filter;

@@ -70,8 +70,7 @@ void DocletFilesPage::onCommand(int controlId, ui::Notify code) {
     case id::browseHelpfile:
       return browseFileInto(id::jdocHelpfile, "*.htm*", "html files|*.htm*||", itemText(id::jdocStylesheet));
     case id::browseStylesheet:
-      return browseFileInto(id::jdocStylesheet, "*.css", "css style sheet file|*.css||",
-                            theSettings().JDOC_STYLESHEET);
+      return browseFileInto(id::jdocStylesheet, "*.css", "css style sheet file|*.css||", theSettings().JDOC_STYLESHEET);
     case id::addTaglet:
       return addTaglet();
     case id::clearTaglets:

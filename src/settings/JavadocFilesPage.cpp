@@ -37,10 +37,8 @@ const ToolTip toolTips[] = {
     {id::browseOverview, "Locate the HTML file to be used for the overview page"},
     {id::jdocDocletpath, "Specifies the path to the doclet class file"},
     {id::browseDocletpath, "Select the path to the doclet class file"},
-    {id::jdocDocletfile,
-     "Specifies the class file that starts the doclet used in generating the documentation."},
-    {id::browseDocletfile,
-     "Locate the class file that starts the doclet used in generating the documentation."},
+    {id::jdocDocletfile, "Specifies the class file that starts the doclet used in generating the documentation."},
+    {id::browseDocletfile, "Locate the class file that starts the doclet used in generating the documentation."},
     {0, nullptr},
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "resources/templates/SourceFilesPageIds.h"
 #include "settings/JavadocDlg.h"
 #include "settings/Settings.h"
+#include "settings/TagEntry.h"
 #include "support/TestEnv.h"
 #include "tools/JdkTool.h"
 #include "util/TokenString.h"
@@ -56,8 +59,9 @@ class JavadocDlgTest : public ::testing::Test {
 };
 
 void writeSource(const fs::path& file, const std::string& name) {
-  testenv::writeFile(file, "/** The class " + name + ". */\npublic class " + name + " {\n  /** Does nothing. */\n"
-                           "  public void run() {}\n}\n");
+  testenv::writeFile(file, "/** The class " + name + ". */\npublic class " + name +
+                               " {\n  /** Does nothing. */\n"
+                               "  public void run() {}\n}\n");
 }
 
 TEST_F(JavadocDlgTest, TwoFilesGoThroughTheListFileThatTheRealJavadocReads) {
@@ -161,6 +165,38 @@ TEST_F(JavadocDlgTest, RunStoresThePagesAndTheJOptionWithItsPrefixCancelStoresNo
                 }),
             ui::IdCancel);
   EXPECT_EQ(theSettings().JDOC_LOCALE, "");
+}
+
+// Every javadoc setting appears on its page's control and comes back unchanged from a run.
+TEST_F(JavadocDlgTest, EverySettingShowsOnItsPageAndRunKeepsIt) {
+  const int visibility[] = {options::jdocProtected, options::jdocPrivate, options::jdocPackage};
+  std::vector<const TagEntry*> rows;
+  for (const TagEntry* row = theSettings().catalogue(); row->kind != ValueKind::End; ++row) {
+    if (row->dialogId != dlg::templateId) continue;
+    rows.push_back(row);
+    // The J option keeps its prefix.
+    if (row->kind == ValueKind::String) *row->text = std::string("-Jv ") + row->tag;
+    if (row->kind == ValueKind::Stringable) row->object->fromString(std::string("x];y;") + row->tag);
+    // Of the visibility boxes only "-public" can stay on.
+    if (row->kind == ValueKind::OnOff && std::ranges::find(visibility, row->controlId) == std::end(visibility))
+      *row->number = 1;
+  }
+  ASSERT_EQ(rows.size(), 50u);
+  const Settings::Values stored = theSettings().values();
+  auto pageIndex = [](int pageId) { return pageId == source::templateId ? 0 : pageId - files::templateId + 1; };
+  JavadocDlg dialog("A.java");
+  run(dialog, [&](JavadocDlg& shown) {
+    for (const TagEntry* row : rows) {
+      OptionPage& page = *shown.pageAt(pageIndex(row->pageId));
+      ASSERT_EQ(page.dialogId(), row->pageId) << row->tag;
+      if (row->kind == ValueKind::String) EXPECT_EQ(page.itemText(row->controlId), *row->text) << row->tag;
+      if (row->kind == ValueKind::Stringable)
+        EXPECT_EQ(page.itemText(row->controlId), row->object->toString()) << row->tag;
+      if (row->kind == ValueKind::OnOff) EXPECT_EQ(page.isChecked(row->controlId), *row->number == 1) << row->tag;
+    }
+    shown.clickButton(ui::IdOk);
+  });
+  EXPECT_TRUE(theSettings().values() == stored);
 }
 
 TEST_F(JavadocDlgTest, VisibilityBoxesExcludeEachOther) {
