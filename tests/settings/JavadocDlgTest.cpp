@@ -182,7 +182,15 @@ TEST_F(JavadocDlgTest, EverySettingShowsOnItsPageAndRunKeepsIt) {
       *row->number = 1;
   }
   ASSERT_EQ(rows.size(), 50u);
-  const Settings::Values stored = theSettings().values();
+  auto valuesOf = [&] {
+    std::vector<std::string> values;
+    for (const TagEntry* row : rows)
+      values.push_back(row->kind == ValueKind::String       ? *row->text
+                       : row->kind == ValueKind::Stringable ? row->object->toString()
+                                                            : std::to_string(*row->number));
+    return values;
+  };
+  const std::vector<std::string> stored = valuesOf();
   auto pageIndex = [](int pageId) { return pageId == source::templateId ? 0 : pageId - files::templateId + 1; };
   JavadocDlg dialog("A.java");
   run(dialog, [&](JavadocDlg& shown) {
@@ -196,7 +204,7 @@ TEST_F(JavadocDlgTest, EverySettingShowsOnItsPageAndRunKeepsIt) {
     }
     shown.clickButton(ui::IdOk);
   });
-  EXPECT_TRUE(theSettings().values() == stored);
+  EXPECT_EQ(valuesOf(), stored);
 }
 
 TEST_F(JavadocDlgTest, VisibilityBoxesExcludeEachOther) {
