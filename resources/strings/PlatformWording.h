@@ -54,4 +54,8 @@ inline constexpr const char* editorTargetTip = "File specification for editor pr
 inline constexpr const char* editorBrowseTip = "Locate editor program or jar file";
 inline constexpr const char* editorBrowseFilter = "programs and java archives|*;*.jar||";
 
+// Path lists here are separated by ":".
+inline constexpr const char* tagletPathTip =
+    "Search path for finding taglet class files (.class). Separate multiple paths with a colon (:)";
+
 }  // namespace wording

@@ -17,6 +17,12 @@ extern const ui::DialogTemplate jdbPageTemplate;
 extern const ui::DialogTemplate appletviewerPageTemplate;
 extern const ui::DialogTemplate editorPageTemplate;
 extern const ui::DialogTemplate pathsPageTemplate;
+extern const ui::DialogTemplate javadocDialogTemplate;
+extern const ui::DialogTemplate sourceFilesPageTemplate;
+extern const ui::DialogTemplate javadocFilesPageTemplate;
+extern const ui::DialogTemplate javadocOptionsPageTemplate;
+extern const ui::DialogTemplate docletFilesPageTemplate;
+extern const ui::DialogTemplate docletOptionsPageTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -40,6 +46,12 @@ const ui::DialogTemplate* const allTemplates[] = {
     &appletviewerPageTemplate,
     &editorPageTemplate,
     &pathsPageTemplate,
+    &javadocDialogTemplate,
+    &sourceFilesPageTemplate,
+    &javadocFilesPageTemplate,
+    &javadocOptionsPageTemplate,
+    &docletFilesPageTemplate,
+    &docletOptionsPageTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,

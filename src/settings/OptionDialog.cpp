@@ -169,6 +169,10 @@ void OptionDialog::appendToList(int ctrl, const std::string& addition) {
   setText(ctrl, old.empty() ? addition : old + ":" + addition);
 }
 
+void OptionDialog::prefixOption(std::string& option, const char* prefix) {
+  if (!option.empty() && option.compare(0, 2, prefix) != 0) option.insert(0, prefix);
+}
+
 void OptionDialog::setToolTips(const ToolTip* table) {
   toolTips_ = table;
   enableToolTips(table != nullptr);

@@ -46,6 +46,8 @@ class OptionDialog : public ui::Dialog {
 
   // Appends to the control's text with ":" (the path separator) between; nothing for an empty addition.
   void appendToList(int ctrl, const std::string& addition);
+  // A non-empty option gets the prefix unless it begins with it.
+  static void prefixOption(std::string& option, const char* prefix);
   // Replaces the tooltip table; tooltips are on while there is one.
   void setToolTips(const ToolTip* table);
 

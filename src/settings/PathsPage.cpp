@@ -2,16 +2,12 @@
 
 #include "platform/sys/Environment.h"
 #include "resources/templates/PathsPageIds.h"
+#include "settings/PathField.h"
 
 namespace id = tpl::pathsPage;
 
 namespace {
 
-// A path field with its two buttons and the name under which "Add components to a path" shows it.
-struct PathField {
-  int field, add, clear;
-  const char* description;
-};
 constexpr PathField pathFields[] = {
     {id::sourcepath, id::addSourcepath, id::clearSourcepath, "sourcepath"},
     {id::bootpath, id::addBootclasspath, id::clearBootclasspath, "bootclasspath"},
@@ -73,10 +69,8 @@ bool PathsPage::onInitDialog() {
 
 void PathsPage::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
-  for (const PathField& path : pathFields) {
-    if (controlId == path.add) return addPathComponents(path.field, path.description);
-    if (controlId == path.clear) return setText(path.field, "");
-  }
+  for (const PathField& path : pathFields)
+    if (path.onClick(*this, controlId)) return;
   if (controlId == id::copyClasspathEnv) {
     if (std::optional<std::string> value = sys::getEnv("CLASSPATH")) setText(id::classpath, *value);
   } else if (controlId == id::cpFromEnvNever || controlId == id::cpFromEnvAlways) {

@@ -41,11 +41,6 @@ const char* const helpAnchors[] = {"#configTab1", "#javacparameters",        "#j
 
 constexpr const char* configurationFilter = "cfg file|*.cfg||";
 
-// A non-empty option gets the prefix unless it begins with it.
-void prefixOption(std::string& option, const char* prefix) {
-  if (!option.empty() && option.compare(0, 2, prefix) != 0) option.insert(0, prefix);
-}
-
 // Whether the class path names the current folder: ".", a leading ".:", a ":.:" after the first
 // character, or a trailing ":.".
 bool namesCurrentFolder(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "tests/review/TabbedDialogs.h"
 
 #include "resources/templates/SampleIds.h"
+#include "settings/JavadocDlg.h"
 #include "settings/OptionPage.h"
 #include "settings/SettingsDlg.h"
 #include "settings/TabbedDialog.h"
@@ -34,6 +35,7 @@ std::unique_ptr<TabbedDialog> make() {
 }
 
 std::unique_ptr<TabbedDialog> makeSettingsDlg() { return std::make_unique<SettingsDlg>(0); }
+std::unique_ptr<TabbedDialog> makeJavadocDlg() { return std::make_unique<JavadocDlg>("A.java B.java"); }
 
 }  // namespace
 
@@ -42,6 +44,7 @@ const std::vector<review::TabbedDialogEntry>& review::tabbedDialogs() {
   static const std::vector<TabbedDialogEntry> all = {
       {make<SampleTabbedDlg>},
       {makeSettingsDlg},
+      {makeJavadocDlg},
   };
   return all;
 }
