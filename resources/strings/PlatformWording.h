@@ -55,3 +55,11 @@ inline constexpr const char* editorBrowseTip = "Locate editor program or jar fil
 inline constexpr const char* editorBrowseFilter = "programs and java archives|*;*.jar||";
 
 }  // namespace wording
+
+// The jar dialog: the archive opens in the desktop's archive manager.
+namespace wording {
+
+inline constexpr const char* openAsZipTip =
+    "After having run jar, open archive as zip archive, using an archive manager";
+
+}  // namespace wording

@@ -17,6 +17,8 @@ extern const ui::DialogTemplate jdbPageTemplate;
 extern const ui::DialogTemplate appletviewerPageTemplate;
 extern const ui::DialogTemplate editorPageTemplate;
 extern const ui::DialogTemplate pathsPageTemplate;
+extern const ui::DialogTemplate jarDialogTemplate;
+extern const ui::DialogTemplate selectSubdirectoryTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -40,6 +42,8 @@ const ui::DialogTemplate* const allTemplates[] = {
     &appletviewerPageTemplate,
     &editorPageTemplate,
     &pathsPageTemplate,
+    &jarDialogTemplate,
+    &selectSubdirectoryTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,
