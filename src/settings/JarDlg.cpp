@@ -216,34 +216,37 @@ void JarDlg::browseBaseFolder() {
   std::string folder = DirDialog(this).browse(DirDialog::NoRoot);
   if (folder.empty()) return;
   setControlText(id::baseFolder, folder);
-  enableControl(id::allFiles, true);
 }
 
-void JarDlg::enableContentControls(bool on, bool withAllFiles) {
+void JarDlg::enableContentControls(bool on) {
   for (int ctrl : contentControls) enableControl(ctrl, on);
-  if (withAllFiles) enableControl(id::allFiles, on);
   if (on) return;
   setControlText(id::inputFiles, "");
   setControlText(id::inputSubfolders, "");
 }
 
+bool JarDlg::contentEmpty() const {
+  return trimmedWhiteSpace(itemText(id::inputFiles)).empty() && trimmedWhiteSpace(itemText(id::inputSubfolders)).empty();
+}
+
+// With a base folder, "Add all files" and the named contents still exclude each other.
 void JarDlg::baseFolderChanged() {
   bool given = !trimmedWhiteSpace(itemText(id::baseFolder)).empty();
   if (!given) setChecked(id::allFiles, false);
-  enableContentControls(given, true);
+  enableContentControls(given && !isChecked(id::allFiles));
+  enableControl(id::allFiles, given && contentEmpty());
   updateRunButton();
 }
 
 void JarDlg::allFilesClicked() {
   if (!isItemEnabled(id::allFiles)) return;
-  enableContentControls(!isChecked(id::allFiles), false);
+  enableContentControls(!isChecked(id::allFiles));
   updateRunButton();
 }
 
 void JarDlg::contentChanged(int field) {
   if (!isItemEnabled(field)) return;
-  bool empty =
-      trimmedWhiteSpace(itemText(id::inputFiles)).empty() && trimmedWhiteSpace(itemText(id::inputSubfolders)).empty();
+  bool empty = contentEmpty();
   enableControl(id::allFiles, empty);
   if (!empty) setChecked(id::allFiles, false);
   updateRunButton();
@@ -313,8 +316,7 @@ void JarDlg::updateManifestControls() {
 }
 
 void JarDlg::updateRunButton() {
-  std::string content = trimmedWhiteSpace(itemText(id::inputFiles)) + trimmedWhiteSpace(itemText(id::inputSubfolders));
-  bool runnable = (isChecked(id::allFiles) || !content.empty()) && !trimmedWhiteSpace(itemText(id::archive)).empty() &&
+  bool runnable = (isChecked(id::allFiles) || !contentEmpty()) && !trimmedWhiteSpace(itemText(id::archive)).empty() &&
                   result_.operation != None;
   enableControl(id::runJar, runnable);
   const char* label = "Run jar";

@@ -56,8 +56,10 @@ class JarDlg : public OptionDialog {
   void createIndex();
   void updateManifestControls();
   void updateRunButton();
-  // Enables or disables the file and subfolder controls together.
-  void enableContentControls(bool on, bool withAllFiles);
+  // Enables or disables the file and subfolder controls together; disabled fields are emptied.
+  void enableContentControls(bool on);
+  // Whether neither individual files nor subfolders are named.
+  bool contentEmpty() const;
   // Makes the base folder the process's current folder; says so and gives false when it cannot.
   bool enterBaseFolder();
   // A file dialog's start: the folder of `path`, else the base folder, else the home folder.

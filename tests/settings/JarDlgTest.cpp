@@ -76,9 +76,18 @@ TEST(JarDlg, RunButtonNeedsAnArchiveChosenAndSomethingToPut) {
     d.clickButton(id::allFiles);  // disabled: no effect
     EXPECT_FALSE(d.isChecked(id::allFiles));
 
-    // No base folder: the contents go, all files too.
+    // Another base folder keeps "Add all files" and the named contents apart.
+    script->answerFolder(testenv::freshFolder("jarbase2").string());
+    d.clickButton(id::browseBaseFolder);
+    EXPECT_FALSE(d.isItemEnabled(id::allFiles));
+    EXPECT_EQ(d.itemText(id::inputSubfolders), "lib");
     d.typeText(id::inputSubfolders, "");
     d.clickButton(id::allFiles);
+    d.typeText(id::baseFolder, base.string());
+    EXPECT_FALSE(d.isItemEnabled(id::inputFiles));
+    EXPECT_TRUE(d.isChecked(id::allFiles));
+
+    // No base folder: the contents go, all files too.
     d.typeText(id::baseFolder, "");
     EXPECT_FALSE(d.isChecked(id::allFiles));
     for (int ctrl : {id::allFiles, id::inputFiles, id::inputSubfolders, id::selectFiles, id::addAllSubfolders})
