@@ -7,6 +7,7 @@
 #include "resources/templates/JarDialogIds.h"
 #include "resources/templates/SelectSubdirectoryIds.h"
 #include "settings/JarDlg.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/JdkTool.h"
 
@@ -278,6 +279,26 @@ TEST(JarDlg, AManifestFromTheMainClassAloneIsOneLineWithItsLineEnd) {
     withFile.clickButton(id::runJar);
   });
   EXPECT_EQ(withFile.manifestArgument(), "my.mf");
+}
+
+TEST(JarDlg, AManifestThatCannotBeWrittenKeepsTheDialogOpen) {
+  fs::path base = testenv::freshFolder("jarnomanifest");
+  testenv::writeFile(base / "a file", "");
+  testenv::ScopedVariable configuration("ORVANE_CFGDIR", (base / "a file" / "cfg").string());
+  ui::testing::ScriptedUi script;
+  JarDlg d("", base.string(), false, false, false, false);
+  int code = runDialog(*script, d, [&] {
+    script->answerFiles({(base / "app.jar").string()});
+    d.clickButton(id::createArchive);
+    d.clickButton(id::allFiles);
+    d.typeText(id::classPath, "lib.jar");
+    d.clickButton(id::runJar);
+    EXPECT_FALSE(d.hasEnded());
+  });
+  EXPECT_EQ(code, ui::IdCancel);
+  EXPECT_EQ(script->messages(),
+            std::vector<std::string>{"Unable to create temporary file for saving manifest input.\nRequest aborted"});
+  EXPECT_EQ(d.manifestArgument(), "");
 }
 
 // The manifest that the dialog writes makes an archive that java -jar runs.
