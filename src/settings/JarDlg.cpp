@@ -53,9 +53,8 @@ const ToolTip toolTips[] = {
 };
 
 // The controls that name what goes into the archive, besides "Add all files".
-constexpr int contentControls[] = {id::selectFiles,      id::clearFiles,       id::addAllSubfolders,
-                                   id::selectSubfolders, id::clearSubfolders,  id::inputFiles,
-                                   id::inputSubfolders};
+constexpr int contentControls[] = {id::selectFiles,     id::clearFiles, id::addAllSubfolders, id::selectSubfolders,
+                                   id::clearSubfolders, id::inputFiles, id::inputSubfolders};
 
 constexpr const char* noBaseFolder = "Can't access basefolder";
 constexpr const char* manifestPrefix = "Orvane_tempManifest";
@@ -226,7 +225,8 @@ void JarDlg::enableContentControls(bool on) {
 }
 
 bool JarDlg::contentEmpty() const {
-  return trimmedWhiteSpace(itemText(id::inputFiles)).empty() && trimmedWhiteSpace(itemText(id::inputSubfolders)).empty();
+  return trimmedWhiteSpace(itemText(id::inputFiles)).empty() &&
+         trimmedWhiteSpace(itemText(id::inputSubfolders)).empty();
 }
 
 // With a base folder, "Add all files" and the named contents still exclude each other.
@@ -358,7 +358,8 @@ bool JarDlg::writeTemporaryManifest(const std::string& mainClass, const std::str
   }
   bool written = true;
   if (!mainClass.empty()) written = std::fprintf(manifest->stream(), "Main-Class: %s\n", mainClass.c_str()) >= 0;
-  if (!classPath.empty()) written = std::fprintf(manifest->stream(), "Class-Path: %s\n", classPath.c_str()) >= 0 && written;
+  if (!classPath.empty())
+    written = std::fprintf(manifest->stream(), "Class-Path: %s\n", classPath.c_str()) >= 0 && written;
   if (!manifest->close() || !written) return false;
   temporaryManifest_ = std::move(manifest);
   return true;

@@ -30,8 +30,8 @@ class JarDlg : public OptionDialog {
     Operation operation = None;
   };
 
-  JarDlg(std::string archive, std::string baseFolder, bool openAsZip, bool verbose, bool noCompression,
-         bool noManifest, ui::Dialog* parent = nullptr);
+  JarDlg(std::string archive, std::string baseFolder, bool openAsZip, bool verbose, bool noCompression, bool noManifest,
+         ui::Dialog* parent = nullptr);
   ~JarDlg() override;
 
   const Result& result() const { return result_; }

@@ -157,14 +157,15 @@ TEST(JarDlg, PresetsAndResultFields) {
 
   std::string quotedBase = "\"" + base.string() + "/\"";
   JarDlg d("", quotedBase, false, false, false, true);
-  EXPECT_EQ(runDialog(*script, d, [&] {
-              EXPECT_EQ(d.itemText(id::baseFolder), quotedBase);
-              script->answerFiles({(base / "app.jar").string()});
-              d.clickButton(id::createArchive);
-              d.clickButton(id::allFiles);
-              d.clickButton(id::verbose);
-              d.clickButton(id::runJar);
-            }),
+  EXPECT_EQ(runDialog(*script, d,
+                      [&] {
+                        EXPECT_EQ(d.itemText(id::baseFolder), quotedBase);
+                        script->answerFiles({(base / "app.jar").string()});
+                        d.clickButton(id::createArchive);
+                        d.clickButton(id::allFiles);
+                        d.clickButton(id::verbose);
+                        d.clickButton(id::runJar);
+                      }),
             ui::IdOk);
   const JarDlg::Result& r = d.result();
   EXPECT_EQ(r.operation, JarDlg::Create);
@@ -177,15 +178,16 @@ TEST(JarDlg, PresetsAndResultFields) {
   EXPECT_EQ(d.manifestArgument(), "");
 
   JarDlg index("/x/a.jar", base.string(), false, false, false, false);
-  EXPECT_EQ(runDialog(*script, index, [&] {
-              script->answerFiles({(base / "app.jar").string()});
-              index.clickButton(id::createArchive);  // a new archive cannot be indexed
-              EXPECT_FALSE(index.isItemEnabled(id::createIndex));
-              testenv::writeFile(base / "app.jar", "PK");
-              script->answerFiles({(base / "app.jar").string()});
-              index.clickButton(id::updateArchive);
-              index.clickButton(id::createIndex);
-            }),
+  EXPECT_EQ(runDialog(*script, index,
+                      [&] {
+                        script->answerFiles({(base / "app.jar").string()});
+                        index.clickButton(id::createArchive);  // a new archive cannot be indexed
+                        EXPECT_FALSE(index.isItemEnabled(id::createIndex));
+                        testenv::writeFile(base / "app.jar", "PK");
+                        script->answerFiles({(base / "app.jar").string()});
+                        index.clickButton(id::updateArchive);
+                        index.clickButton(id::createIndex);
+                      }),
             ui::IdOk);
   EXPECT_EQ(index.result().operation, JarDlg::CreateIndex);
   EXPECT_EQ(index.result().archive, (base / "app.jar").string());
@@ -234,7 +236,7 @@ TEST(JarDlg, PickedFilesAndSubfoldersFillTheFields) {
   });
   EXPECT_EQ(d.result().filesFolder, "\"" + other.string() + "\"");
   EXPECT_EQ(script->messages(), (std::vector<std::string>{"Can't access basefolder", "Can't access basefolder",
-                                                           "Can't access basefolder " + (base / "gone").string()}));
+                                                          "Can't access basefolder " + (base / "gone").string()}));
   ASSERT_FALSE(script->fileRequests().empty());
   EXPECT_TRUE(script->fileRequests()[0].multiple);
   EXPECT_EQ(script->fileRequests()[0].initialFolder, base.string());
