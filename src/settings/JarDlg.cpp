@@ -68,23 +68,27 @@ std::string joinedNames(const std::vector<std::string>& names) {
 
 bool canEnter(const std::string& folder) { return !folder.empty() && sys::changeFolder(folder); }
 
-// Whether a new archive can be written there, without changing a file that is there already.
-bool canCreate(const std::string& path, std::string& error) {
-  if (sys::fileStatus(path).exists) {
-    if (std::FILE* stream = sys::openStream(path, sys::StreamMode::AppendRead)) return std::fclose(stream), true;
-  } else if (std::FILE* stream = sys::createExclusiveStream(path, sys::StreamMode::Write)) {
+// Whether the stream opened; the error text when not.
+bool opened(std::FILE* stream, std::string& error) {
+  if (stream) {
     std::fclose(stream);
-    sys::removeFile(path);
     return true;
   }
   error = sys::errorDescription(sys::lastError());
   return false;
 }
 
+// Whether a new archive can be written there, without changing a file that is there already: an
+// existing file is opened for appending and left as it is, a new one is made and removed again.
+bool canCreate(const std::string& path, std::string& error) {
+  if (sys::fileStatus(path).exists) return opened(sys::openStream(path, sys::StreamMode::AppendRead), error);
+  if (!opened(sys::createExclusiveStream(path, sys::StreamMode::Write), error)) return false;
+  sys::removeFile(path);
+  return true;
+}
+
 bool canRead(const std::string& path, std::string& error) {
-  if (std::FILE* stream = sys::openStream(path, sys::StreamMode::Read)) return std::fclose(stream), true;
-  error = sys::errorDescription(sys::lastError());
-  return false;
+  return opened(sys::openStream(path, sys::StreamMode::Read), error);
 }
 
 }  // namespace
