@@ -59,3 +59,11 @@ inline constexpr const char* tagletPathTip =
     "Search path for finding taglet class files (.class). Separate multiple paths with a colon (:)";
 
 }  // namespace wording
+
+// The jar dialog: the archive opens in the desktop's archive manager.
+namespace wording {
+
+inline constexpr const char* openAsZipTip =
+    "After having run jar, open archive as zip archive, using an archive manager";
+
+}  // namespace wording

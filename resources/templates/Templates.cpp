@@ -23,6 +23,8 @@ extern const ui::DialogTemplate javadocFilesPageTemplate;
 extern const ui::DialogTemplate javadocOptionsPageTemplate;
 extern const ui::DialogTemplate docletFilesPageTemplate;
 extern const ui::DialogTemplate docletOptionsPageTemplate;
+extern const ui::DialogTemplate jarDialogTemplate;
+extern const ui::DialogTemplate selectSubdirectoryTemplate;
 extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
@@ -52,6 +54,8 @@ const ui::DialogTemplate* const allTemplates[] = {
     &javadocOptionsPageTemplate,
     &docletFilesPageTemplate,
     &docletOptionsPageTemplate,
+    &jarDialogTemplate,
+    &selectSubdirectoryTemplate,
     &sampleDialogTemplate,
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,

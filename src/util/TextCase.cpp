@@ -21,3 +21,10 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     if (upper(a[i]) != upper(b[i])) return false;
   return true;
 }
+
+std::string trimmedWhiteSpace(const std::string& text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isWhiteSpace(text[begin])) ++begin;
+  while (end > begin && isWhiteSpace(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
