@@ -43,10 +43,7 @@ const OptionChoice::Row* OptionChoice::rowWithId(int id) const {
 }
 
 void OptionChoice::parse(const std::string& text) {
-  std::string::size_type first = 0, last = text.size();
-  while (first < last && isWhiteSpace(text[first])) ++first;
-  while (last > first && isWhiteSpace(text[last - 1])) --last;
-  text_ = text.substr(first, last - first);
+  text_ = trimmedWhiteSpace(text);
   for (const Row* row = choices_.rows; row->label; ++row) {
     if (text_ == row->label) {
       current_ = row->id;

@@ -4,10 +4,7 @@
 #include "util/TextCase.h"
 
 std::string Filespec::normalise(const std::string& text) {
-  std::string::size_type first = 0, last = text.size();
-  while (first < last && isWhiteSpace(text[first])) ++first;
-  while (last > first && isWhiteSpace(text[last - 1])) --last;
-  std::string result = text.substr(first, last - first);
+  std::string result = trimmedWhiteSpace(text);
   // The closing quote is assumed, not tested.
   if (!result.empty() && result.front() == '"') result = result.substr(1, result.size() >= 2 ? result.size() - 2 : 0);
   return result;
