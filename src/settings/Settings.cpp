@@ -4,9 +4,11 @@
 #include <random>
 
 #include "authoring/ConfigLocationDlg.h"
+#include "javasrc/ClassFolder.h"
 #include "platform/sys/Streams.h"
 #include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
+#include "project/ProjectContext.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/DocletFilesPageIds.h"
@@ -60,6 +62,8 @@ Settings::Settings()
       table_(rows_.data()) {
   resetAll();
 }
+
+Settings::~Settings() = default;
 
 // The rows in the order of the lines of a written file.
 std::vector<TagEntry> Settings::catalogueRows() {
@@ -355,7 +359,21 @@ void Settings::saveConfiguration(Orvanefile& file) {
   writeConfiguration(file);
 }
 
-void Settings::save() { saveConfiguration(); }
+void Settings::save() {
+  if (project_)
+    project_->save();
+  else
+    saveConfiguration();
+}
+
+void Settings::setCurrentProject(std::unique_ptr<ProjectContext> project) {
+  project_ = std::move(project);
+  ClassFolder::Provider folder;
+  if (project_) folder = [this] { return project_->folder(); };
+  ClassFolder::setProjectFolderProvider(std::move(folder));
+}
+
+std::string Settings::projectFile() const { return project_ ? project_->file().path() : std::string(); }
 
 void Settings::saveIfMoved() {
   if (WINDOW_POSITION.hasMoved()) save();
