@@ -60,6 +60,7 @@ bool ProjectContext::load() {
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + "\nCan't read settings for project.");
@@ -70,6 +71,7 @@ bool ProjectContext::load() {
 void ProjectContext::save() {
   try {
     AtomicFile project(file_.path());
+    ProjectTrust::ProjectValues projectValues(trust_, theSettings());
     theSettings().saveConfiguration(project);
     write(project);
     project.commit();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "project/ProjectSourceList.h"
+#include "project/ProjectTrust.h"
 #include "settings/TagEntry.h"
 #include "settings/TagTable.h"
 #include "util/Filespec.h"
@@ -25,10 +26,12 @@ class ProjectContext : public TagTable {
   ~ProjectContext() override;
 
   // Reads the settings and the project block from the project file; reports what goes wrong.
-  // False when the file could not be read.
+  // Asks before the session uses the project's values of the settings that name programs and
+  // code. False when the file could not be read.
   bool load();
   // Replaces the project file with the settings and the project block in one step; reports a
-  // failure, after which the old file stays.
+  // failure, after which the old file stays. Values that the session declined are written as
+  // the project had them.
   void save();
   // Brings the analysis of every source up to date, picks the main class (unless the user picks
   // it) and finds whether every class file is up to date. Throws Compiler::CannotCompileE and
@@ -60,6 +63,7 @@ class ProjectContext : public TagTable {
   Filespec file_;
   ProjectSourceList sources_;
   bool allUpToDate_ = false;
+  ProjectTrust trust_;
   // The four project rows and the end row; the base refers to them before they are filled.
   TagEntry rows_[5];
 };
