@@ -1,6 +1,5 @@
 #include "project/ProjectTrust.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "platform/sys/Checksum.h"
@@ -18,30 +17,6 @@ constexpr const char* trustedTags[] = {
     "JAVA_PATH",       "EDITOR_TARGET",   "JAVAC_JOPTION", "APPLETV_J_OPTION", "JDOC_JOPTION",
     "JDOC_DOCLETPATH", "JDOC_DOCLETFILE", "JDOC_TAGLET",   "JDOC_TAGLETPATH",
 };
-
-const TagEntry& rowOf(const Settings& settings, const char* tag) {
-  const TagEntry* row = settings.catalogue();
-  while (std::strcmp(row->tag, tag) != 0) ++row;
-  return *row;
-}
-
-std::string valueOf(const Settings& settings, const char* tag) {
-  const TagEntry& row = rowOf(settings, tag);
-  return row.kind == ValueKind::String ? *row.text : row.object->toString();
-}
-
-void setValue(Settings& settings, const char* tag, const std::string& value) {
-  const TagEntry& row = rowOf(settings, tag);
-  if (row.kind == ValueKind::String) {
-    *row.text = value;
-    return;
-  }
-  try {
-    row.object->fromString(value);
-  } catch (const StringableM::InvalidDataE&) {
-    // A value's own text form is always taken back.
-  }
-}
 
 std::string answersPath() {
   return Filespec(ProgramIdentity::configurationFolder(), ProjectTrust::answersFileName).path();
@@ -96,7 +71,7 @@ void ProjectTrust::check(const std::string& projectFile, Settings& settings) {
   std::string values, question;
   std::vector<Replaced> differing;
   for (const char* tag : trustedTags) {
-    std::string project = valueOf(settings, tag), own = valueOf(user, tag);
+    std::string project = settings.value(tag), own = user.value(tag);
     values += std::string(tag) + "=" + project + "\n";
     if (project == own) continue;
     differing.push_back({tag, project, own});
@@ -112,7 +87,7 @@ void ProjectTrust::check(const std::string& projectFile, Settings& settings) {
     keepAnswer(answers, projectFile, digest, answer == 1);
   }
   if (answer == 1) return;
-  for (const Replaced& value : differing) setValue(settings, value.tag, value.userValue);
+  for (const Replaced& value : differing) settings.setValue(value.tag, value.userValue);
   replaced_ = std::move(differing);
 }
 
@@ -120,13 +95,13 @@ ProjectTrust::ProjectValues::ProjectValues(const ProjectTrust& trust, Settings& 
     : trust_(trust), settings_(settings) {
   for (const Replaced& value : trust_.replaced_) {
     // A value that the user has set since stands as the project's.
-    bool unchanged = valueOf(settings_, value.tag) == value.userValue;
-    if (unchanged) setValue(settings_, value.tag, value.projectValue);
+    bool unchanged = settings_.value(value.tag) == value.userValue;
+    if (unchanged) settings_.setValue(value.tag, value.projectValue);
     swapped_.push_back(unchanged);
   }
 }
 
 ProjectTrust::ProjectValues::~ProjectValues() {
   for (std::size_t i = 0; i < swapped_.size(); ++i)
-    if (swapped_[i]) setValue(settings_, trust_.replaced_[i].tag, trust_.replaced_[i].userValue);
+    if (swapped_[i]) settings_.setValue(trust_.replaced_[i].tag, trust_.replaced_[i].userValue);
 }

@@ -430,44 +430,65 @@ int Settings::runDialog(int initialPage) {
   return dialog.doModal();
 }
 
+namespace {
+
+std::string rowValue(const TagEntry& row) {
+  switch (row.kind) {
+    case ValueKind::End:
+      return {};
+    case ValueKind::String:
+      return *row.text;
+    case ValueKind::Integer:
+    case ValueKind::OnOff:
+      return std::to_string(*row.number);
+    default:
+      return row.object->toString();
+  }
+}
+
+void setRowValue(const TagEntry& row, const std::string& value) {
+  switch (row.kind) {
+    case ValueKind::End:
+      break;
+    case ValueKind::String:
+      *row.text = value;
+      break;
+    case ValueKind::Integer:
+    case ValueKind::OnOff:
+      *row.number = static_cast<std::int32_t>(std::stol(value));
+      break;
+    default:
+      try {
+        row.object->fromString(value);
+      } catch (const StringableM::InvalidDataE&) {
+        // A value's own text form is always taken back.
+      }
+  }
+}
+
+}  // namespace
+
 Settings::Values Settings::values() const {
   Values copy;
-  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End; ++row) {
-    switch (row->kind) {
-      case ValueKind::String:
-        copy.push_back(*row->text);
-        break;
-      case ValueKind::Integer:
-      case ValueKind::OnOff:
-        copy.push_back(std::to_string(*row->number));
-        break;
-      default:
-        copy.push_back(row->object->toString());
-    }
-  }
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End; ++row) copy.push_back(rowValue(*row));
   return copy;
 }
 
 void Settings::setValues(const Values& copy) {
   Values::const_iterator value = copy.begin();
-  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End && value != copy.end(); ++row, ++value) {
-    switch (row->kind) {
-      case ValueKind::String:
-        *row->text = *value;
-        break;
-      case ValueKind::Integer:
-      case ValueKind::OnOff:
-        *row->number = static_cast<std::int32_t>(std::stol(*value));
-        break;
-      default:
-        try {
-          row->object->fromString(*value);
-        } catch (const StringableM::InvalidDataE&) {
-          // A value's own text form is always taken back.
-        }
-    }
-  }
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End && value != copy.end(); ++row, ++value)
+    setRowValue(*row, *value);
 }
+
+const TagEntry& Settings::rowOf(std::string_view tag) const {
+  const TagEntry* row = rows_.data();
+  while (row->kind != ValueKind::End && row->tag != tag) ++row;
+  return *row;
+}
+
+std::string Settings::value(std::string_view tag) const { return rowValue(rowOf(tag)); }
+
+void Settings::setValue(std::string_view tag, const std::string& value) { setRowValue(rowOf(tag), value); }
 
 Settings& theSettings() {
   static Settings settings;

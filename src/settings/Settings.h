@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/templates/JavadocDialogIds.h"
@@ -71,6 +72,9 @@ class Settings {
   using Values = std::vector<std::string>;
   Values values() const;
   void setValues(const Values& copy);
+  // One value by its tag, in the text form that values() gives; the tag must be the catalogue's.
+  std::string value(std::string_view tag) const;
+  void setValue(std::string_view tag, const std::string& value);
   // The open project, owned here; null while none is open. Setting one deletes the one before.
   ProjectContext* currentProject() const { return project_.get(); }
   void setCurrentProject(std::unique_ptr<ProjectContext> project);
@@ -200,6 +204,7 @@ class Settings {
 
  private:
   std::vector<TagEntry> catalogueRows();
+  const TagEntry& rowOf(std::string_view tag) const;
   void writeActiveFile();
   std::string configurationFile_;
   std::vector<TagEntry> rows_;

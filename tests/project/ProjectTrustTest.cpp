@@ -67,6 +67,14 @@ class Trust : public ::testing::Test {
     compiler.compile(source, 1);
   }
 
+  // The next opening asks nothing and applies the answer.
+  void expectTheAnswerKept(const std::string& tools) {
+    script->clear();
+    open();
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+    EXPECT_EQ(theSettings().JAVA_PATH, tools);
+  }
+
   ui::testing::ScriptedUi script;
   // The batch log of the compile.
   WinApp app;
@@ -88,12 +96,7 @@ TEST_F(Trust, NoKeepsTheUsersToolsAndTheProjectFileAsItWas) {
   EXPECT_FALSE(fs::exists(record));
   EXPECT_EQ(testenv::readFile(project), written);
   EXPECT_EQ(theSettings().JAVA_PATH, userTools);
-
-  // The answer is kept: the next opening asks nothing and applies it.
-  script->clear();
-  open();
-  EXPECT_EQ(questions(), std::vector<std::string>{});
-  EXPECT_EQ(theSettings().JAVA_PATH, userTools);
+  expectTheAnswerKept(userTools);
 }
 
 TEST_F(Trust, YesUsesTheProjectsTools) {
@@ -104,11 +107,7 @@ TEST_F(Trust, YesUsesTheProjectsTools) {
   compile();
   EXPECT_EQ(testenv::readFile(record), projectTools + "javac\n");
   EXPECT_EQ(testenv::readFile(project), written);
-
-  script->clear();
-  open();
-  EXPECT_EQ(questions(), std::vector<std::string>{});
-  EXPECT_EQ(theSettings().JAVA_PATH, projectTools);
+  expectTheAnswerKept(projectTools);
 }
 
 TEST_F(Trust, ChangedValuesAskAgainAndEqualValuesAskNothing) {
