@@ -4,9 +4,11 @@
 #include <random>
 
 #include "authoring/ConfigLocationDlg.h"
+#include "javasrc/ClassFolder.h"
 #include "platform/sys/Streams.h"
 #include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
+#include "project/ProjectContext.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/DocletFilesPageIds.h"
@@ -60,6 +62,8 @@ Settings::Settings()
       table_(rows_.data()) {
   resetAll();
 }
+
+Settings::~Settings() = default;
 
 // The rows in the order of the lines of a written file.
 std::vector<TagEntry> Settings::catalogueRows() {
@@ -355,7 +359,21 @@ void Settings::saveConfiguration(Orvanefile& file) {
   writeConfiguration(file);
 }
 
-void Settings::save() { saveConfiguration(); }
+void Settings::save() {
+  if (project_)
+    project_->save();
+  else
+    saveConfiguration();
+}
+
+void Settings::setCurrentProject(std::unique_ptr<ProjectContext> project) {
+  project_ = std::move(project);
+  ClassFolder::Provider folder;
+  if (project_) folder = [this] { return project_->folder(); };
+  ClassFolder::setProjectFolderProvider(std::move(folder));
+}
+
+std::string Settings::projectFile() const { return project_ ? project_->file().path() : std::string(); }
 
 void Settings::saveIfMoved() {
   if (WINDOW_POSITION.hasMoved()) save();
@@ -412,44 +430,65 @@ int Settings::runDialog(int initialPage) {
   return dialog.doModal();
 }
 
+namespace {
+
+std::string rowValue(const TagEntry& row) {
+  switch (row.kind) {
+    case ValueKind::End:
+      return {};
+    case ValueKind::String:
+      return *row.text;
+    case ValueKind::Integer:
+    case ValueKind::OnOff:
+      return std::to_string(*row.number);
+    default:
+      return row.object->toString();
+  }
+}
+
+void setRowValue(const TagEntry& row, const std::string& value) {
+  switch (row.kind) {
+    case ValueKind::End:
+      break;
+    case ValueKind::String:
+      *row.text = value;
+      break;
+    case ValueKind::Integer:
+    case ValueKind::OnOff:
+      *row.number = static_cast<std::int32_t>(std::stol(value));
+      break;
+    default:
+      try {
+        row.object->fromString(value);
+      } catch (const StringableM::InvalidDataE&) {
+        // A value's own text form is always taken back.
+      }
+  }
+}
+
+}  // namespace
+
 Settings::Values Settings::values() const {
   Values copy;
-  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End; ++row) {
-    switch (row->kind) {
-      case ValueKind::String:
-        copy.push_back(*row->text);
-        break;
-      case ValueKind::Integer:
-      case ValueKind::OnOff:
-        copy.push_back(std::to_string(*row->number));
-        break;
-      default:
-        copy.push_back(row->object->toString());
-    }
-  }
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End; ++row) copy.push_back(rowValue(*row));
   return copy;
 }
 
 void Settings::setValues(const Values& copy) {
   Values::const_iterator value = copy.begin();
-  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End && value != copy.end(); ++row, ++value) {
-    switch (row->kind) {
-      case ValueKind::String:
-        *row->text = *value;
-        break;
-      case ValueKind::Integer:
-      case ValueKind::OnOff:
-        *row->number = static_cast<std::int32_t>(std::stol(*value));
-        break;
-      default:
-        try {
-          row->object->fromString(*value);
-        } catch (const StringableM::InvalidDataE&) {
-          // A value's own text form is always taken back.
-        }
-    }
-  }
+  for (const TagEntry* row = rows_.data(); row->kind != ValueKind::End && value != copy.end(); ++row, ++value)
+    setRowValue(*row, *value);
 }
+
+const TagEntry& Settings::rowOf(std::string_view tag) const {
+  const TagEntry* row = rows_.data();
+  while (row->kind != ValueKind::End && row->tag != tag) ++row;
+  return *row;
+}
+
+std::string Settings::value(std::string_view tag) const { return rowValue(rowOf(tag)); }
+
+void Settings::setValue(std::string_view tag, const std::string& value) { setRowValue(rowOf(tag), value); }
 
 Settings& theSettings() {
   static Settings settings;

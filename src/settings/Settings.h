@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/templates/JavadocDialogIds.h"
@@ -14,6 +16,7 @@
 #include "util/TokenString.h"
 
 class Orvanefile;
+class ProjectContext;
 
 // Every setting of the program, named by its configuration tag ("EDITOR=NOTEPAD" and
 // "DISPLAY=NOTEPAD" become EDITOR_NOTEPAD and DISPLAY_NOTEPAD), with the catalogue that reads,
@@ -30,7 +33,7 @@ class Settings {
   Settings();
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
-  virtual ~Settings() = default;
+  virtual ~Settings();
 
   void resetAll();
   void resetJavadoc() { table_.resetGroup(javadocGroup); }
@@ -50,7 +53,7 @@ class Settings {
   // As writeConfiguration, keeping the HELPFILE that the configuration file holds.
   void saveConfiguration();
   void saveConfiguration(Orvanefile& file);
-  // saveConfiguration of the active configuration file.
+  // Saves the current project while one is open, else the active configuration file.
   void save();
   // Saves when the main window stands elsewhere than WINDOW_POSITION.
   void saveIfMoved();
@@ -69,8 +72,14 @@ class Settings {
   using Values = std::vector<std::string>;
   Values values() const;
   void setValues(const Values& copy);
+  // One value by its tag, in the text form that values() gives; the tag must be the catalogue's.
+  std::string value(std::string_view tag) const;
+  void setValue(std::string_view tag, const std::string& value);
+  // The open project, owned here; null while none is open. Setting one deletes the one before.
+  ProjectContext* currentProject() const { return project_.get(); }
+  void setCurrentProject(std::unique_ptr<ProjectContext> project);
   // The file of the open project; empty while no project is open.
-  std::string projectFile() const { return {}; }
+  std::string projectFile() const;
 
   static constexpr const char* debugWithFastCodeWarning =
       "Javac settings:\n\nAs of JDK 1.2, you can combine -g and -O, but you may get surprising results,\n"
@@ -195,10 +204,12 @@ class Settings {
 
  private:
   std::vector<TagEntry> catalogueRows();
+  const TagEntry& rowOf(std::string_view tag) const;
   void writeActiveFile();
   std::string configurationFile_;
   std::vector<TagEntry> rows_;
   TagTable table_;
+  std::unique_ptr<ProjectContext> project_;
 };
 
 // The settings of this process, created with their defaults at first use.

@@ -32,6 +32,12 @@ int TokenString::find(const std::string& token) const {
   return -1;
 }
 
+int TokenString::findExactly(const std::string& token) const {
+  for (int i = 0; i < count(); ++i)
+    if (get(i) == token) return i;
+  return -1;
+}
+
 void TokenString::append(int number) { append(std::to_string(number)); }
 
 void TokenString::append(const std::string& token) {

@@ -19,6 +19,8 @@ class TokenString : public StringableM {
 
   // Index of the first token equal to `token` ignoring case, or -1.
   virtual int find(const std::string& token) const;
+  // Index of the first token equal to `token` exactly, or -1: for paths and file names.
+  int findExactly(const std::string& token) const;
   virtual void append(int number);
   virtual void append(const std::string& token);
   TokenString& operator<<(int number) {

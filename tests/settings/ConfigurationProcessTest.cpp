@@ -64,11 +64,25 @@ struct Child {
   }
 };
 
-std::string savedOnce(const char* set) {
+// What the helper writes, for the configuration file or (with the "project" word before the
+// mode) for a project file.
+struct SavedFile {
+  std::vector<std::string> modeWords;
+  std::string name;
+};
+const SavedFile configurationFile{{}, "Orvanedefault.CFG"};
+const SavedFile projectFile{{"project"}, "project.jdp"};
+
+std::vector<std::string> helperArgs(const SavedFile& saved, std::vector<std::string> args) {
+  args.insert(args.begin(), saved.modeWords.begin(), saved.modeWords.end());
+  return args;
+}
+
+std::string savedOnce(const char* set, const SavedFile& saved = configurationFile) {
   fs::path folder = testenv::freshFolder(std::string("ref") + set);
-  Child child(helper(), {"save", set}, folder);
+  Child child(helper(), helperArgs(saved, {"save", set}), folder);
   EXPECT_EQ(child.wait(), 0);
-  return testenv::readFile(folder / "Orvanedefault.CFG");
+  return testenv::readFile(folder / saved.name);
 }
 
 // Names in the folder other than the file itself.
@@ -79,17 +93,17 @@ std::vector<std::string> othersThan(const fs::path& folder, const fs::path& file
   return names;
 }
 
-TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
-  const std::string first = savedOnce("A"), second = savedOnce("B");
+void killWhileSaving(const SavedFile& saved) {
+  const std::string first = savedOnce("A", saved), second = savedOnce("B", saved);
   ASSERT_FALSE(first.empty());
   ASSERT_NE(first, second);
   fs::path folder = testenv::freshFolder("kill");
-  fs::path file = folder / "Orvanedefault.CFG";
+  fs::path file = folder / saved.name;
   testenv::writeFile(file, first);
   std::mt19937 random(20261218);
   int sawFirst = 0, sawSecond = 0;
   for (int round = 0; round < 300; ++round) {
-    Child child(helper(), {"loop"}, folder);
+    Child child(helper(), helperArgs(saved, {"loop"}), folder);
     ASSERT_GT(child.pid, 0);
     // The writer has saved both contents once and says how long that took; the kill lands
     // anywhere within the next two saves, however slow the machine is.
@@ -109,9 +123,17 @@ TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) {
   EXPECT_GT(sawFirst, 0);
   EXPECT_GT(sawSecond, 0);
   // A kill may leave a temporary copy, but only under a name that a later save knows as its own.
-  for (const std::string& name : othersThan(folder, file))
-    EXPECT_EQ(name.rfind("Orvanedefault.CFG.orvane-", 0), 0u) << name;
+  for (const std::string& name : othersThan(folder, file)) {
+    // Opening a project records it in the configuration file.
+    if (name == configurationFile.name) continue;
+    EXPECT_EQ(name.rfind(saved.name + ".orvane-", 0), 0u) << name;
+  }
 }
+
+TEST(ConfigurationSave, KilledWhileSavingLeavesOneWholeFile) { killWhileSaving(configurationFile); }
+
+// Both blocks of a project file are replaced in one step.
+TEST(ConfigurationSave, KilledWhileSavingAProjectLeavesOneWholeProjectFile) { killWhileSaving(projectFile); }
 
 TEST(ConfigurationSave, FailedWriteKeepsTheOldFileAndSaysSo) {
   const std::string first = savedOnce("A");

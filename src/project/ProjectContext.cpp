@@ -1,0 +1,148 @@
+#include "project/ProjectContext.h"
+
+#include "javasrc/Compiler.h"
+#include "javasrc/JavaSourcefile.h"
+#include "javasrc/TypeRegistry.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/Services.h"
+#include "settings/Settings.h"
+#include "util/AtomicFile.h"
+#include "util/TokenString.h"
+
+namespace {
+
+constexpr int maxRecentProjects = 8;
+
+// The path list (":" between items) with the folder added at its end unless it is an item
+// already; a list that is malformed as a token list is returned as it is.
+std::string withFolder(const std::string& list, const std::string& folder) {
+  TokenString items(':', ']');
+  try {
+    items.fromString(list);
+  } catch (const StringableM::InvalidDataE&) {
+    return list;
+  }
+  if (items.findExactly(folder) < 0) items.append(folder);
+  return items.toString();
+}
+
+// Makes LAST_PROJECT_FILE name the project in the configuration file, whose other values stay.
+void rememberLastProject(const std::string& quotedPath) {
+  theSettings().LAST_PROJECT_FILE = quotedPath;
+  Settings stored;
+  stored.readConfiguration();
+  stored.LAST_PROJECT_FILE = quotedPath;
+  stored.saveConfiguration();
+}
+
+}  // namespace
+
+ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
+  {
+    // Appending creates a missing file without emptying an existing one.
+    Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
+  }
+  rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
+  rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);
+  rows_[2] = TagEntry::string("CLASS_WITH_MAIN", &mainClass, nullptr, 0, 0, 0);
+  rows_[3] = TagEntry::onOff("PROJECT_MULTIMAIN", &multiMain, 0, 0, 0, 0);
+  rows_[4] = TagEntry::end();
+  theSettings().readConfiguration();
+  if (mode == Create || load()) rememberLastProject(file_.quoted());
+}
+
+ProjectContext::~ProjectContext() = default;
+
+bool ProjectContext::load() {
+  Orvanefile project(file_, Orvanefile::Read);
+  try {
+    project.open(Orvanefile::Read);
+    ReadStatus settingsStatus = theSettings().load(project);
+    ReadStatus projectStatus = read(project);
+    if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    trust_.check(file_.path(), theSettings());
+    return true;
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + "\nCan't read settings for project.");
+    return false;
+  }
+}
+
+void ProjectContext::save() {
+  try {
+    AtomicFile project(file_.path());
+    ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+    theSettings().saveConfiguration(project);
+    write(project);
+    project.commit();
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + "\nCan't save settings for project.");
+  }
+}
+
+void ProjectContext::analyse() {
+  ui::WaitCursor wait;
+  Compiler compiler;
+  if (!multiMain) mainClass.clear();
+  const auto& files = sources_.files();
+  const JavaSourcefile* withMain = nullptr;
+  for (auto file = files.rbegin(); file != files.rend(); ++file) {
+    JavaSourcefile& source = **file;
+    if (!source.isUnchanged()) source.analyse();
+    if (multiMain) continue;
+    std::string name = source.mainClass();
+    if (name.empty()) continue;
+    if (!withMain) {
+      withMain = &source;
+      mainClass = name;
+      continue;
+    }
+    mainClass.clear();
+    throw JavaSourcefile::MultiplePublicStaticVoidMainE(
+        "Files " + withMain->name().quotedName() + "\nand " + source.name().quotedName() +
+        "\nboth have \"public static void main\" methods." + "\n\nEdit source files to resolve conflict" +
+        "\nor switch to Orvane's fileview" + "\nor press Files button and allow multiple classes with a main method.");
+  }
+  allUpToDate_ = !files.empty();
+  TypeRegistry registry;
+  for (auto file = files.rbegin(); file != files.rend(); ++file) registry.addTypesOf(**file);
+  for (auto file = files.rbegin(); file != files.rend() && allUpToDate_; ++file)
+    allUpToDate_ = (*file)->isUpToDate(registry);
+}
+
+std::string ProjectContext::classpath() const {
+  const Settings& settings = theSettings();
+  std::string output = Filespec(settings.JAVAC_DESTINATION).path();
+  if (output.empty() || output == ".") output = folder();
+  return withFolder(settings.effectiveClasspath(), output);
+}
+
+std::string ProjectContext::sourcepath() const {
+  std::string root = folder();
+  std::string package = "." + mainClass;
+  package.erase(package.rfind('.'));
+  // Each package name, from the last, must name the folder that holds the one before.
+  while (!package.empty()) {
+    std::string::size_type dot = package.rfind('.'), slash = root.rfind('/');
+    if (slash == std::string::npos || package.compare(dot + 1, std::string::npos, root, slash + 1) != 0) {
+      ui::messageBox(sourcepathWarning);
+      break;
+    }
+    package.erase(dot);
+    root.erase(slash == 0 ? 1 : slash);
+  }
+  return withFolder(theSettings().SOURCEPATH, root);
+}
+
+void recordRecentProject(const std::string& path) {
+  Settings stored;
+  if (!stored.readConfiguration().clean()) return;
+  TokenString recent;
+  recent.append(path);
+  for (int i = 0; i < stored.RECENT_PROJECTS.count() && recent.count() < maxRecentProjects; ++i) {
+    std::string known = stored.RECENT_PROJECTS.get(i);
+    if (known != path) recent.append(known);
+  }
+  stored.RECENT_PROJECTS = recent;
+  stored.saveConfiguration();
+}

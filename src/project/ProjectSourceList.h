@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "util/StringableM.h"
+
+class JavaSourcefile;
+class ProjectContext;
+
+// The source files of a project, in their order, as PROJECT_SOURCES stores them: the names
+// alone, each file lying in the project folder.
+class ProjectSourceList : public StringableM {
+ public:
+  explicit ProjectSourceList(const ProjectContext& project);
+  ~ProjectSourceList() override;
+
+  std::string toString() const override;
+  // Replaces the list with the files named in the text that can be opened. A malformed text
+  // leaves the list empty and says so; missing files are dropped and counted in one message.
+  void fromString(const std::string& text) override;
+
+  const std::vector<std::unique_ptr<JavaSourcefile>>& files() const { return files_; }
+  bool empty() const { return files_.empty(); }
+
+  static constexpr const char* invalidDataMessage = "Can't open project files:\nInvalid project context data";
+  static constexpr const char* missingFilesMessage = " source files belonging to the project could not be opened.";
+
+ private:
+  const ProjectContext& project_;
+  std::vector<std::unique_ptr<JavaSourcefile>> files_;
+};
