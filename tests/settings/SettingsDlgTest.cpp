@@ -16,6 +16,7 @@
 #include "platform/sys/Environment.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/JavaPageIds.h"
 #include "resources/templates/JavacPageIds.h"
@@ -315,6 +316,21 @@ TEST_F(SettingsDialog, OkTriesChangedOptionsWithTheToolsOfTheToolsFolder) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_NE(asked[0].find("error: invalid flag: -Xswitchcheck"), std::string::npos) << asked[0];
   EXPECT_EQ(theSettings().JAVAC_XSWITCHCHECK, 1);
+}
+
+TEST_F(SettingsDialog, TheTitleNamesTheOpenProject) {
+  std::string shown;
+  auto caption = [&](SettingsDlg& dialog) {
+    shown = dialog.caption();
+    dialog.clickButton(ui::IdCancel);
+  };
+  runSettings(script, 0, caption);
+  EXPECT_EQ(shown, "Orvane settings");
+  theSettings().setCurrentProject(
+      std::make_unique<ProjectContext>((folder / "Demo.jdp").string(), ProjectContext::Create));
+  runSettings(script, 0, caption);
+  theSettings().setCurrentProject(nullptr);
+  EXPECT_EQ(shown, "Orvane settings for project Demo");
 }
 
 TEST_F(SettingsDialog, HelpOpensTheGuideAtTheAnchorOfThePageShown) {
