@@ -4,6 +4,7 @@
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "resources/strings/PlatformWording.h"
+#include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
@@ -29,7 +30,7 @@ void requireToolsFolder(const Settings& settings) {
 Compiler::Compiler(std::optional<std::string> classpath)
     : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)) {
   Settings& settings = theSettings();
-  if (settings.JAVA_PATH.empty()) settings.runDialog(0);
+  if (settings.JAVA_PATH.empty()) settings.runDialog(tpl::settingsDialog::jdkToolsPageIndex);
   requireToolsFolder(settings);
   // The dialog may have changed the tools folder.
   const std::string javac = JdkTool::path(settings.JAVA_PATH, JdkTool::Javac);
@@ -37,8 +38,7 @@ Compiler::Compiler(std::optional<std::string> classpath)
   try {
     Orvanefile check(javac, Orvanefile::Read);
   } catch (const Orvanefile::FileNotOpenE& error) {
-    throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() +
-                                       "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?",
+    throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() + JdkTool::accessHint,
                                    javac);
   }
   for (const std::string& entry : argumentList(settings, classpath)) runner_.addArgument(entry);

@@ -5,6 +5,8 @@
 class JdkTool {
  public:
   enum Kind { Javac, Java, Javaw, Jdb, Jar, Javadoc, Appletviewer };
+  // The end of the message on a tool that cannot be opened, after the tool and the error text.
+  static constexpr const char* accessHint = "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?";
 
   // The tool's file name on this platform ("javaw" is "java").
   static const char* fileName(Kind kind);

@@ -8,6 +8,7 @@
 #include "platform/process/ChildSetup.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/ProgramPath.h"
+#include "platform/sys/Executable.h"
 
 namespace proc {
 
@@ -53,11 +54,17 @@ bool DetachedStart::spawn(std::string file, std::vector<std::string> argv, const
 
 bool DetachedStart::isThisProgram(const std::string& file) {
   gchar* found = file.find('/') == std::string::npos ? g_find_program_in_path(file.c_str()) : g_strdup(file.c_str());
-  struct stat target, self;
-  bool same = found && stat(found, &target) == 0 && stat("/proc/self/exe", &self) == 0 &&
-              target.st_dev == self.st_dev && target.st_ino == self.st_ino;
+  struct stat target;
+  bool exists = found && stat(found, &target) == 0;
   g_free(found);
-  return same;
+  if (!exists) return false;
+  // The launcher of a test build is Orvane too, and takes the launcher text as one argument.
+  for (const std::string& self : {std::string("/proc/self/exe"), sys::launcherPath()}) {
+    struct stat program;
+    if (stat(self.c_str(), &program) == 0 && target.st_dev == program.st_dev && target.st_ino == program.st_ino)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace proc

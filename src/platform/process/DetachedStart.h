@@ -13,8 +13,9 @@ class DetachedStart {
   // current folder). `argv` (its first entry by convention the program's own name) is joined
   // with blanks into one command line, as the Windows run-time library does. For any other
   // program that line is split again (CommandLine::split) into the child's argv, argument 0
-  // included. When the program is this executable itself, the child gets the argument-0 word and
-  // the rest of the line as one argument (none when the rest is empty), which it reads verbatim.
+  // included. When the program is this executable itself (or sys::launcherPath), the child gets
+  // the argument-0 word and the rest of the line as one argument (none when the rest is empty),
+  // which it reads verbatim.
   // The child runs in `folder` (empty: ours) with default signal dispositions. False on failure,
   // with `error` set.
   static bool start(const std::string& program, const std::vector<std::string>& argv, const std::string& folder,

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "resources/templates/SettingsDialogIds.h"
+#include "settings/Settings.h"
+#include "support/TestEnv.h"
+#include "tools/FileForSubprocess.h"
+#include "tools/JdkTool.h"
+#include "tools/Subprocess.h"
+#include "tools/ToolPanel.h"
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+using Kind = ui::testing::Record::Kind;
+using Records = std::vector<ui::testing::Record>;
+
+namespace {
+
+// Sets an environment variable while it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
+  ~ScopedVariable() { unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+};
+
+std::string recordRun() { return testenv::sourceDir() + "/tests/fixtures/batch/record-run"; }
+std::string appletJdk() { return testenv::sourceDir() + "/tests/fixtures/applet-jdk/"; }
+
+class ToolPanelTest : public ::testing::Test {
+ protected:
+  ToolPanelTest() {
+    theSettings().resetAll();
+    folder = testenv::freshFolder("tools");
+  }
+  ~ToolPanelTest() override { theSettings().resetAll(); }
+
+  // The head of every java launcher command for /w/a b/Hello.class with the tools in /jdk/bin/.
+  static Words head(const std::string& tool, bool debug) {
+    Words words{"Orvane", "\\/DEFAULTDIR=/w/a b/\\/", "\\/EXEFILE=/jdk/bin/" + tool + "\\/", "\\/TITLE=Hello\\/",
+                "\\/CFG=" + theSettings().configurationFile() + "\\/"};
+    if (debug) words.push_back("\\/JDEBUG\\/");
+    words.push_back("\\/RUN=");
+    return words;
+  }
+  static Words joined(Words first, const Words& rest) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+  }
+
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  fs::path folder;
+};
+
+TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
+  struct Case {
+    const char* what;
+    void (*set)(Settings&);
+    JdkTool::Kind tool;
+    bool debug;
+    const char* extraOption;
+    std::optional<std::string> classpath, sourcepath;
+    Words expected;
+  } cases[] = {
+      // The defaults: CLASSPATH is never taken from the environment, so "." stands for it.
+      {"java with the defaults", [](Settings&) {}, JdkTool::Java, false, "", {}, {},
+       joined(head("java", false), {"-classpath .", "Hello"})},
+      {"CLASSPATH from the environment", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; }, JdkTool::Java, false, "", {},
+       {}, joined(head("java", false), {"Hello"})},
+      {"assertion lists and -verbose in their places",
+       [](Settings& s) {
+         s.JAVA_ASSERTENABLE = "com.acme..., Util.class;Main";
+         s.JAVA_ASSERTDISABLE = "Old";
+         s.JAVA_SYSTEMASSERTENABLE = 1;
+         s.JAVA_XMX = "512m";
+       },
+       JdkTool::Java, false, "-verbose", {}, {},
+       joined(head("java", false), {"-classpath .", "-Xmx512m", "-ea:com.acme... -ea:Util -ea:Main ", "-da:Old ",
+                                    "-enablesystemassertions", "-verbose", "Hello"})},
+      // jdb gets no assertion options; -launch goes just before the class name.
+      {"jdb with -launch",
+       [](Settings& s) {
+         s.JAVA_ASSERTENABLE = "a";
+         s.JAVA_SYSTEMASSERTDISABLE = 1;
+       },
+       JdkTool::Jdb, true, "-launch", {}, {}, joined(head("jdb", true), {"-classpath .", "-launch", "Hello"})},
+      // A project's paths replace the settings' class path and are one word each.
+      {"the project's paths", [](Settings& s) { s.CLASSPATH = "/ignored"; }, JdkTool::Jdb, true, "",
+       "/p/a b/classes:/p/lib.jar", "/p/a b/src",
+       joined(head("jdb", true), {"-classpath \"/p/a b/classes:/p/lib.jar\"", "-sourcepath \"/p/a b/src\"", "Hello"})},
+  };
+  for (const Case& c : cases) {
+    theSettings().resetAll();
+    theSettings().JAVA_PATH = "/jdk/bin/";
+    c.set(theSettings());
+    FileForSubprocess entry("/w/a b/Hello.class");
+    EXPECT_EQ(ToolPanel::javaLauncherEntries(entry, c.tool, c.debug, c.extraOption, c.classpath, c.sourcepath),
+              c.expected)
+        << c.what;
+  }
+}
+
+TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  theSettings().APPLETV_ENCODING = "UTF8";
+  FileForSubprocess html("/w/a b/Hello page.html");
+  EXPECT_EQ(ToolPanel::appletviewerEntries(html, false), (Words{"appletviewer", "-encoding UTF8", "\"Hello page.html\""}));
+  theSettings().APPLETV_J_OPTION = "-J-Xmx64m";
+  EXPECT_EQ(ToolPanel::appletviewerEntries(html, true),
+            (Words{"Orvane", "\\/DEFAULTDIR=/w/a b/\\/", "\\/EXEFILE=/jdk/bin/appletviewer\\/",
+                   "\\/TITLE=Hello page\\/", "\\/CFG=" + theSettings().configurationFile() + "\\/", "\\/JDEBUG\\/",
+                   "\\/RUN=", "-debug", "-encoding UTF8", "-J-Xmx64m", "\"Hello page.html\""}));
+}
+
+TEST_F(ToolPanelTest, NothingStartsWithoutTheTool) {
+  ToolPanel panel;
+  FileForSubprocess entry((folder / "Hello.class").string());
+  const std::string hint = JdkTool::accessHint;
+  struct Case {
+    const char* what;
+    std::string javaPath;
+    void (*start)(ToolPanel&, const FileForSubprocess&);
+    std::string message;
+  } cases[] = {
+      {"no tools folder", "", [](ToolPanel& p, const FileForSubprocess& e) { p.runJava(e); },
+       "No path to javac and other tools available from settings"},
+      {"no java", "/no/jdk/", [](ToolPanel& p, const FileForSubprocess& e) { p.runJava(e); },
+       "Can't access the JDK tool /no/jdk/java\nNo such file or directory" + hint},
+      {"no jdb", "/no/jdk/", [](ToolPanel& p, const FileForSubprocess& e) { p.runJdb(e); },
+       "Can't access the JDK tool /no/jdk/jdb\nNo such file or directory" + hint},
+      // Current JDKs have no appletviewer.
+      {"no appletviewer", JdkTool::installedToolsFolder(),
+       [](ToolPanel& p, const FileForSubprocess& e) { p.runAppletviewer(e, false); },
+       "Can't access the JDK tool " + JdkTool::installedToolsFolder() + "appletviewer\nNo such file or directory" +
+           hint},
+  };
+  const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
+  const ScopedVariable record("ORVANE_TEST_RECORD", (folder / "started").string());
+  for (const Case& c : cases) {
+    script->clear();
+    theSettings().JAVA_PATH = c.javaPath;
+    Records expected{{Kind::Message, c.message}};
+    // Without a tools folder the settings dialog comes first; the user cancels it.
+    if (c.javaPath.empty()) {
+      script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
+      expected.insert(expected.begin(), {Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)});
+    }
+    c.start(panel, entry);
+    EXPECT_EQ(script->records(), expected) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(folder / "started"));
+}
+
+// The launcher gets the entries and the user's program arguments as one argument, in the class
+// file's folder.
+TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
+  fs::create_directories(folder / "a b");
+  FileForSubprocess entry((folder / "a b" / "Hello.class").string());
+  entry.appendArgument("one \"two three\"");
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  theSettings().JAVA_VERBOSE = 1;
+  const fs::path started = folder / "started";
+  const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
+  const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
+  ToolPanel().runJava(entry);
+  ASSERT_TRUE(standin::waitForFile(started));
+  Words entries = ToolPanel::javaLauncherEntries(entry, JdkTool::Java, false, "-verbose", {}, {});
+  entries.erase(entries.begin());
+  entries.push_back("one \"two three\"");
+  EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(entries)}));
+  EXPECT_TRUE(script->records().empty());
+}
+
+// Without debugging, appletviewer is a batch run in the HTML file's folder.
+TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
+  const fs::path html = folder / "Hello page.html", ran = folder / "ran";
+  testenv::writeFile(html, "<applet code=Hello.class></applet>\n");
+  theSettings().JAVA_PATH = appletJdk();
+  theSettings().APPLETV_ENCODING = "UTF8";
+  const ScopedVariable record("ORVANE_TEST_RECORD", ran.string());
+  ToolPanel().runAppletviewer(FileForSubprocess(html.string()), false);
+  // The batch run has ended when the call returns.
+  EXPECT_EQ(standin::lines(ran), (Words{folder.string(), "-encoding", "UTF8", "Hello page.html"}));
+  EXPECT_TRUE(script->records().empty());
+}
+
+}  // namespace
