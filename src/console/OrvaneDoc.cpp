@@ -67,6 +67,7 @@ void OrvaneDoc::endLine(bool continues) {
     writeText(recording_->stream(), lines_.back());
     if (!continues) std::fputc('\n', recording_->stream());
   }
+  ++completedLines_;
   startLine();
   lines_.back().continuation_ = continues;
   caret_ = 0;

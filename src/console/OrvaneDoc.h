@@ -87,6 +87,8 @@ class OrvaneDoc {
   std::string typedInput() const;
 
   const std::deque<Line>& lines() const { return lines_; }
+  // The lines completed since the document began, those dropped included.
+  long long completedLines() const { return completedLines_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }
   int widestLine() const { return widestLine_; }
   // The widest line in cells.
@@ -123,6 +125,7 @@ class OrvaneDoc {
   int widestCells_ = 0;
   int caret_ = 0;
   bool linesDropped_ = false;
+  long long completedLines_ = 0;
   std::unique_ptr<Orvanefile> recording_;
   std::string recordingFileName_;
   std::mutex lock_;

@@ -1,6 +1,7 @@
 #include "console/OrvaneView.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -82,6 +83,21 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
     if (bellPending.exchange(false)) ui::beep(ui::BeepKind::Information);
     int first = dirtyFrom.exchange(INT_MAX);
     if (widget) widget->scrollIntoView(first == INT_MAX ? 0 : first);
+    if (ui::consoleLinesWanted()) noteCompletedLines();
+  }
+
+  // Tells the interface the lines completed since the last refresh that the store still holds.
+  void noteCompletedLines() {
+    std::vector<std::string> texts;
+    {
+      std::lock_guard<std::mutex> lock(doc.lock());
+      const long long completed = doc.completedLines();
+      const int held = doc.lineCount() - 1;
+      const int fresh = static_cast<int>(std::min<long long>(completed - notedLines, held));
+      for (int index = held - fresh; index < held; ++index) texts.push_back(doc.lines()[index].text());
+      notedLines = completed;
+    }
+    for (const std::string& text : texts) ui::noteConsoleLine(text);
   }
 
   void handleEvents() {
@@ -184,6 +200,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
   Run run;
   std::function<void(int, int)> functionKeys;
   std::string recordingPath;
+  // Completed lines told to an interface that wants them (consoleLinesWanted).
+  long long notedLines = 0;
   // What the run's threads report; the calls go before the run so that they outlive its threads.
   std::atomic<int> dirtyFrom{INT_MAX};
   std::atomic<bool> bellPending{false};

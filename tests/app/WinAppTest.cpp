@@ -34,6 +34,7 @@ fs::path emptyScript(const fs::path& folder) {
   return script;
 }
 
+// The records of the program's questions and ends; the console's lines are left out.
 Texts recordsOf(const fs::path& script) {
   Texts records;
   std::string text = testenv::readFile(script), line;
@@ -41,7 +42,7 @@ Texts recordsOf(const fs::path& script) {
     if (c != '\n') {
       line += c;
     } else {
-      if (line.rfind("@", 0) == 0) records.push_back(line);
+      if (line.rfind("@", 0) == 0 && line.rfind("@console ", 0) != 0) records.push_back(line);
       line.clear();
     }
   }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -36,6 +39,31 @@ class ScopedVariable {
 
 std::string recordRun() { return testenv::sourceDir() + "/tests/fixtures/batch/record-run"; }
 std::string appletJdk() { return testenv::sourceDir() + "/tests/fixtures/applet-jdk/"; }
+
+// The launcher processes of the program whose scripted interface writes into `script`.
+std::vector<pid_t> launchersWith(const fs::path& script) {
+  const std::string variable = "ORVANE_UI_SCRIPT=" + script.string();
+  std::vector<pid_t> pids;
+  for (const auto& process : fs::directory_iterator("/proc")) {
+    const std::string name = process.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code error;
+    if (fs::read_symlink(process.path() / "exe", error) != fs::path(testenv::binaryDir()) / "orvane") continue;
+    const std::string environment = testenv::readFile(process.path() / "environ");
+    if (environment.find(variable + '\0') != std::string::npos) pids.push_back(std::stoi(name));
+  }
+  return pids;
+}
+
+// Waits until the script holds the record; false when it has not after 60 seconds.
+bool waitForRecord(const fs::path& script, const std::string& record) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (testenv::readFile(script).find("\n" + record + "\n") == std::string::npos) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
 
 class ToolPanelTest : public ::testing::Test {
  protected:
@@ -193,6 +221,46 @@ TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
   // The batch run has ended when the call returns.
   EXPECT_EQ(standin::lines(ran), (Words{folder.string(), "-encoding", "UTF8", "Hello page.html"}));
   EXPECT_TRUE(script->records().empty());
+}
+
+// A second Orvane process runs the tool in its console; the test ends it as closing would.
+class LauncherRunTest : public ToolPanelTest {
+ protected:
+  LauncherRunTest() : script(folder / "script") {
+    testenv::writeFile(script, "# no answers\n");
+    testenv::writeFile(folder / "Hello.java",
+                       "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
+    theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+    EXPECT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", folder.string(),
+                            (folder / "Hello.java").string()}),
+              0);
+    // The launcher reads the configuration in use.
+    theSettings().saveConfiguration();
+  }
+
+  void endLauncher() {
+    const std::vector<pid_t> launchers = launchersWith(script);
+    ASSERT_EQ(launchers.size(), 1u);
+    kill(launchers.front(), SIGTERM);
+    EXPECT_TRUE(waitForRecord(script, "@end " + std::to_string(128 + SIGTERM)));
+  }
+
+  const fs::path script;
+  const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
+  const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", script.string()};
+};
+
+TEST_F(LauncherRunTest, JavaShowsTheProgramsOutput) {
+  ToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()));
+  EXPECT_TRUE(waitForRecord(script, "@console Hello"));
+  endLauncher();
+}
+
+TEST_F(LauncherRunTest, JdbShowsItsPrompt) {
+  theSettings().JDB_LAUNCH = 1;
+  ToolPanel().runJdb(FileForSubprocess((folder / "Hello.class").string()));
+  EXPECT_TRUE(waitForRecord(script, "@console > "));
+  endLauncher();
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ std::vector<std::string> fileDialog(const FileDialogOptions& options) {
 std::string browseForFolder(const std::string& root) { return currentInterface().chooseFolder(root); }
 void beep(BeepKind kind) { currentInterface().beep(kind); }
 
+bool consoleLinesWanted() { return currentInterface().wantsConsoleLines(); }
+void noteConsoleLine(const std::string& text) { currentInterface().consoleLine(text); }
+
 void endProcess(int code) { currentInterface().endProcess(code); }
 
 void noteEndRequested(int code) {

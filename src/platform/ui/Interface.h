@@ -43,6 +43,10 @@ class Interface {
   virtual void progressShown(BatchWait&) {}
   // The program ends with this exit code.
   virtual void endProcess(int code) = 0;
+  // Whether the console is to tell each line it completes (consoleLine); only the interface of
+  // a child that a test started wants them.
+  virtual bool wantsConsoleLines() const { return false; }
+  virtual void consoleLine(const std::string&) {}
 };
 
 // Replaces the interface in use and returns the one it replaces (null: the Qt one is used).
@@ -58,6 +62,9 @@ std::vector<std::string> fileDialog(const FileDialogOptions& options);
 std::string browseForFolder(const std::string& root);
 // The desktop's event sound "dialog-information" or "dialog-warning"; the bell when none plays.
 void beep(BeepKind kind);
+// The console's completed lines, for the interface that wants them.
+bool consoleLinesWanted();
+void noteConsoleLine(const std::string& text);
 // Ends the program: every running event loop returns (modal dialogs end as cancelled), no new
 // one starts, and Application::run returns `code`, so that main returns and destructors run.
 // Nothing else ends the process. The scripted interface only records the call.

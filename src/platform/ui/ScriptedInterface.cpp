@@ -31,6 +31,8 @@ const char* kindName(Record::Kind kind) {
       return "unanswered";
     case Record::Kind::Progress:
       return "progress";
+    case Record::Kind::Console:
+      return "console";
   }
   return "?";
 }
@@ -159,6 +161,8 @@ void ScriptedInterface::endProcess(int code) {
     QCoreApplication::exit(code);
   }
 }
+
+void ScriptedInterface::consoleLine(const std::string& text) { record(Record::Kind::Console, text); }
 
 ScriptedUi::ScriptedUi() {
   auto script = std::make_unique<ScriptedInterface>();

@@ -12,10 +12,10 @@ namespace ui::testing {
 
 // What the scripted interface was asked, in order.
 struct Record {
-  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered, Progress };
+  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered, Progress, Console };
   Kind kind;
   std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code,
-                     // what a progress window shows
+                     // what a progress window shows, a console line
   bool operator==(const Record&) const = default;
 };
 
@@ -50,7 +50,8 @@ class ScriptedInterface : public Interface {
   std::vector<std::string> unanswered() const { return texts(Record::Kind::Unanswered); }
   const std::vector<FileDialogOptions>& fileRequests() const { return fileRequests_; }
   void clear();
-  // Also appends each record as a line "@kind text" to this file.
+  // Also appends each record as a line "@kind text" to this file; the console's lines are then
+  // recorded too ("@console TEXT").
   void writeRecordsTo(const std::string& path);
   // endProcess also ends the program, as in a child process that a test started.
   void setEndsProcess(bool ends) { endsProcess_ = ends; }
@@ -65,6 +66,8 @@ class ScriptedInterface : public Interface {
   void modalStarting(Dialog& dialog) override;
   void progressShown(BatchWait& wait) override;
   void endProcess(int code) override;
+  bool wantsConsoleLines() const override { return recordFile_ != nullptr; }
+  void consoleLine(const std::string& text) override;
 
  private:
   struct Answer {

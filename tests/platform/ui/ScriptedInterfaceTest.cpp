@@ -173,4 +173,17 @@ TEST(ScriptedInterface, EscapesLineBreaksInRecordFiles) {
   EXPECT_EQ(testenv::readFile(file), "@message Tip:\\nquote \\\\ names\n");
 }
 
+// Only a child that writes its records wants the console's lines: the records of a test in
+// its own process stay free of them.
+TEST(ScriptedInterface, RecordsConsoleLinesOnlyIntoARecordFile) {
+  auto file = testenv::freshFolder("records") / "records";
+  ui::testing::ScriptedUi script;
+  EXPECT_FALSE(ui::consoleLinesWanted());
+  script->writeRecordsTo(file.string());
+  ASSERT_TRUE(ui::consoleLinesWanted());
+  ui::noteConsoleLine("Hello");
+  ui::noteConsoleLine("");
+  EXPECT_EQ(testenv::readFile(file), "@console Hello\n@console \n");
+}
+
 }  // namespace
