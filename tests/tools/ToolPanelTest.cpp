@@ -10,6 +10,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
@@ -71,7 +72,10 @@ class ToolPanelTest : public ::testing::Test {
     theSettings().resetAll();
     folder = testenv::freshFolder("tools");
   }
-  ~ToolPanelTest() override { theSettings().resetAll(); }
+  ~ToolPanelTest() override {
+    theSettings().setCurrentProject(nullptr);
+    theSettings().resetAll();
+  }
 
   // The head of every java launcher command for /w/a b/Hello.class with the tools in /jdk/bin/.
   static Words head(const std::string& tool, bool debug) {
@@ -190,24 +194,54 @@ TEST_F(ToolPanelTest, NothingStartsWithoutTheTool) {
   EXPECT_FALSE(fs::exists(folder / "started"));
 }
 
-// The launcher gets the entries and the user's program arguments as one argument, in the class
-// file's folder.
+// The launcher gets the entries and the user's program arguments as one argument, in the
+// folder of the class or HTML file.
 TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
   fs::create_directories(folder / "a b");
   FileForSubprocess entry((folder / "a b" / "Hello.class").string());
   entry.appendArgument("one \"two three\"");
-  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  FileForSubprocess html((folder / "a b" / "Hello.html").string());
+  // The tools are only checked: the launcher stands in for the second process.
+  fs::create_directories(folder / "jdk");
+  theSettings().JAVA_PATH = (folder / "jdk").string() + "/";
+  for (const char* tool : {"java", "jdb", "appletviewer"}) testenv::writeFile(folder / "jdk" / tool, "");
+  struct Case {
+    const char* what;
+    void (*start)(ToolPanel&, const FileForSubprocess&, const FileForSubprocess&);
+    Words entries;
+  } cases[] = {
+      {"java, verbose", [](ToolPanel& p, const FileForSubprocess& e, const FileForSubprocess&) { p.runJava(e); },
+       ToolPanel::javaLauncherEntries(entry, JdkTool::Java, false, "-verbose", {}, {})},
+      {"jdb", [](ToolPanel& p, const FileForSubprocess& e, const FileForSubprocess&) { p.runJdb(e, "/c", "/s"); },
+       ToolPanel::javaLauncherEntries(entry, JdkTool::Jdb, true, "", "/c", "/s")},
+      {"appletviewer -debug",
+       [](ToolPanel& p, const FileForSubprocess&, const FileForSubprocess& h) { p.runAppletviewer(h, true); },
+       ToolPanel::appletviewerEntries(html, true)},
+  };
+  // -verbose is java's alone.
   theSettings().JAVA_VERBOSE = 1;
-  const fs::path started = folder / "started";
+  theSettings().JDB_LAUNCH = 0;
   const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
-  const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
-  ToolPanel().runJava(entry);
-  ASSERT_TRUE(standin::waitForFile(started));
-  Words entries = ToolPanel::javaLauncherEntries(entry, JdkTool::Java, false, "-verbose", {}, {});
-  entries.erase(entries.begin());
-  entries.push_back("one \"two three\"");
-  EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(entries)}));
+  ToolPanel panel;
+  for (Case& c : cases) {
+    const fs::path started = folder / (std::string(c.what) + ".started");
+    const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
+    c.start(panel, entry, html);
+    ASSERT_TRUE(standin::waitForFile(started)) << c.what;
+    c.entries.erase(c.entries.begin());
+    if (c.entries.back() == "Hello") c.entries.push_back("one \"two three\"");
+    EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(c.entries)})) << c.what;
+  }
   EXPECT_TRUE(script->records().empty());
+}
+
+// While a project is open, the launcher reads the project file.
+TEST_F(ToolPanelTest, TheLauncherReadsTheOpenProject) {
+  const std::string project = (folder / "my project.jdp").string();
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(project, ProjectContext::Create));
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  EXPECT_EQ(ToolPanel::javaLauncherEntries(FileForSubprocess("/w/Hello.class"), JdkTool::Java, false, "", {}, {})[4],
+            "\\/CFG=" + project + "\\/");
 }
 
 // Without debugging, appletviewer is a batch run in the HTML file's folder.
