@@ -8,12 +8,13 @@
 
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
-#include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
+#include "support/FakeJdk.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
+#include "support/ToolsFolderCase.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
@@ -26,17 +27,7 @@ using Records = std::vector<ui::testing::Record>;
 
 namespace {
 
-// Sets an environment variable while it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-  ~ScopedVariable() { unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-};
+using testenv::ScopedVariable;
 
 std::string recordRun() { return testenv::sourceDir() + "/tests/fixtures/batch/record-run"; }
 std::string appletJdk() { return testenv::sourceDir() + "/tests/fixtures/applet-jdk/"; }
@@ -180,14 +171,7 @@ TEST_F(ToolPanelTest, NothingStartsWithoutTheTool) {
   const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
   const ScopedVariable record("ORVANE_TEST_RECORD", (folder / "started").string());
   for (const Case& c : cases) {
-    script->clear();
-    theSettings().JAVA_PATH = c.javaPath;
-    Records expected{{Kind::Message, c.message}};
-    // Without a tools folder the settings dialog comes first; the user cancels it.
-    if (c.javaPath.empty()) {
-      script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
-      expected.insert(expected.begin(), {Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)});
-    }
+    const Records expected = testenv::toolsFolderCase(*script, c.javaPath, c.message);
     c.start(panel, entry);
     EXPECT_EQ(script->records(), expected) << c.what;
   }
@@ -202,9 +186,7 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
   entry.appendArgument("one \"two three\"");
   FileForSubprocess html((folder / "a b" / "Hello.html").string());
   // The tools are only checked: the launcher stands in for the second process.
-  fs::create_directories(folder / "jdk");
-  theSettings().JAVA_PATH = (folder / "jdk").string() + "/";
-  for (const char* tool : {"java", "jdb", "appletviewer"}) testenv::writeFile(folder / "jdk" / tool, "");
+  theSettings().JAVA_PATH = testenv::fakeTools(folder / "jdk", {"java", "jdb", "appletviewer"});
   struct Case {
     const char* what;
     void (*start)(ToolPanel&, const FileForSubprocess&, const FileForSubprocess&);

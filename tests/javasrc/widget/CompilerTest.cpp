@@ -16,9 +16,9 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"
-#include "resources/templates/SettingsDialogIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
+#include "support/ToolsFolderCase.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
@@ -203,14 +203,7 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
        "No such file or directory\nCan't process file " + (folder / "Gone.java").string()},
   };
   for (const Case& c : cases) {
-    script->clear();
-    theSettings().JAVA_PATH = c.javaPath;
-    Records expected{{Kind::Message, c.message}};
-    // Without a tools folder the settings dialog comes first; the user cancels it.
-    if (c.javaPath.empty()) {
-      script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
-      expected.insert(expected.begin(), {Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)});
-    }
+    const Records expected = testenv::toolsFolderCase(*script, c.javaPath, c.message);
     compileAndReport(c.source);
     EXPECT_EQ(script->records(), expected) << c.what;
   }
