@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/WinApp.h"
@@ -47,14 +48,19 @@ std::vector<pid_t> launchersWith(const fs::path& script) {
   return pids;
 }
 
-// Waits until the script holds the record; false when it has not after 60 seconds.
-bool waitForRecord(const fs::path& script, const std::string& record) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (testenv::readFile(script).find("\n" + record + "\n") == std::string::npos) {
+// Waits until a record of the script passes the test; false when none has after 20 seconds.
+bool waitForRecord(const fs::path& script, const std::function<bool(const std::string&)>& test) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    for (const std::string& record : standin::lines(script))
+      if (test(record)) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return true;
+}
+
+bool waitForRecord(const fs::path& script, const std::string& record) {
+  return waitForRecord(script, [&record](const std::string& line) { return line == record; });
 }
 
 class ToolPanelTest : public ::testing::Test {
@@ -242,12 +248,12 @@ TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
 // A second Orvane process runs the tool in its console; the test ends it as closing would.
 class LauncherRunTest : public ToolPanelTest {
  protected:
-  LauncherRunTest() : script(folder / "script") {
+  LauncherRunTest() : script(folder / "script"), classes(folder / "a b") {
     testenv::writeFile(script, "# no answers\n");
     testenv::writeFile(folder / "Hello.java",
                        "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
     theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
-    EXPECT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", folder.string(),
+    EXPECT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", classes.string(),
                             (folder / "Hello.java").string()}),
               0);
     // The launcher reads the configuration in use.
@@ -262,20 +268,27 @@ class LauncherRunTest : public ToolPanelTest {
   }
 
   const fs::path script;
+  // The class folder has a blank, as a project's may.
+  const fs::path classes;
   const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
   const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", script.string()};
 };
 
+// The class path is the project's, with a blank: java finds the class only when it is one word.
 TEST_F(LauncherRunTest, JavaShowsTheProgramsOutput) {
-  ToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()));
-  EXPECT_TRUE(waitForRecord(script, "@console Hello"));
+  ToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
+  EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   endLauncher();
 }
 
 TEST_F(LauncherRunTest, JdbShowsItsPrompt) {
   theSettings().JDB_LAUNCH = 1;
-  ToolPanel().runJdb(FileForSubprocess((folder / "Hello.class").string()));
-  EXPECT_TRUE(waitForRecord(script, "@console > "));
+  ToolPanel().runJdb(FileForSubprocess((classes / "Hello.class").string()));
+  // jdb writes its prompt while its event thread reports the start, so it may stand in the middle
+  // of that line.
+  EXPECT_TRUE(waitForRecord(script, [](const std::string& record) {
+    return record.starts_with("@console ") && record.find("> ") != std::string::npos;
+  })) << testenv::readFile(script);
   endLauncher();
 }
 
