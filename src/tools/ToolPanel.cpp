@@ -8,6 +8,7 @@
 #include "tools/DetachedSubprocess.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
+#include "tools/Subprocess.h"
 
 namespace {
 
@@ -64,7 +65,11 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   const std::optional<std::string> tool = checkedTool(JdkTool::Appletviewer);
   if (!tool) return;
   const std::vector<std::string> entries = appletviewerEntries(html, debug);
-  if (debug) return startLauncher(entries, html);
+  if (debug) {
+    startLauncher(entries, html);
+    return;
+  }
+  // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
   if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
