@@ -48,9 +48,9 @@ inline constexpr const char* inStartmenuTip =
 // textEditorChoice above.
 inline constexpr const char* useTextEditorTip = "Use the desktop's text editor as the java source file editor";
 inline constexpr const char* someOtherEditorTip =
-    "Use a user-defined editor for java source file editing. You must provide a file specification for your "
-    "editor's program or jar file.";
-inline constexpr const char* editorTargetTip = "File specification for editor program or jar file";
+    "Use a user-defined editor for java source file editing. You must provide the path of your editor's program or "
+    "jar file.";
+inline constexpr const char* editorTargetTip = "Path of the editor program or jar file";
 inline constexpr const char* editorBrowseTip = "Locate editor program or jar file";
 inline constexpr const char* editorBrowseFilter = "programs and java archives|*;*.jar||";
 
@@ -65,5 +65,14 @@ namespace wording {
 
 inline constexpr const char* openAsZipTip =
     "After having run jar, open archive as zip archive, using an archive manager";
+
+// Where the Windows tooltips name a file by its full name, these name its path.
+inline constexpr const char* helpFileTip =
+    "Path of an alternate help file that the HELP link in the top and bottom navigation bars link to.";
+inline constexpr const char* stylesheetTip = "Path of an alternate HTML stylesheet file";
+inline constexpr const char* archiveTip = "Path of the archive file";
+inline constexpr const char* manifestFileTip = "Path of a file containing a user-supplied manifest";
+inline constexpr const char* cpFromEnvAlwaysTip =
+    "Disable the user's classpath definition and enable the environment variable.";
 
 }  // namespace wording

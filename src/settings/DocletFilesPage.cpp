@@ -17,11 +17,10 @@ namespace {
 const ToolTip toolTips[] = {
     {id::jdocDestination, "Folder where javadoc will store the output files"},
     {id::browseDestination, "Locate folder where you want javadoc to store the output files"},
-    {id::jdocHelpfile,
-     "Alternate help file specification that the HELP link in the top and bottom navigation bars link to."},
+    {id::jdocHelpfile, wording::helpFileTip},
     {id::browseHelpfile,
      "Locate an alternate help file that the HELP link in the top and bottom navigation bars link to."},
-    {id::jdocStylesheet, "Specification of an alternate HTML stylesheet file"},
+    {id::jdocStylesheet, wording::stylesheetTip},
     {id::browseStylesheet, "Locate an alternate HTML stylesheet file"},
     {id::jdocSubpackages,
      "Usage \"package1:package2:...\" to generate documentation from source files in the specified packages and "

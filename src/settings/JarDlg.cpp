@@ -27,7 +27,7 @@ namespace {
 const ToolTip toolTips[] = {
     {id::createArchive, "Create a new archive from scratch"},
     {id::updateArchive, "Open an existing archive and update it with the files specified below"},
-    {id::archive, "Archive file specification"},
+    {id::archive, wording::archiveTip},
     {id::baseFolder, "Folder from which files and subfolders are accessed"},
     {id::browseBaseFolder, "Locate folder from which files and subfolders are accessed"},
     {id::allFiles, "Recursively add all files and subfolders"},
@@ -38,7 +38,7 @@ const ToolTip toolTips[] = {
     {id::addAllSubfolders, "Add all subfolders of the basefolder"},
     {id::selectSubfolders, "Select one or more subfolders and append them to the list of input subfolders"},
     {id::clearSubfolders, "Clear the list of input subfolders"},
-    {id::manifestFile, "Specification of a file containing a user-supplied manifest"},
+    {id::manifestFile, wording::manifestFileTip},
     {id::browseManifest, "Locate a file containing a user-supplied manifest"},
     {id::mainClass, "Name of public static void main class for executable application packaged in a jar archive."},
     {id::classPath, "Class path for an executable application packaged in a jar archive."},

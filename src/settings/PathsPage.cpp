@@ -1,6 +1,7 @@
 #include "settings/PathsPage.h"
 
 #include "platform/sys/Environment.h"
+#include "resources/strings/PlatformWording.h"
 #include "resources/templates/PathsPageIds.h"
 #include "settings/PathField.h"
 
@@ -40,7 +41,7 @@ const ToolTip toolTips[] = {
      "Insert the current value of the CLASSPATH environment variable into the above classpath field"},
     {id::cpFromEnvNever,
      "If checked: Use classpath definition from this dialog. If there is no definition, use '.' instead."},
-    {id::cpFromEnvAlways, "Disable the user's classpath specification and enable the environment variable."},
+    {id::cpFromEnvAlways, wording::cpFromEnvAlwaysTip},
     {0, nullptr},
 };
 
