@@ -76,3 +76,12 @@ inline constexpr const char* cpFromEnvAlwaysTip =
     "Disable the user's classpath definition and enable the environment variable.";
 
 }  // namespace wording
+
+// The utilities page of the tool panels: the shortcut is a desktop entry.
+namespace wording {
+
+inline constexpr const char* shortcutButton = "Shortcut";
+inline constexpr const char* shortcutButtonTip =
+    "Create a desktop shortcut to a Java application on the desktop or in the desktop's applications menu";
+
+}  // namespace wording

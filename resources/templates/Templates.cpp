@@ -29,6 +29,12 @@ extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
 extern const ui::DialogTemplate samplePathsPageTemplate;
+extern const ui::DialogTemplate toolPageTemplate;
+extern const ui::DialogTemplate fileViewTemplate;
+extern const ui::DialogTemplate commandPanelVerticalTemplate;
+extern const ui::DialogTemplate commandPanelHorizontalTemplate;
+extern const ui::DialogTemplate commandPanelFlatTemplate;
+extern const ui::DialogTemplate mainPanelTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -60,6 +66,12 @@ const ui::DialogTemplate* const allTemplates[] = {
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,
     &samplePathsPageTemplate,
+    &toolPageTemplate,
+    &fileViewTemplate,
+    &commandPanelVerticalTemplate,
+    &commandPanelHorizontalTemplate,
+    &commandPanelFlatTemplate,
+    &mainPanelTemplate,
 };
 // clang-format on
 }  // namespace

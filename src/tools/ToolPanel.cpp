@@ -1,10 +1,14 @@
 #include "tools/ToolPanel.h"
 
+#include <algorithm>
+
 #include "platform/sys/Executable.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
+#include "resources/templates/ToolPanelIds.h"
 #include "settings/Settings.h"
+#include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
@@ -25,9 +29,7 @@ std::vector<std::string> launcherHead(const Filespec& file, const std::string& t
                                       bool debug) {
   const Settings& settings = theSettings();
   const std::string project = settings.projectFile();
-  std::vector<std::string> entries{"Orvane",
-                                   token("DEFAULTDIR", file.folder()),
-                                   token("EXEFILE", tool),
+  std::vector<std::string> entries{"Orvane", token("DEFAULTDIR", file.folder()), token("EXEFILE", tool),
                                    token("TITLE", title),
                                    token("CFG", project.empty() ? settings.configurationFile() : project)};
   if (debug) entries.push_back("\\/JDEBUG\\/");
@@ -44,9 +46,210 @@ void startLauncher(const std::vector<std::string>& entries, const FileForSubproc
 
 }  // namespace
 
+namespace {
+
+namespace pageId = tpl::toolPage;
+namespace panelId = tpl::toolPanel;
+namespace barId = tpl::commandPanel;
+
+const ToolTip utilitiesTips[] = {
+    {pageId::left, "Run the jar utility"},
+    {pageId::middle, "Run the javadoc utility"},
+    {pageId::right, wording::shortcutButtonTip},
+    {0, nullptr},
+};
+
+// Room left below and right of the controls in the main window.
+constexpr int windowMargin = 6;
+
+}  // namespace
+
+ToolPanel::ToolPanel(int dialogId, const ToolTip* toolTips, ui::Dialog* parent)
+    : TabbedDialog(dialogId, panelId::tabs, toolTips, nullptr, 0, parent) {
+  const PageRecord records[] = {
+      {pageId::applicationIndex, " Main program ", pageId::templateId, &pages_[pageId::applicationIndex]},
+      {pageId::appletIndex, "  Applet  ", pageId::templateId, &pages_[pageId::appletIndex]},
+      {pageId::utilitiesIndex, "  Utilities  ", pageId::templateId, &pages_[pageId::utilitiesIndex]},
+      {0, nullptr, 0, nullptr},
+  };
+  addPages(records);
+  for (auto& arrangement : arrangements_) arrangement = std::make_unique<ControlArrangement>();
+}
+
+ToolPanel::~ToolPanel() = default;
+
+int ToolPanel::layoutCode() {
+  const int code = theSettings().PANEL_LAYOUT.code();
+  return code == PanelLayout::Horizontal || code == PanelLayout::Flat ? code : PanelLayout::Vertical;
+}
+
+ui::Dialog* ToolPanel::initPanel() {
+  TabbedDialog::onInitDialog();
+  ToolPage& application = pages_[pageId::applicationIndex];
+  application.setItemText(pageId::middle, "jdb debug");
+  application.setItemText(pageId::right, "java");
+  ToolPage& applet = pages_[pageId::appletIndex];
+  applet.setItemText(pageId::middle, "appletdebug");
+  applet.setItemText(pageId::right, "appletviewer");
+  ToolPage& utilities = pages_[pageId::utilitiesIndex];
+  utilities.setItemText(pageId::left, "jar");
+  utilities.setItemText(pageId::middle, "javadoc");
+  utilities.setItemText(pageId::right, wording::shortcutButton);
+  // Desktop shortcuts are not made yet.
+  utilities.enableItem(pageId::right, false);
+  utilities.setToolTips(utilitiesTips);
+  for (CommandPanel& bar : bars_) bar.create(*this);
+  ui::Dialog& main = *parent();
+  buildArrangements(main);
+  title_ = main.caption();
+  return &main;
+}
+
+void ToolPanel::addEverywhere(const Placement& placement) {
+  for (auto& arrangement : arrangements_) arrangement->add(placement);
+}
+
+void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
+  for (int button : {pageId::left, pageId::middle, pageId::right})
+    addEverywhere(Placement::current(page, button, Placement::Keep));
+  addEverywhere(Placement::current(page, 0, Placement::Keep));
+  addEverywhere(Placement::current(page, pageId::field, field));
+  ControlArrangement& flat = arrangement(PanelLayout::Flat);
+  const ui::Rect right = page.itemRect(pageId::right);
+  Placement& flatField = *flat.find(page, pageId::field);
+  flatField.moveTo(right.right + 4, right.top + (right.height() - flatField.rect.height()) / 2);
+  flat.find(page)->setSize(flatField.rect.right + 4, right.bottom + 4);
+}
+
+void ToolPanel::buildArrangements(ui::Dialog& main) {
+  for (auto& arrangement : arrangements_) arrangement->add(Placement::current(main, 0, Placement::Keep));
+  addPagePlacements(pages_[pageId::applicationIndex], Placement::Show);
+  addPagePlacements(pages_[pageId::utilitiesIndex], Placement::Hide);
+  addEverywhere(Placement::current(*this, panelId::sourceGroup, Placement::Keep));
+  addEverywhere(Placement::current(*this, panelId::placeholder,
+                                   isItemVisible(panelId::placeholder) ? Placement::Show : Placement::Hide));
+  for (int code : {PanelLayout::Vertical, PanelLayout::Flat, PanelLayout::Horizontal})
+    for (int shown = 0; shown < 3; ++shown)
+      arrangement(code).add(Placement::current(bars_[shown], 0, shown == code ? Placement::Show : Placement::Hide));
+
+  // The tab control reaches 4 pixels below the application page's field.
+  ToolPage& application = pages_[pageId::applicationIndex];
+  Placement tabs = Placement::current(*this, panelId::tabs, Placement::Keep);
+  tabs.setSize(tabs.rect.width(), application.windowRect().top + application.itemRect(pageId::field).bottom + 4);
+  const ui::Rect group = itemRect(panelId::sourceGroup);
+
+  ControlArrangement& vertical = arrangement(PanelLayout::Vertical);
+  vertical.add(tabs);
+  Placement& verticalBar = *vertical.find(bars_[PanelLayout::Vertical]);
+  verticalBar.moveTo(tabs.rect.left, tabs.rect.bottom + 8);
+  vertical.find(main)->setSize(std::max({tabs.rect.right, group.right, verticalBar.rect.right}) + windowMargin,
+                               verticalBar.rect.bottom + windowMargin);
+
+  ControlArrangement& horizontal = arrangement(PanelLayout::Horizontal);
+  const ui::Rect placeholder = itemRect(panelId::placeholder);
+  Placement beside = tabs;
+  beside.moveTo(placeholder.right + 4, placeholder.top);
+  horizontal.add(beside);
+  Placement& horizontalBar = *horizontal.find(bars_[PanelLayout::Horizontal]);
+  horizontalBar.moveTo(beside.rect.right + 5, beside.rect.top);
+  // Both columns may be taller than the source group, whose bottom sets the height.
+  const int horizontalBottom = std::max({group.bottom, beside.rect.bottom, horizontalBar.rect.bottom});
+  horizontal.find(main)->setSize(horizontalBar.rect.width() + beside.rect.width() + placeholder.width() + 38,
+                                 horizontalBottom + 4);
+
+  arrangement(PanelLayout::Flat).add(tabs);
+}
+
+void ToolPanel::applyArrangement() {
+  ControlArrangement& current = arrangement(layoutCode());
+  ui::Dialog& main = *parent();
+  const WindowPosition& position = theSettings().WINDOW_POSITION;
+  Placement& window = *current.find(main);
+  // Without a stored position the window stays where it is.
+  if (position.defined())
+    window.moveTo(position.getX(), position.getY());
+  else
+    window.moveTo(main.frameX(), main.frameY());
+  current.apply();
+  // The panel fills the main window.
+  moveWindow(0, 0);
+  resizeWindow(main.clientWidth(), main.clientHeight());
+  showSelectedPage();
+  setTitle();
+}
+
+void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int afterFlat) {
+  const int code = layoutCode();
+  const int next = code == PanelLayout::Vertical     ? afterVertical
+                   : code == PanelLayout::Horizontal ? afterHorizontal
+                                                     : afterFlat;
+  theSettings().PANEL_LAYOUT.set(next);
+  saveSettings();
+  applyArrangement();
+  setTitle();
+}
+
+void ToolPanel::saveSettings() {
+  try {
+    theSettings().save();
+  } catch (const Orvanefile::FileNotOpenE&) {
+    // The user declined another configuration folder: the values stay active for this run.
+  }
+}
+
+void ToolPanel::linkOtherView(ToolPanel* other, const std::string& switchText) {
+  other_ = other;
+  for (CommandPanel& bar : bars_) {
+    bar.setItemText(barId::switchView, switchText);
+    bar.enableItem(barId::switchView, other != nullptr);
+  }
+}
+
+void ToolPanel::switchView() {
+  theSettings().saveIfMoved();
+  if (!other_) return;
+  showWindow(false);
+  other_->showWindow(true);
+  other_->setTitle();
+  other_->applyArrangement();
+}
+
+void ToolPanel::exitProgram() {
+  theSettings().saveIfMoved();
+  parent()->onOK();
+}
+
+void ToolPanel::onCommand(int controlId, ui::Notify code) {
+  try {
+    onPanelCommand(controlId, code);
+  } catch (const Orvaneexception& error) {
+    ui::messageBox(error.message());
+  }
+}
+
+void ToolPanel::onPanelCommand(int controlId, ui::Notify code) {
+  // The bars' switch and exit buttons have the ids of OK and Cancel: they never reach the
+  // dialog's own handling.
+  if (code != ui::Notify::Clicked) return;
+  switch (controlId) {
+    case barId::arrangeA:
+      return changeArrangement(PanelLayout::Horizontal, PanelLayout::Vertical, PanelLayout::Vertical);
+    case barId::arrangeB:
+      return changeArrangement(PanelLayout::Flat, PanelLayout::Flat, PanelLayout::Horizontal);
+    case barId::switchView:
+      return switchView();
+    case barId::settings:
+      theSettings().runDialog(tpl::settingsDialog::jdkToolsPageIndex);
+      return theSettings().saveIfMoved();
+    case barId::exit:
+      return exitProgram();
+    default:
+      return;
+  }
+}
+
 void ToolPanel::runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath) {
-  launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath,
-                 std::nullopt);
+  launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath, std::nullopt);
 }
 
 void ToolPanel::runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath,
@@ -75,8 +278,8 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
 }
 
-std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool,
-                                                        bool debug, const std::string& extraOption,
+std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
+                                                        const std::string& extraOption,
                                                         const std::optional<std::string>& classpath,
                                                         const std::optional<std::string>& sourcepath) {
   const Settings& settings = theSettings();
@@ -93,8 +296,8 @@ std::vector<std::string> ToolPanel::appletviewerEntries(const FileForSubprocess&
   const Settings& settings = theSettings();
   std::vector<std::string> entries{"appletviewer"};
   if (debug) {
-    entries = launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(),
-                           true);
+    entries =
+        launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(), true);
     entries.push_back("-debug");
   }
   if (!settings.APPLETV_ENCODING.empty()) entries.push_back("-encoding " + settings.APPLETV_ENCODING);

@@ -1,17 +1,32 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "resources/templates/CommandPanelIds.h"
+#include "resources/templates/ToolPageIds.h"
+#include "settings/CommandPanel.h"
+#include "settings/TabbedDialog.h"
 #include "tools/JdkTool.h"
+#include "tools/PendingToolStarts.h"
+#include "tools/Placement.h"
+#include "tools/ToolPage.h"
 
+class ControlArrangement;
 class FileForSubprocess;
 
-// The tool starts that the file view and the project view share: an application under java or
-// jdb, each in the console of a second Orvane process in launcher mode, and an applet under
-// appletviewer. They read the settings and the run target they are given, nothing of the panel.
-class ToolPanel {
+// The frame that the file view and the project view share: a tab control with the application,
+// applet and utilities pages, a button bar for each of the three arrangements that PANEL_LAYOUT
+// chooses, the switch to the other view, and the tool starts: an application under java or jdb,
+// each in the console of a second Orvane process in launcher mode, and an applet under
+// appletviewer. The tool starts read the settings and the run target they are given, nothing of
+// the panel.
+class ToolPanel : public TabbedDialog, protected PendingToolStarts {
  public:
+  ToolPanel(int dialogId, const ToolTip* toolTips, ui::Dialog* parent);
+  ~ToolPanel() override;
+
   // java for the class file of the entry; the project view gives its class path.
   void runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath = std::nullopt);
   // jdb for the class file of the entry, with the project's class and source paths when given.
@@ -26,16 +41,70 @@ class ToolPanel {
 
   // The launcher's entries for java or jdb and the class file, from "Orvane" to the class name;
   // the entry's own program arguments follow them. The tool is JAVA_PATH's.
-  static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool,
-                                                      bool debug, const std::string& extraOption,
+  static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
+                                                      const std::string& extraOption,
                                                       const std::optional<std::string>& classpath,
                                                       const std::optional<std::string>& sourcepath);
   // The entries of appletviewer for the HTML file: from "appletviewer" for the batch run, from
   // "Orvane" for the launcher when debugging.
   static std::vector<std::string> appletviewerEntries(const FileForSubprocess& html, bool debug);
 
+  // --- the panel
+  // Moves the main window to WINDOW_POSITION and applies the arrangement of PANEL_LAYOUT.
+  virtual void applyArrangement();
+  // The main window's caption, from the title kept at initialisation.
+  virtual void setTitle() = 0;
+  // The frame's part of a view's initialisation: the pages, the bars and the three arrangements.
+  // Returns the main window, the panel's parent.
+  virtual ui::Dialog* initPanel();
+  // Hides this view and shows the other one, arranged.
+  virtual void switchView();
+  // Closes the main window as its OK does, which ends the program.
+  virtual void exitProgram();
+
+  // The view that the switch button shows, with the button's text on every bar. Without a view
+  // the button is disabled.
+  void linkOtherView(ToolPanel* other, const std::string& switchText);
+  // The new PANEL_LAYOUT code after VERTICAL, HORIZONTAL and FLAT; saved and applied.
+  void changeArrangement(int afterVertical, int afterHorizontal, int afterFlat);
+
+  // Runs onPanelCommand; a failure's message is shown and ends the command.
+  void onCommand(int controlId, ui::Notify code) override;
+  // The arrangement, switch, settings and exit buttons of the bars.
+  virtual void onPanelCommand(int controlId, ui::Notify code);
+
+  ToolPage& page(int index) { return pages_[index]; }
+  // The button bar and the arrangement of a layout code.
+  CommandPanel& bar(int code) { return bars_[code]; }
+  ControlArrangement& arrangement(int code) { return *arrangements_[code]; }
+  ToolPanel* otherView() const { return other_; }
+  const std::string& title() const { return title_; }
+  // The layout code in use; an unknown stored code counts as VERTICAL.
+  static int layoutCode();
+  // save() of the settings; when the user declines another configuration folder, the values
+  // stay active for this run.
+  static void saveSettings();
+
+ protected:
+  // Adds the same placement to every arrangement.
+  void addEverywhere(const Placement& placement);
+  // Adds a page's buttons, the page and its field, the field shown or hidden; in FLAT the field
+  // moves onto the button row and the page shrinks to that row.
+  void addPagePlacements(ToolPage& page, Placement::Mark field);
+
  private:
   // The tool's path once the tools folder is set and the tool can be opened; none after the
   // message.
   static std::optional<std::string> checkedTool(JdkTool::Kind tool);
+
+  void buildArrangements(ui::Dialog& main);
+
+  ToolPage pages_[tpl::toolPage::pageCount]{ToolPage(this), ToolPage(this), ToolPage(this)};
+  // By layout code: VERTICAL, HORIZONTAL, FLAT.
+  CommandPanel bars_[3]{CommandPanel(tpl::commandPanel::verticalTemplateId, this),
+                        CommandPanel(tpl::commandPanel::horizontalTemplateId, this),
+                        CommandPanel(tpl::commandPanel::flatTemplateId, this)};
+  std::string title_;
+  ToolPanel* other_ = nullptr;
+  std::unique_ptr<ControlArrangement> arrangements_[3];
 };

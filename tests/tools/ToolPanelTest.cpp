@@ -11,6 +11,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
+#include "resources/templates/FileViewIds.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
 #include "support/ScopedVariable.h"
@@ -63,6 +64,13 @@ bool waitForRecord(const fs::path& script, const std::string& record) {
   return waitForRecord(script, [&record](const std::string& line) { return line == record; });
 }
 
+// The tool starts need no window of the panel.
+class PlainPanel : public ToolPanel {
+ public:
+  PlainPanel() : ToolPanel(tpl::fileView::templateId, nullptr, nullptr) {}
+  void setTitle() override {}
+};
+
 class ToolPanelTest : public ::testing::Test {
  protected:
   ToolPanelTest() {
@@ -103,10 +111,22 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
     Words expected;
   } cases[] = {
       // The defaults: CLASSPATH is never taken from the environment, so "." stands for it.
-      {"java with the defaults", [](Settings&) {}, JdkTool::Java, false, "", {}, {},
+      {"java with the defaults",
+       [](Settings&) {},
+       JdkTool::Java,
+       false,
+       "",
+       {},
+       {},
        joined(head("java", false), {"-classpath .", "Hello"})},
-      {"CLASSPATH from the environment", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; }, JdkTool::Java, false, "", {},
-       {}, joined(head("java", false), {"Hello"})},
+      {"CLASSPATH from the environment",
+       [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; },
+       JdkTool::Java,
+       false,
+       "",
+       {},
+       {},
+       joined(head("java", false), {"Hello"})},
       {"assertion lists and -verbose in their places",
        [](Settings& s) {
          s.JAVA_ASSERTENABLE = "com.acme..., Util.class;Main";
@@ -114,7 +134,11 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
          s.JAVA_SYSTEMASSERTENABLE = 1;
          s.JAVA_XMX = "512m";
        },
-       JdkTool::Java, false, "-verbose", {}, {},
+       JdkTool::Java,
+       false,
+       "-verbose",
+       {},
+       {},
        joined(head("java", false), {"-classpath .", "-Xmx512m", "-ea:com.acme... -ea:Util -ea:Main ", "-da:Old ",
                                     "-enablesystemassertions", "-verbose", "Hello"})},
       // jdb gets no assertion options; -launch goes just before the class name.
@@ -123,7 +147,12 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
          s.JAVA_ASSERTENABLE = "a";
          s.JAVA_SYSTEMASSERTDISABLE = 1;
        },
-       JdkTool::Jdb, true, "-launch", {}, {}, joined(head("jdb", true), {"-classpath .", "-launch", "Hello"})},
+       JdkTool::Jdb,
+       true,
+       "-launch",
+       {},
+       {},
+       joined(head("jdb", true), {"-classpath .", "-launch", "Hello"})},
       // A project's paths replace the settings' class path and are one word each.
       {"the project's paths", [](Settings& s) { s.CLASSPATH = "/ignored"; }, JdkTool::Jdb, true, "",
        "/p/a b/classes:/p/lib.jar", "/p/a b/src",
@@ -144,7 +173,8 @@ TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
   theSettings().JAVA_PATH = "/jdk/bin/";
   theSettings().APPLETV_ENCODING = "UTF8";
   FileForSubprocess html("/w/a b/Hello page.html");
-  EXPECT_EQ(ToolPanel::appletviewerEntries(html, false), (Words{"appletviewer", "-encoding UTF8", "\"Hello page.html\""}));
+  EXPECT_EQ(ToolPanel::appletviewerEntries(html, false),
+            (Words{"appletviewer", "-encoding UTF8", "\"Hello page.html\""}));
   theSettings().APPLETV_J_OPTION = "-J-Xmx64m";
   EXPECT_EQ(ToolPanel::appletviewerEntries(html, true),
             (Words{"Orvane", "\\/DEFAULTDIR=/w/a b/\\/", "\\/EXEFILE=/jdk/bin/appletviewer\\/",
@@ -153,7 +183,7 @@ TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
 }
 
 TEST_F(ToolPanelTest, NothingStartsWithoutTheTool) {
-  ToolPanel panel;
+  PlainPanel panel;
   FileForSubprocess entry((folder / "Hello.class").string());
   const std::string hint = JdkTool::accessHint;
   struct Case {
@@ -210,7 +240,7 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
   theSettings().JAVA_VERBOSE = 1;
   theSettings().JDB_LAUNCH = 0;
   const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
-  ToolPanel panel;
+  PlainPanel panel;
   for (Case& c : cases) {
     const fs::path started = folder / (std::string(c.what) + ".started");
     const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
@@ -218,7 +248,8 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
     ASSERT_TRUE(standin::waitForFile(started)) << c.what;
     c.entries.erase(c.entries.begin());
     if (c.entries.back() == "Hello") c.entries.push_back("one \"two three\"");
-    EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(c.entries)})) << c.what;
+    EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(c.entries)}))
+        << c.what;
   }
   EXPECT_TRUE(script->records().empty());
 }
@@ -239,7 +270,7 @@ TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
   theSettings().JAVA_PATH = appletJdk();
   theSettings().APPLETV_ENCODING = "UTF8";
   const ScopedVariable record("ORVANE_TEST_RECORD", ran.string());
-  ToolPanel().runAppletviewer(FileForSubprocess(html.string()), false);
+  PlainPanel().runAppletviewer(FileForSubprocess(html.string()), false);
   // The batch run has ended when the call returns.
   EXPECT_EQ(standin::lines(ran), (Words{folder.string(), "-encoding", "UTF8", "Hello page.html"}));
   EXPECT_TRUE(script->records().empty());
@@ -250,8 +281,9 @@ class LauncherRunTest : public ToolPanelTest {
  protected:
   LauncherRunTest() : script(folder / "script"), classes(folder / "a b") {
     testenv::writeFile(script, "# no answers\n");
-    testenv::writeFile(folder / "Hello.java",
-                       "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
+    testenv::writeFile(
+        folder / "Hello.java",
+        "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
     theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
     EXPECT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", classes.string(),
                             (folder / "Hello.java").string()}),
@@ -276,14 +308,14 @@ class LauncherRunTest : public ToolPanelTest {
 
 // The class path is the project's, with a blank: java finds the class only when it is one word.
 TEST_F(LauncherRunTest, JavaShowsTheProgramsOutput) {
-  ToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
+  PlainPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
   EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   endLauncher();
 }
 
 TEST_F(LauncherRunTest, JdbShowsItsPrompt) {
   theSettings().JDB_LAUNCH = 1;
-  ToolPanel().runJdb(FileForSubprocess((classes / "Hello.class").string()));
+  PlainPanel().runJdb(FileForSubprocess((classes / "Hello.class").string()));
   // jdb writes its prompt while its event thread reports the start, so it may stand in the middle
   // of that line.
   EXPECT_TRUE(waitForRecord(script, [](const std::string& record) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// The page of the tool panels' tab control: three buttons whose texts each panel sets, and a
+// field below them.
+namespace tpl::toolPage {
+inline constexpr int templateId = 195;
+inline constexpr int left = 1228;
+inline constexpr int middle = 1229;
+inline constexpr int right = 1230;
+inline constexpr int field = 1223;
+
+// The pages by tab index.
+inline constexpr int applicationIndex = 0;
+inline constexpr int appletIndex = 1;
+inline constexpr int utilitiesIndex = 2;
+inline constexpr int pageCount = 3;
+}  // namespace tpl::toolPage

@@ -1,0 +1,283 @@
+#include "tools/FileView.h"
+
+#include <algorithm>
+
+#include "authoring/NewSourcefileDlg.h"
+#include "javasrc/CompileReport.h"
+#include "javasrc/Compiler.h"
+#include "platform/sys/CurrentFolder.h"
+#include "platform/sys/Environment.h"
+#include "platform/ui/Interface.h"
+#include "resources/templates/FileViewIds.h"
+#include "settings/Settings.h"
+#include "tools/ControlArrangement.h"
+#include "tools/FileForSubprocess.h"
+
+namespace {
+
+namespace id = tpl::fileView;
+namespace pageId = tpl::toolPage;
+
+const ToolTip fileViewTips[] = {
+    {id::newFile, "Create a new source file from a set of templates"},
+    {id::browse, "Select a java source file"},
+    {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
+    {id::javac, "Compile java source file"},
+    {id::source, "Java source file specification. If empty, pressing the Edit button will let you create a new file"},
+    {tpl::toolPanel::tabs,
+     "Select execution environment: Java main program (*.class files), applet (*.htm file) or utility programs"},
+    {0, nullptr},
+};
+
+const ToolTip applicationTips[] = {
+    {pageId::left, "Select executable class file"},
+    {pageId::middle, "Execute class file under debugger control"},
+    {pageId::right, "Execute class file"},
+    {pageId::field, "File specification for executable class, optionally followed by runtime arguments"},
+    {0, nullptr},
+};
+
+const ToolTip appletTips[] = {
+    {pageId::left, "Select HTML file"},
+    {pageId::middle, "Start appletviewer under debugger control"},
+    {pageId::right, "Start appletviewer"},
+    {pageId::field, "HTML file specification"},
+    {0, nullptr},
+};
+
+constexpr int newFromTemplateWithBrowse = 1;
+constexpr int newFromTemplate = 2;
+
+// File dialogs start in the home folder when no folder of the entry can be entered.
+std::string homeFolder() { return sys::getEnv("HOME").value_or("/"); }
+
+bool readable(const std::string& path) {
+  try {
+    Orvanefile check(path, Orvanefile::Read);
+    return true;
+  } catch (const Orvanefile::FileNotOpenE&) {
+    return false;
+  }
+}
+
+// The open-file dialog in the start folder, listing the filter's first pattern; on OK the entry
+// takes the chosen file and shows it.
+int chooseFile(FileForSubprocess& entry, const char* filter, const std::string& startFolder) {
+  const std::string text = filter;
+  const std::string::size_type first = text.find('|');
+  const std::string::size_type second = text.find('|', first + 1);
+  ui::FileDialogOptions options;
+  options.filter = text;
+  options.initialFolder = startFolder;
+  options.initialName = text.substr(first + 1, second - first - 1);
+  options.mustExist = true;
+  const std::vector<std::string> chosen = ui::fileDialog(options);
+  if (chosen.empty()) return ui::IdCancel;
+  entry.setPath(chosen.front());
+  entry.showInField();
+  return ui::IdOk;
+}
+
+}  // namespace
+
+FileView::FileView(ui::Dialog* parent)
+    : ToolPanel(id::templateId, fileViewTips, parent),
+      source_(theSettings().FILEVIEW_SOURCE),
+      class_(theSettings().FILEVIEW_CLASS),
+      html_(theSettings().FILEVIEW_HTML) {}
+
+bool FileView::onInitDialog() {
+  initPanel();
+  ToolPage& application = page(pageId::applicationIndex);
+  ToolPage& applet = page(pageId::appletIndex);
+  source_.bind(*this, id::source);
+  class_.bind(application, pageId::field);
+  html_.bind(applet, pageId::field);
+  // The class and HTML fields start empty: their first reading keeps the stored files as the
+  // previous paths.
+  source_.showInField();
+  for (ToolPage* shown : {&application, &applet}) shown->setItemText(pageId::left, "Browse");
+  application.setToolTips(applicationTips);
+  applet.setToolTips(appletTips);
+
+  addPagePlacements(applet, Placement::Show);
+  for (int control : {id::source, id::newFile, id::browse, id::edit, id::javac})
+    addEverywhere(Placement::current(*this, control, Placement::Keep));
+  // FLAT: the source row left of the tab control, level with the page buttons.
+  ControlArrangement& flat = arrangement(PanelLayout::Flat);
+  const Placement& flatPage = *flat.find(application);
+  const ui::Rect pageButton = application.itemRect(pageId::left);
+  const int top = 2, rowTop = top + flatPage.rect.top + pageButton.top;
+  Placement& field = *flat.find(*this, id::source);
+  field.moveTo(8, rowTop + (pageButton.height() - field.rect.height()) / 2);
+  int right = field.rect.right + 4, bottom = field.rect.bottom;
+  for (int button : {id::newFile, id::browse, id::edit, id::javac}) {
+    Placement& placed = *flat.find(*this, button);
+    placed.moveTo(right, rowTop);
+    right = placed.rect.right;
+    bottom = std::max(bottom, placed.rect.bottom);
+  }
+  Placement& group = *flat.find(*this, tpl::toolPanel::sourceGroup);
+  group.rect = {4, top, right + 4, bottom + 4};
+  Placement& tabs = *flat.find(*this, tpl::toolPanel::tabs);
+  tabs.moveTo(group.rect.right + 4, top);
+  tabs.setSize(flatPage.rect.right + 4, flatPage.rect.bottom + 2);
+  Placement& bar = *flat.find(this->bar(PanelLayout::Flat));
+  bar.moveTo(tabs.rect.right + 4, top);
+  flat.find(*parent())->setSize(bar.rect.right + 8,
+                                std::max({tabs.rect.bottom, bar.rect.bottom, group.rect.bottom}) + 4);
+
+  selectPage(theSettings().FILEVIEW_TAB);
+  return true;
+}
+
+void FileView::setTitle() { parent()->setCaption(title()); }
+
+void FileView::onPanelCommand(int controlId, ui::Notify code) {
+  if (controlId == tpl::toolPanel::tabs) {
+    if (code != ui::Notify::SelChange) return;
+    showSelectedPage();
+    theSettings().FILEVIEW_TAB = shownIndex();
+    return;
+  }
+  if (code != ui::Notify::Clicked) return;
+  switch (controlId) {
+    case id::newFile:
+      return newFile();
+    case id::browse:
+      browse(source_, sourceFilter);
+      return;
+    case id::edit:
+      return edit();
+    case id::javac:
+      return compile();
+    case pageId::left:
+    case pageId::middle:
+    case pageId::right:
+      return pageButton(controlId);
+    default:
+      return ToolPanel::onPanelCommand(controlId, code);
+  }
+}
+
+void FileView::exitProgram() {
+  source_.readField();
+  for (FileForSubprocess* entry : {&class_, &html_})
+    if (!page(entry == &class_ ? pageId::applicationIndex : pageId::appletIndex).itemText(pageId::field).empty())
+      entry->readField();
+  saveSettings();
+  ToolPanel::exitProgram();
+}
+
+bool FileView::tryFolder(std::string& startFolder, const std::string& folder) {
+  if (folder.empty() || !sys::changeFolder(folder)) return false;
+  startFolder = folder;
+  return true;
+}
+
+int FileView::ensureFile(FileForSubprocess& entry, const char* filter) {
+  entry.readField();
+  if (!entry.isEmpty() && readable(entry.name().path())) return ui::IdOk;
+  std::string start = homeFolder();
+  tryFolder(start, entry.name().path()) || tryFolder(start, entry.defaultFolder()) ||
+      tryFolder(start, entry.previousPath());
+  return chooseFile(entry, filter, start);
+}
+
+int FileView::browse(FileForSubprocess& entry, const char* filter) {
+  std::string start = homeFolder();
+  if (!tryFolder(start, entry.defaultFolder()) && !entry.isEmpty()) {
+    if (readable(entry.name().path()))
+      start = entry.name().folder();
+    else if (!tryFolder(start, entry.name().folder()))
+      tryFolder(start, Filespec(entry.previousPath()).folder());
+  }
+  const int result = chooseFile(entry, filter, start);
+  theSettings().saveIfMoved();
+  return result;
+}
+
+void FileView::followSource() {
+  const std::string folder = source_.name().folder();
+  source_.setDefaultFolder(folder);
+  class_.setDefaultFolder(folder);
+  saveSettings();
+}
+
+void FileView::compile() {
+  if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
+  CompileReport::run([this] {
+    Compiler compiler;
+    const bool wroteOutput = compiler.compile(source_, 1);
+    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+  });
+  followSource();
+}
+
+void FileView::edit() {
+  std::string text = itemText(id::source);
+  text.erase(0, text.find_first_not_of(' '));
+  if (text.empty()) {
+    if (NewSourcefileDlg(newFromTemplateWithBrowse, &source_, this).doModal() != ui::IdOk) return;
+    source_.showInField();
+  }
+  // Without a file the editor starts on its own.
+  const Filespec file = ensureFile(source_, sourceFilter) == ui::IdOk ? source_.name() : Filespec();
+  editFile(file);
+  followSource();
+}
+
+void FileView::newFile() {
+  if (NewSourcefileDlg(newFromTemplate, &source_, this).doModal() != ui::IdOk) return;
+  source_.showInField();
+  edit();
+}
+
+bool FileView::classKnown() {
+  if (ensureFile(class_, classFilter) == ui::IdOk) return true;
+  ui::messageBox("No known .class file");
+  return false;
+}
+
+bool FileView::htmlKnown() {
+  if (ensureFile(html_, htmlFilter) == ui::IdOk) return true;
+  ui::messageBox("no htm* file known");
+  return false;
+}
+
+// The buttons act on the stored tab, which a tab outside the pages leaves without a page.
+void FileView::pageButton(int button) {
+  Settings& settings = theSettings();
+  switch (settings.FILEVIEW_TAB) {
+    case pageId::applicationIndex:
+      if (button == pageId::left) {
+        browse(class_, classFilter);
+        return;
+      }
+      if (!classKnown()) return;
+      if (button == pageId::right) class_.setDefaultFolder(class_.name().folder());
+      saveSettings();
+      if (button == pageId::middle)
+        runJdb(class_);
+      else
+        runJava(class_);
+      html_.setDefaultFolder(class_.name().folder());
+      return;
+    case pageId::appletIndex:
+      if (button == pageId::left) {
+        browse(html_, htmlFilter);
+        return;
+      }
+      if (!htmlKnown()) return;
+      if (button == pageId::right) html_.setDefaultFolder(html_.name().folder());
+      saveSettings();
+      runAppletviewer(html_, button == pageId::middle);
+      return;
+    case pageId::utilitiesIndex:
+      if (button == pageId::left) return runJar();
+      if (button == pageId::middle) return runJavadoc();
+      return openShortcutDialog();
+    default:
+      return;
+  }
+}

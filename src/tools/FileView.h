@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "tools/ToolPanel.h"
+
+class FileForSubprocess;
+
+// The panel for single files without a project (template 130): a Java source to create, edit
+// and compile, a class file to run under java or jdb, an HTML file for appletviewer, and the
+// utilities. Its run targets are theSettings()' FILEVIEW_SOURCE, FILEVIEW_CLASS and FILEVIEW_HTML.
+class FileView : public ToolPanel {
+ public:
+  // The filters of the file dialogs for the three run targets.
+  static constexpr const char* sourceFilter = "Java source files|*.JAVA||";
+  static constexpr const char* classFilter = "Java class files|*.CLASS||";
+  static constexpr const char* htmlFilter = "htm* files|*.htm*||";
+
+  explicit FileView(ui::Dialog* parent);
+
+  bool onInitDialog() override;
+  void setTitle() override;
+  void onPanelCommand(int controlId, ui::Notify code) override;
+  // Also keeps what the fields show for the next start.
+  void exitProgram() override;
+
+  // When the folder is not empty and the process can change into it: stays there, and the start
+  // folder becomes it.
+  static bool tryFolder(std::string& startFolder, const std::string& folder);
+  // The field's file when it can be read, else the one the user chooses: ui::IdOk, or the file
+  // dialog's Cancel.
+  static int ensureFile(FileForSubprocess& entry, const char* filter);
+  // A Browse button: the file dialog where the entry's file is, without reading the field.
+  static int browse(FileForSubprocess& entry, const char* filter);
+
+ private:
+  void compile();
+  void edit();
+  void newFile();
+  void pageButton(int button);
+  // The class or HTML file is known; after the message, not.
+  bool classKnown();
+  bool htmlKnown();
+  // Both the source's and the class file's dialogs start in the source's folder.
+  void followSource();
+
+  FileForSubprocess& source_;
+  FileForSubprocess& class_;
+  FileForSubprocess& html_;
+};
