@@ -109,6 +109,7 @@ bool FileView::onInitDialog() {
   const ui::Rect pageButton = application.itemRect(pageId::left);
   const int top = 2, rowTop = top + flatPage.rect.top + pageButton.top;
   Placement& field = *flat.find(*this, id::source);
+  field.setSize(flat.find(application, pageId::field)->rect.width(), field.rect.height());
   field.moveTo(8, rowTop + (pageButton.height() - field.rect.height()) / 2);
   int right = field.rect.right + 4, bottom = field.rect.bottom;
   for (int button : {id::newFile, id::browse, id::edit, id::javac}) {

@@ -117,6 +117,8 @@ void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
   const ui::Rect right = page.itemRect(pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
+  // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
+  flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
   flatField.moveTo(right.right + 4, right.top + (right.height() - flatField.rect.height()) / 2);
   flat.find(page)->setSize(flatField.rect.right + 4, right.bottom + 4);
 }

@@ -19,6 +19,7 @@
 #include "resources/templates/Templates.h"
 #include "settings/TabbedDialog.h"
 #include "tests/review/ConsolePicture.h"
+#include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
 
 namespace {
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     });
     dialog->doModal();
   }
+  // The main window with the file view in its arrangements.
+  ok = review::saveMainWindowPictures(*script, folder, listProblems) && ok;
   // The console window of a debugger run.
   std::filesystem::path console = folder / "console.png";
   bool drawn = review::saveConsolePicture(console);
