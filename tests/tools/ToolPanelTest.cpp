@@ -17,6 +17,7 @@
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "support/ToolsFolderCase.h"
+#include "tests/tools/FileViewHost.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
@@ -321,6 +322,18 @@ TEST_F(LauncherRunTest, JdbShowsItsPrompt) {
   EXPECT_TRUE(waitForRecord(script, [](const std::string& record) {
     return record.starts_with("@console ") && record.find("> ") != std::string::npos;
   })) << testenv::readFile(script);
+  endLauncher();
+}
+
+// "java" on the file view's application page runs the class in a launcher console.
+TEST_F(LauncherRunTest, JavaFromTheFileView) {
+  FileViewHost host;
+  host.run(*ToolPanelTest::script, [&] {
+    ToolPage& application = host.view.page(tpl::toolPage::applicationIndex);
+    application.typeText(tpl::toolPage::field, "\"" + (classes / "Hello.class").string() + "\"");
+    FileViewHost::press(application, tpl::toolPage::right);
+  });
+  EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   endLauncher();
 }
 

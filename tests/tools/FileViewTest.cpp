@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/WinApp.h"
+#include "platform/sys/CurrentFolder.h"
+#include "platform/ui/LayoutCheck.h"
+#include "resources/templates/CommandPanelIds.h"
+#include "resources/templates/FileViewIds.h"
+#include "settings/Settings.h"
+#include "support/TestEnv.h"
+#include "tests/tools/FileViewHost.h"
+#include "tools/ControlArrangement.h"
+#include "tools/JdkTool.h"
+
+namespace fs = std::filesystem;
+using Kind = ui::testing::Record::Kind;
+using Records = std::vector<ui::testing::Record>;
+
+namespace {
+
+namespace id = tpl::fileView;
+namespace pageId = tpl::toolPage;
+namespace barId = tpl::commandPanel;
+namespace panelId = tpl::toolPanel;
+
+class FileViewTest : public ::testing::Test {
+ protected:
+  FileViewTest() : folder(testenv::freshFolder("fileview")), home(sys::currentFolder()) {
+    theSettings().resetAll();
+    // resetAll leaves the file view's run targets alone.
+    for (FileForSubprocess* entry :
+         {&theSettings().FILEVIEW_SOURCE, &theSettings().FILEVIEW_CLASS, &theSettings().FILEVIEW_HTML}) {
+      entry->clear(false);
+      entry->setDefaultFolder("");
+    }
+  }
+  ~FileViewTest() override {
+    theSettings().resetAll();
+    sys::changeFolder(home);
+  }
+
+  // The records of a kind, in order.
+  std::vector<std::string> texts(Kind kind) { return script->texts(kind); }
+  // What the program asked while the main window was open.
+  Records asked() {
+    Records records = script->records();
+    std::erase(records, ui::testing::Record{Kind::Dialog, std::to_string(host.main.templateId())});
+    return records;
+  }
+
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  FileViewHost host;
+  FileView& view = host.view;
+  fs::path folder;
+  std::string home;
+};
+
+// Each arrangement shows its own bar and keeps the controls apart inside the main window.
+TEST_F(FileViewTest, TheThreeArrangements) {
+  host.run(*script, [&] {
+    for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
+      theSettings().PANEL_LAYOUT.set(code);
+      view.applyArrangement();
+      for (int bar : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat})
+        EXPECT_EQ(view.bar(bar).isWindowVisible(), bar == code) << code << " " << bar;
+      EXPECT_TRUE(ui::layoutProblems(view).empty()) << code << ": " << ui::layoutProblems(view).front();
+      EXPECT_EQ(view.clientWidth(), host.main.clientWidth()) << code;
+      EXPECT_FALSE(view.isItemVisible(panelId::placeholder)) << code;
+      EXPECT_FALSE(view.page(pageId::utilitiesIndex).isItemVisible(pageId::field)) << code;
+      EXPECT_EQ(host.main.caption(), "Orvane") << code;
+      const ui::Rect tabs = view.itemRect(panelId::tabs), bar = view.bar(code).windowRect();
+      const ui::Rect group = view.itemRect(panelId::sourceGroup);
+      // The tab control holds the application page's field with 4 pixels to spare.
+      ToolPage& application = view.page(pageId::applicationIndex);
+      const ui::Rect field = application.itemRect(pageId::field), right = application.itemRect(pageId::right);
+      switch (code) {
+        case PanelLayout::Vertical:
+          EXPECT_EQ(bar.left, tabs.left);
+          EXPECT_EQ(bar.top, tabs.bottom + 8);
+          EXPECT_EQ(tabs.height(), application.windowRect().top + field.bottom + 4);
+          break;
+        case PanelLayout::Horizontal:
+          EXPECT_EQ(tabs.left, view.itemRect(panelId::placeholder).right + 4);
+          EXPECT_EQ(bar.left, tabs.right + 5);
+          EXPECT_EQ(host.main.clientWidth(), bar.width() + tabs.width() + group.width() + 38);
+          break;
+        case PanelLayout::Flat:
+          // One row: the source field level with the page buttons, the page field beside them.
+          EXPECT_EQ(tabs.top, 2);
+          EXPECT_EQ(group.left, 4);
+          EXPECT_EQ(view.itemRect(id::source).left, 8);
+          EXPECT_EQ(view.itemRect(id::newFile).top, view.rectInClient(application, pageId::right).top);
+          EXPECT_EQ(field.left, right.right + 4);
+          EXPECT_EQ(bar.left, tabs.right + 4);
+          EXPECT_EQ(host.main.clientWidth(), bar.right + 8);
+          break;
+      }
+    }
+    // The switch stays off until there is a project view.
+    for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
+      EXPECT_EQ(view.bar(code).itemText(barId::switchView), "Projectview");
+      EXPECT_FALSE(view.bar(code).isItemEnabled(barId::switchView));
+    }
+    EXPECT_EQ(view.page(pageId::utilitiesIndex).itemText(pageId::right), "Shortcut");
+    EXPECT_FALSE(view.page(pageId::utilitiesIndex).isItemEnabled(pageId::right));
+  });
+}
+
+// The arrangement buttons of each bar lead to the two other arrangements, which are saved.
+TEST_F(FileViewTest, TheArrangementButtons) {
+  const struct Case {
+    int from;
+    int button;
+    int to;
+    const char* stored;
+  } cases[] = {
+      {PanelLayout::Vertical, barId::arrangeA, PanelLayout::Horizontal, "PANEL_LAYOUT  HORIZONTAL"},
+      {PanelLayout::Vertical, barId::arrangeB, PanelLayout::Flat, "PANEL_LAYOUT  FLAT"},
+      {PanelLayout::Horizontal, barId::arrangeA, PanelLayout::Vertical, "PANEL_LAYOUT  VERTICAL"},
+      {PanelLayout::Horizontal, barId::arrangeB, PanelLayout::Flat, "PANEL_LAYOUT  FLAT"},
+      {PanelLayout::Flat, barId::arrangeA, PanelLayout::Vertical, "PANEL_LAYOUT  VERTICAL"},
+      {PanelLayout::Flat, barId::arrangeB, PanelLayout::Horizontal, "PANEL_LAYOUT  HORIZONTAL"},
+  };
+  host.run(*script, [&] {
+    for (const Case& c : cases) {
+      theSettings().PANEL_LAYOUT.set(c.from);
+      view.applyArrangement();
+      FileViewHost::press(view.bar(c.from), c.button);
+      EXPECT_EQ(theSettings().PANEL_LAYOUT.code(), c.to) << c.from << " " << c.button;
+      EXPECT_TRUE(view.bar(c.to).isWindowVisible()) << c.from << " " << c.button;
+      EXPECT_NE(testenv::readFile(theSettings().configurationFile()).find(c.stored), std::string::npos) << c.stored;
+    }
+  });
+  EXPECT_TRUE(asked().empty());
+}
+
+// A stored tab outside the pages shows the first page; its buttons do nothing until the user
+// selects a tab.
+TEST_F(FileViewTest, AStoredTabOutsideThePages) {
+  theSettings().FILEVIEW_TAB = 5;
+  host.run(*script, [&] {
+    EXPECT_TRUE(view.page(pageId::applicationIndex).isWindowVisible());
+    EXPECT_FALSE(view.page(pageId::appletIndex).isWindowVisible());
+    for (int button : {pageId::left, pageId::middle, pageId::right})
+      FileViewHost::press(view.page(pageId::applicationIndex), button);
+    EXPECT_TRUE(asked().empty());
+    view.chooseItem(panelId::tabs, pageId::appletIndex);
+    EXPECT_EQ(theSettings().FILEVIEW_TAB, pageId::appletIndex);
+    EXPECT_TRUE(view.page(pageId::appletIndex).isWindowVisible());
+    EXPECT_FALSE(view.page(pageId::applicationIndex).isWindowVisible());
+  });
+}
+
+// Without a usable file each command asks for one; Cancel gives its message. The dialog starts
+// in the folder that the field names, else in the entry's default folder, listing the filter's
+// first pattern.
+TEST_F(FileViewTest, CommandsWithoutAFile) {
+  const fs::path defaults = folder / "defaults", typed = folder / "typed folder";
+  fs::create_directories(defaults);
+  fs::create_directories(typed);
+  const struct Case {
+    const char* what;
+    int tab;
+    int button;
+    std::string field;
+    const char* filter;
+    const char* pattern;
+    std::string startFolder;
+    const char* message;
+  } cases[] = {
+      {"java on blanks", pageId::applicationIndex, pageId::right, "   ", FileView::classFilter, "*.CLASS",
+       defaults.string(), "No known .class file"},
+      {"jdb on a folder", pageId::applicationIndex, pageId::middle, "\"" + typed.string() + "\"", FileView::classFilter,
+       "*.CLASS", typed.string(), "No known .class file"},
+      {"appletviewer on a missing file", pageId::appletIndex, pageId::right, (folder / "gone.html").string(),
+       FileView::htmlFilter, "*.htm*", defaults.string(), "no htm* file known"},
+      {"appletdebug on nothing", pageId::appletIndex, pageId::middle, "", FileView::htmlFilter, "*.htm*",
+       defaults.string(), "no htm* file known"},
+      {"javac on nothing", -1, id::javac, "", FileView::sourceFilter, "*.JAVA", defaults.string(),
+       "No .java file known."},
+  };
+  for (FileForSubprocess* entry :
+       {&theSettings().FILEVIEW_SOURCE, &theSettings().FILEVIEW_CLASS, &theSettings().FILEVIEW_HTML})
+    entry->setDefaultFolder(defaults.string());
+  host.run(*script, [&] {
+    for (const Case& c : cases) {
+      script->clear();
+      script->answerFiles({});
+      if (c.tab < 0) {
+        view.typeText(id::source, c.field);
+        FileViewHost::press(view, c.button);
+      } else {
+        view.chooseItem(panelId::tabs, c.tab);
+        view.page(c.tab).typeText(pageId::field, c.field);
+        FileViewHost::press(view.page(c.tab), c.button);
+      }
+      EXPECT_EQ(script->records(), (Records{{Kind::FileDialog, c.filter}, {Kind::Message, c.message}})) << c.what;
+      ASSERT_EQ(script->fileRequests().size(), 1u) << c.what;
+      EXPECT_EQ(script->fileRequests().front().initialFolder, c.startFolder) << c.what;
+      EXPECT_EQ(script->fileRequests().front().initialName, c.pattern) << c.what;
+    }
+  });
+}
+
+// Edit with an empty field offers a new file; cancelled, nothing happens.
+TEST_F(FileViewTest, EditWithAnEmptyFieldCancelled) {
+  theSettings().FILEVIEW_SOURCE.setDefaultFolder(folder.string());
+  script->onDialog(193, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
+  host.run(*script, [&] {
+    view.typeText(id::source, "  ");
+    FileViewHost::press(view, id::edit);
+  });
+  EXPECT_TRUE(texts(Kind::Message).empty());
+  EXPECT_TRUE(texts(Kind::FileDialog).empty());
+  EXPECT_EQ(theSettings().FILEVIEW_SOURCE.defaultFolder(), folder.string());
+  EXPECT_TRUE(theSettings().FILEVIEW_CLASS.defaultFolder().empty());
+}
+
+// Edit on a missing file with the file dialog cancelled: the editor starts without a file, and
+// the source and class dialogs then start in the typed file's folder.
+TEST_F(FileViewTest, EditOnAMissingFileCancelled) {
+  theSettings().EDITOR_NOTEPAD = 0;
+  theSettings().EDITOR_TARGET = "/bin/true";
+  const std::string missing = (folder / "src" / "Missing.java").string();
+  script->answerFiles({});
+  host.run(*script, [&] {
+    view.typeText(id::source, missing);
+    FileViewHost::press(view, id::edit);
+  });
+  EXPECT_EQ(texts(Kind::FileDialog), std::vector<std::string>{FileView::sourceFilter});
+  EXPECT_TRUE(texts(Kind::Message).empty());
+  EXPECT_EQ(theSettings().FILEVIEW_SOURCE.defaultFolder(), (folder / "src").string() + "/");
+  EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), (folder / "src").string() + "/");
+}
+
+// javac on a real source: the class file appears, no log shows, and the class file's
+// dialog then starts in the source's folder.
+TEST_F(FileViewTest, CompileARealSource) {
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  theSettings().JAVAC_SOUND_ONSUCCESS = 1;
+  theSettings().JAVAC_SOUND_ONERROR = 1;
+  const fs::path source = folder / "Hello.java";
+  testenv::writeFile(source,
+                     "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
+  host.run(*script, [&] {
+    view.typeText(id::source, source.string());
+    FileViewHost::press(view, id::javac);
+  });
+  EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+  // The success sound and no log; a progress window may have shown meanwhile.
+  EXPECT_EQ(texts(Kind::Beep), std::vector<std::string>{"information"});
+  EXPECT_TRUE(texts(Kind::Message).empty());
+  EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), folder.string() + "/");
+}
+
+// "Exit" ends the main window as OK does and keeps what the fields show for the next start.
+TEST_F(FileViewTest, ExitKeepsTheFiles) {
+  const std::string source = (folder / "A.java").string(), classFile = (folder / "A.class").string(),
+                    html = (folder / "a b.html").string();
+  const int end = host.run(*script, [&] {
+    view.typeText(id::source, source);
+    view.page(pageId::applicationIndex).typeText(pageId::field, classFile + " one two");
+    view.page(pageId::appletIndex).typeText(pageId::field, "\"" + html + "\"");
+    FileViewHost::press(view.bar(PanelLayout::Vertical), barId::exit);
+  });
+  EXPECT_EQ(end, ui::IdOk);
+  Settings next;
+  Orvanefile file(Filespec(theSettings().configurationFile()), Orvanefile::Read);
+  EXPECT_TRUE(next.load(file).clean());
+  EXPECT_EQ(next.FILEVIEW_SOURCE.name().path(), source);
+  EXPECT_EQ(next.FILEVIEW_CLASS.name().path(), classFile);
+  EXPECT_EQ(next.FILEVIEW_HTML.name().path(), html);
+  EXPECT_TRUE(asked().empty());
+}
+
+}  // namespace
