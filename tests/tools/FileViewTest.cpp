@@ -26,7 +26,7 @@ namespace panelId = tpl::toolPanel;
 
 class FileViewTest : public ::testing::Test {
  protected:
-  FileViewTest() : folder(testenv::freshFolder("fileview")), home(sys::currentFolder()) {
+  FileViewTest() : folder(testenv::freshFolder("fileview")), workingFolder(sys::currentFolder()) {
     theSettings().resetAll();
     // resetAll leaves the file view's run targets alone.
     for (FileForSubprocess* entry :
@@ -37,7 +37,7 @@ class FileViewTest : public ::testing::Test {
   }
   ~FileViewTest() override {
     theSettings().resetAll();
-    sys::changeFolder(home);
+    sys::changeFolder(workingFolder);
   }
 
   // The records of a kind, in order.
@@ -54,7 +54,8 @@ class FileViewTest : public ::testing::Test {
   FileViewHost host;
   FileView& view = host.view;
   fs::path folder;
-  std::string home;
+  // The file dialogs change the process's folder; the next test starts where this one did.
+  std::string workingFolder;
 };
 
 // Each arrangement shows its own bar and keeps the controls apart inside the main window.
@@ -202,6 +203,33 @@ TEST_F(FileViewTest, CommandsWithoutAFile) {
       EXPECT_EQ(script->fileRequests().front().initialName, c.pattern) << c.what;
     }
   });
+}
+
+// Browse starts in the default folder, else where the entry's file is; the chosen file shows in
+// the field.
+TEST_F(FileViewTest, BrowseStartsWhereTheFileIs) {
+  const fs::path classes = folder / "classes", chosen = folder / "Other.class";
+  fs::create_directories(classes);
+  testenv::writeFile(classes / "A.class", "");
+  testenv::writeFile(chosen, "");
+  theSettings().FILEVIEW_CLASS.setPath((classes / "A.class").string());
+  theSettings().FILEVIEW_HTML.setPath((folder / "before.html").string());
+  theSettings().FILEVIEW_HTML.setPath((folder / "gone" / "a.html").string());
+  theSettings().FILEVIEW_HTML.setDefaultFolder((folder / "gone").string());
+  script->answerFiles({chosen.string()});
+  script->answerFiles({});
+  host.run(*script, [&] {
+    FileViewHost::press(view.page(pageId::applicationIndex), pageId::left);
+    EXPECT_EQ(view.page(pageId::applicationIndex).itemText(pageId::field), chosen.string());
+    view.chooseItem(panelId::tabs, pageId::appletIndex);
+    FileViewHost::press(view.page(pageId::appletIndex), pageId::left);
+  });
+  EXPECT_EQ(theSettings().FILEVIEW_CLASS.name().path(), chosen.string());
+  ASSERT_EQ(script->fileRequests().size(), 2u);
+  EXPECT_EQ(script->fileRequests()[0].initialFolder, classes.string() + "/");
+  // Neither the default folder nor the file's folder exists: the previous file's folder.
+  EXPECT_EQ(script->fileRequests()[1].initialFolder, folder.string() + "/");
+  EXPECT_TRUE(texts(Kind::Message).empty());
 }
 
 // Edit with an empty field offers a new file; cancelled, nothing happens.
