@@ -103,7 +103,15 @@ bool FileView::onInitDialog() {
   addPagePlacements(applet, Placement::Show);
   for (int control : {id::source, id::newFile, id::browse, id::edit, id::javac})
     addEverywhere(Placement::current(*this, control, Placement::Keep));
-  // FLAT: the source row left of the tab control, level with the page buttons.
+  addFlatSourceRow();
+  selectPage(theSettings().FILEVIEW_TAB);
+  return true;
+}
+
+// FLAT: the source row left of the tab control, level with the page buttons, then the tab
+// control, the bar and the main window beside it.
+void FileView::addFlatSourceRow() {
+  ToolPage& application = page(pageId::applicationIndex);
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
   const Placement& flatPage = *flat.find(application);
   const ui::Rect pageButton = application.itemRect(pageId::left);
@@ -127,9 +135,6 @@ bool FileView::onInitDialog() {
   bar.moveTo(tabs.rect.right + 4, top);
   flat.find(*parent())->setSize(bar.rect.right + 8,
                                 std::max({tabs.rect.bottom, bar.rect.bottom, group.rect.bottom}) + 4);
-
-  selectPage(theSettings().FILEVIEW_TAB);
-  return true;
 }
 
 void FileView::setTitle() { parent()->setCaption(title()); }
@@ -162,10 +167,11 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
 }
 
 void FileView::exitProgram() {
+  // What the fields show comes back at the next start; an empty class or HTML field, which never
+  // showed the stored file, keeps it.
   source_.readField();
-  for (FileForSubprocess* entry : {&class_, &html_})
-    if (!page(entry == &class_ ? pageId::applicationIndex : pageId::appletIndex).itemText(pageId::field).empty())
-      entry->readField();
+  if (!page(pageId::applicationIndex).itemText(pageId::field).empty()) class_.readField();
+  if (!page(pageId::appletIndex).itemText(pageId::field).empty()) html_.readField();
   saveSettings();
   ToolPanel::exitProgram();
 }

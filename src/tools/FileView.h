@@ -33,6 +33,7 @@ class FileView : public ToolPanel {
   static int browse(FileForSubprocess& entry, const char* filter);
 
  private:
+  void addFlatSourceRow();
   void compile();
   void edit();
   void newFile();

@@ -130,7 +130,7 @@ void ToolPanel::buildArrangements(ui::Dialog& main) {
   addEverywhere(Placement::current(*this, panelId::sourceGroup, Placement::Keep));
   addEverywhere(Placement::current(*this, panelId::placeholder,
                                    isItemVisible(panelId::placeholder) ? Placement::Show : Placement::Hide));
-  for (int code : {PanelLayout::Vertical, PanelLayout::Flat, PanelLayout::Horizontal})
+  for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat})
     for (int shown = 0; shown < 3; ++shown)
       arrangement(code).add(Placement::current(bars_[shown], 0, shown == code ? Placement::Show : Placement::Hide));
 
@@ -138,28 +138,31 @@ void ToolPanel::buildArrangements(ui::Dialog& main) {
   ToolPage& application = pages_[pageId::applicationIndex];
   Placement tabs = Placement::current(*this, panelId::tabs, Placement::Keep);
   tabs.setSize(tabs.rect.width(), application.windowRect().top + application.itemRect(pageId::field).bottom + 4);
-  const ui::Rect group = itemRect(panelId::sourceGroup);
+  arrangeVertical(main, tabs);
+  arrangeHorizontal(main, tabs);
+  arrangement(PanelLayout::Flat).add(tabs);
+}
 
+void ToolPanel::arrangeVertical(ui::Dialog& main, const Placement& tabs) {
   ControlArrangement& vertical = arrangement(PanelLayout::Vertical);
   vertical.add(tabs);
-  Placement& verticalBar = *vertical.find(bars_[PanelLayout::Vertical]);
-  verticalBar.moveTo(tabs.rect.left, tabs.rect.bottom + 8);
-  vertical.find(main)->setSize(std::max({tabs.rect.right, group.right, verticalBar.rect.right}) + windowMargin,
-                               verticalBar.rect.bottom + windowMargin);
+  Placement& bar = *vertical.find(bars_[PanelLayout::Vertical]);
+  bar.moveTo(tabs.rect.left, tabs.rect.bottom + 8);
+  const int right = std::max({tabs.rect.right, itemRect(panelId::sourceGroup).right, bar.rect.right});
+  vertical.find(main)->setSize(right + windowMargin, bar.rect.bottom + windowMargin);
+}
 
+void ToolPanel::arrangeHorizontal(ui::Dialog& main, const Placement& tabs) {
   ControlArrangement& horizontal = arrangement(PanelLayout::Horizontal);
   const ui::Rect placeholder = itemRect(panelId::placeholder);
   Placement beside = tabs;
   beside.moveTo(placeholder.right + 4, placeholder.top);
   horizontal.add(beside);
-  Placement& horizontalBar = *horizontal.find(bars_[PanelLayout::Horizontal]);
-  horizontalBar.moveTo(beside.rect.right + 5, beside.rect.top);
-  // Both columns may be taller than the source group, whose bottom sets the height.
-  const int horizontalBottom = std::max({group.bottom, beside.rect.bottom, horizontalBar.rect.bottom});
-  horizontal.find(main)->setSize(horizontalBar.rect.width() + beside.rect.width() + placeholder.width() + 38,
-                                 horizontalBottom + 4);
-
-  arrangement(PanelLayout::Flat).add(tabs);
+  Placement& bar = *horizontal.find(bars_[PanelLayout::Horizontal]);
+  bar.moveTo(beside.rect.right + 5, beside.rect.top);
+  // As high as the source group, or as the tab control or the bar where they reach lower.
+  const int bottom = std::max({itemRect(panelId::sourceGroup).bottom, beside.rect.bottom, bar.rect.bottom});
+  horizontal.find(main)->setSize(bar.rect.width() + beside.rect.width() + placeholder.width() + 38, bottom + 4);
 }
 
 void ToolPanel::applyArrangement() {

@@ -98,6 +98,9 @@ class ToolPanel : public TabbedDialog, protected PendingToolStarts {
   static std::optional<std::string> checkedTool(JdkTool::Kind tool);
 
   void buildArrangements(ui::Dialog& main);
+  // The tab control's placement in each arrangement, with the bar and the main window's size.
+  void arrangeVertical(ui::Dialog& main, const Placement& tabs);
+  void arrangeHorizontal(ui::Dialog& main, const Placement& tabs);
 
   ToolPage pages_[tpl::toolPage::pageCount]{ToolPage(this), ToolPage(this), ToolPage(this)};
   // By layout code: VERTICAL, HORIZONTAL, FLAT.
