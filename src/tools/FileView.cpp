@@ -172,7 +172,6 @@ void FileView::exitProgram() {
   source_.readField();
   if (!page(pageId::applicationIndex).itemText(pageId::field).empty()) class_.readField();
   if (!page(pageId::appletIndex).itemText(pageId::field).empty()) html_.readField();
-  saveSettings();
   ToolPanel::exitProgram();
 }
 

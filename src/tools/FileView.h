@@ -20,7 +20,8 @@ class FileView : public ToolPanel {
   bool onInitDialog() override;
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
-  // Also keeps what the fields show for the next start.
+  // First takes what the fields show into the run targets, which the main window saves as it
+  // closes.
   void exitProgram() override;
 
   // When the folder is not empty and the process can change into it: stays there, and the start

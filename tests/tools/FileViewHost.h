@@ -4,7 +4,18 @@
 
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/MainPanelIds.h"
+#include "settings/Settings.h"
 #include "tools/FileView.h"
+
+// The main window as the file view sees it: it saves the settings as it closes with OK.
+class MainWindowStandIn : public ui::Dialog {
+ public:
+  MainWindowStandIn() : ui::Dialog(tpl::mainPanel::templateId) {}
+  void onOK() override {
+    theSettings().save();
+    endDialog(ui::IdOk);
+  }
+};
 
 // The main window with the file view inside, created and linked as the main panel does while
 // there is no project view yet.
@@ -33,6 +44,6 @@ class FileViewHost {
     QCoreApplication::processEvents();
   }
 
-  ui::Dialog main{tpl::mainPanel::templateId};
+  MainWindowStandIn main;
   FileView view;
 };

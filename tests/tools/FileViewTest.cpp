@@ -283,7 +283,7 @@ TEST_F(FileViewTest, CompileARealSource) {
   EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), folder.string() + "/");
 }
 
-// "Exit" ends the main window as OK does and keeps what the fields show for the next start.
+// "Exit" ends the main window as OK does, which saves what the fields show for the next start.
 TEST_F(FileViewTest, ExitKeepsTheFiles) {
   const std::string source = (folder / "A.java").string(), classFile = (folder / "A.class").string(),
                     html = (folder / "a b.html").string();

@@ -11,9 +11,9 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
-#include "resources/templates/FileViewIds.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
+#include "support/PlainToolPanel.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "support/ToolsFolderCase.h"
@@ -64,13 +64,6 @@ bool waitForRecord(const fs::path& script, const std::function<bool(const std::s
 bool waitForRecord(const fs::path& script, const std::string& record) {
   return waitForRecord(script, [&record](const std::string& line) { return line == record; });
 }
-
-// The tool starts need no window of the panel.
-class PlainPanel : public ToolPanel {
- public:
-  PlainPanel() : ToolPanel(tpl::fileView::templateId, nullptr, nullptr) {}
-  void setTitle() override {}
-};
 
 class ToolPanelTest : public ::testing::Test {
  protected:
@@ -184,7 +177,7 @@ TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
 }
 
 TEST_F(ToolPanelTest, NothingStartsWithoutTheTool) {
-  PlainPanel panel;
+  PlainToolPanel panel;
   FileForSubprocess entry((folder / "Hello.class").string());
   const std::string hint = JdkTool::accessHint;
   struct Case {
@@ -241,7 +234,7 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
   theSettings().JAVA_VERBOSE = 1;
   theSettings().JDB_LAUNCH = 0;
   const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
-  PlainPanel panel;
+  PlainToolPanel panel;
   for (Case& c : cases) {
     const fs::path started = folder / (std::string(c.what) + ".started");
     const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
@@ -271,7 +264,7 @@ TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
   theSettings().JAVA_PATH = appletJdk();
   theSettings().APPLETV_ENCODING = "UTF8";
   const ScopedVariable record("ORVANE_TEST_RECORD", ran.string());
-  PlainPanel().runAppletviewer(FileForSubprocess(html.string()), false);
+  PlainToolPanel().runAppletviewer(FileForSubprocess(html.string()), false);
   // The batch run has ended when the call returns.
   EXPECT_EQ(standin::lines(ran), (Words{folder.string(), "-encoding", "UTF8", "Hello page.html"}));
   EXPECT_TRUE(script->records().empty());
@@ -309,14 +302,14 @@ class LauncherRunTest : public ToolPanelTest {
 
 // The class path is the project's, with a blank: java finds the class only when it is one word.
 TEST_F(LauncherRunTest, JavaShowsTheProgramsOutput) {
-  PlainPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
+  PlainToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
   EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   endLauncher();
 }
 
 TEST_F(LauncherRunTest, JdbShowsItsPrompt) {
   theSettings().JDB_LAUNCH = 1;
-  PlainPanel().runJdb(FileForSubprocess((classes / "Hello.class").string()));
+  PlainToolPanel().runJdb(FileForSubprocess((classes / "Hello.class").string()));
   // jdb writes its prompt while its event thread reports the start, so it may stand in the middle
   // of that line.
   EXPECT_TRUE(waitForRecord(script, [](const std::string& record) {

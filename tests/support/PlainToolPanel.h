@@ -1,0 +1,10 @@
+#pragma once
+#include "resources/templates/FileViewIds.h"
+#include "tools/ToolPanel.h"
+
+// A tool panel without a view of its own, for the tool starts, which need no window.
+class PlainToolPanel : public ToolPanel {
+ public:
+  PlainToolPanel() : ToolPanel(tpl::fileView::templateId, nullptr, nullptr) {}
+  void setTitle() override {}
+};
