@@ -29,6 +29,8 @@ extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
 extern const ui::DialogTemplate samplePathsPageTemplate;
+extern const ui::DialogTemplate newSourcefileTemplate;
+extern const ui::DialogTemplate addTemplateTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -60,6 +62,8 @@ const ui::DialogTemplate* const allTemplates[] = {
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,
     &samplePathsPageTemplate,
+    &newSourcefileTemplate,
+    &addTemplateTemplate,
 };
 // clang-format on
 }  // namespace

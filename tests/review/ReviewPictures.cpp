@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/AboutDlg.h"
+#include "authoring/NewSourcefileDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/GlyphIcon.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/icons/ProgramIcon.h"
+#include "resources/templates/NewSourcefileIds.h"
 #include "resources/templates/Templates.h"
 #include "settings/TabbedDialog.h"
 #include "tests/review/ConsolePicture.h"
@@ -68,6 +70,17 @@ int main(int argc, char** argv) {
   for (const ui::DialogTemplate* entry : ui::installedTemplates()) ui::Dialog(entry->id).doModal();
   // The About box again as it opens, with its version.
   AboutDlg().doModal();
+  // The new-file dialog in its three modes; its template list writes the configuration, so that
+  // goes to the picture folder.
+  qputenv("ORVANE_CFGDIR", (folder / "configuration").string().c_str());
+  for (int mode : {NewSourcefileDlg::InProjectFolder, NewSourcefileDlg::NoFileNamed, NewSourcefileDlg::NewFile}) {
+    script->onDialog(tpl::newSourcefile::templateId, [&](ui::Dialog& dialog) {
+      listProblems(dialog);
+      ok = save(dialog, folder / ("193_mode" + std::to_string(mode) + ".png")) && ok;
+      dialog.endDialog(ui::IdCancel);
+    });
+    NewSourcefileDlg(mode, nullptr).doModal();
+  }
 
   // Every page of every tabbed dialog, selected in turn.
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {
