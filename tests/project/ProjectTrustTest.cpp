@@ -75,7 +75,8 @@ class Trust : public ::testing::Test {
   std::string javaOfARun() {
     const fs::path started = folder / "launcher started";
     fs::remove(started);
-    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER", testenv::sourceDir() + "/tests/fixtures/batch/record-run");
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER",
+                                           testenv::sourceDir() + "/tests/fixtures/batch/record-run");
     const testenv::ScopedVariable recorded("ORVANE_TEST_RECORD", started.string());
     ToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()));
     EXPECT_TRUE(standin::waitForFile(started));

@@ -77,8 +77,8 @@ TEST_F(EditFileTest, NoEditorAndTheSettingsDialogCancelledStartsNothing) {
   theSettings().EDITOR_NOTEPAD = 0;
   script->onDialog(tpl::settingsDialog::templateId, [](ui::Dialog& d) { d.endDialog(ui::IdCancel); });
   EXPECT_FALSE(panel.editFile(Filespec(file.string())));
-  EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{
-                                   {ui::testing::Record::Kind::Dialog, std::to_string(tpl::settingsDialog::templateId)}}));
+  EXPECT_EQ(script->records(), (std::vector<ui::testing::Record>{{ui::testing::Record::Kind::Dialog,
+                                                                  std::to_string(tpl::settingsDialog::templateId)}}));
   EXPECT_FALSE(fs::exists(record));
 }
 
@@ -86,9 +86,9 @@ TEST_F(EditFileTest, NoEditorAndTheSettingsDialogCancelledStartsNothing) {
 class EditWithTextEditorTest : public EditFileTest {
  protected:
   static void SetUpTestSuite() {
-    standin::installDefaults({{"orvane-text-editor.desktop",
-                               shell::joinExecWords({standin::recorder(), textRecord().string()}) + " %f",
-                               "text/plain"}});
+    standin::installDefaults(
+        {{"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), textRecord().string()}) + " %f",
+          "text/plain"}});
   }
   static fs::path textRecord() { return testenv::root() / "text editor ran"; }
 };

@@ -76,7 +76,8 @@ TEST_F(JarArgumentsTest, EntriesOfEachOperation) {
          r.inputSubfolders = "l* \"m? dir\"";
          r.inputFiles = "*.class .*.class *.none \"my dir\"";
        },
-       "", Words{"jar", "cf", "\"/out/my app.jar\"", "lib \"my dir\"", "A.class B.class .hidden.class *.none \"my dir\""}},
+       "",
+       Words{"jar", "cf", "\"/out/my app.jar\"", "lib \"my dir\"", "A.class B.class .hidden.class *.none \"my dir\""}},
       // Picked files go last to first, each after -C and their folder; a pattern expands there.
       {"files picked from a folder",
        [](JarDlg::Result& r, const std::string& folder) {

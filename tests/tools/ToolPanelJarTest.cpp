@@ -9,8 +9,8 @@
 #include "resources/templates/JarDialogIds.h"
 #include "settings/JarDlg.h"
 #include "support/ToolPanelCase.h"
-#include "tools/BatchLog.h"
 #include "support/ToolsFolderCase.h"
+#include "tools/BatchLog.h"
 
 namespace fs = std::filesystem;
 namespace id = tpl::jarDialog;
@@ -23,9 +23,9 @@ namespace {
 class ToolPanelJarTest : public testenv::ToolPanelCase {
  protected:
   static void SetUpTestSuite() {
-    standin::installDefaults({{"orvane-archive-manager.desktop",
-                               shell::joinExecWords({standin::recorder(), opened().string()}) + " %f",
-                               "application/zip"}});
+    standin::installDefaults(
+        {{"orvane-archive-manager.desktop", shell::joinExecWords({standin::recorder(), opened().string()}) + " %f",
+          "application/zip"}});
   }
   static fs::path opened() { return testenv::root() / "archive opened"; }
 
@@ -166,7 +166,8 @@ TEST_F(ToolPanelJarTest, NothingStartsWithoutTheTool) {
     std::string message;
   } cases[] = {
       {"jar, no tools folder", "", &ToolPanel::runJar, "No path to javac and other tools available from settings"},
-      {"no jar", "/no/jdk/", &ToolPanel::runJar, "Can't access the JDK tool /no/jdk/jar\nNo such file or directory" + hint},
+      {"no jar", "/no/jdk/", &ToolPanel::runJar,
+       "Can't access the JDK tool /no/jdk/jar\nNo such file or directory" + hint},
       {"no javadoc", "/no/jdk/", &ToolPanel::runJavadoc,
        "Can't access the JDK tool /no/jdk/javadoc\nNo such file or directory" + hint},
   };

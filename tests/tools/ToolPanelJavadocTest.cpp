@@ -38,9 +38,9 @@ TEST_F(ToolPanelJavadocTest, PathsAreQuotedTypedOptionsStandAndTagsKeepTheirOrde
   s.JDOC_PACKAGELIST = "demo demo.util";
   JavadocDlg dialog("");
   EXPECT_EQ(ToolPanel::javadocEntries(dialog),
-            (Words{"javadoc", "-private", "-J-Xmx64m -J-Dx=1", "-classpath .", "-d \"/d/my docs\"", "-windowtitle \"My API\"", "",
-                   "-tag todo:a:Todo", "-tag fixme:a:Fixme", "-tagletpath \"/t/a b:/t/c\"", "demo demo.util",
-                   dialog.inputArgument()}));
+            (Words{"javadoc", "-private", "-J-Xmx64m -J-Dx=1", "-classpath .", "-d \"/d/my docs\"",
+                   "-windowtitle \"My API\"", "", "-tag todo:a:Todo", "-tag fixme:a:Fixme",
+                   "-tagletpath \"/t/a b:/t/c\"", "demo demo.util", dialog.inputArgument()}));
 }
 
 TEST_F(ToolPanelJavadocTest, TwoSourcesGiveTheDocumentationAndTheFilesAreKeptForNextTime) {
