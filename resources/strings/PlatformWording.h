@@ -76,3 +76,10 @@ inline constexpr const char* cpFromEnvAlwaysTip =
     "Disable the user's classpath definition and enable the environment variable.";
 
 }  // namespace wording
+
+// WinZip, the zip utility: the desktop's program for zip archives.
+namespace wording {
+
+inline constexpr const char* archiveManager = "archive manager";
+
+}  // namespace wording

@@ -6,6 +6,8 @@
 #include "tools/JdkTool.h"
 
 class FileForSubprocess;
+class Filespec;
+class JavadocDlg;
 
 // The tool starts that the file view and the project view share: an application under java or
 // jdb, each in the console of a second Orvane process in launcher mode, and an applet under
@@ -34,8 +36,27 @@ class ToolPanel {
   // "Orvane" for the launcher when debugging.
   static std::vector<std::string> appletviewerEntries(const FileForSubprocess& html, bool debug);
 
+  // jar after its dialog, which starts with what the last jar run left; the archive opens in
+  // the archive manager afterwards when the user asks for it.
+  void runJar();
+  // javadoc after its dialog, over the settings and what the dialog hands back.
+  void runJavadoc();
+  // The dialog for desktop shortcuts to Java applications; not available yet.
+  void openShortcutDialog();
+  // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
+  // False when no editor could be determined.
+  bool editFile(const Filespec& path);
+  // The entries of javadoc's command line, from "javadoc" on, after the dialog's OK.
+  static std::vector<std::string> javadocEntries(const JavadocDlg& dialog);
+
  private:
   // The tool's path once the tools folder is set and the tool can be opened; none after the
   // message.
   static std::optional<std::string> checkedTool(JdkTool::Kind tool);
+
+  // What the jar and javadoc dialogs start with, as their last run in this process left it.
+  bool jarVerbose_ = false;
+  bool jarNoCompression_ = false;
+  bool jarNoManifest_ = false;
+  std::string javadocFiles_;
 };
