@@ -29,6 +29,9 @@ extern const ui::DialogTemplate sampleDialogTemplate;
 extern const ui::DialogTemplate sampleTabbedTemplate;
 extern const ui::DialogTemplate sampleGeneralPageTemplate;
 extern const ui::DialogTemplate samplePathsPageTemplate;
+extern const ui::DialogTemplate mainPanelTemplate;
+extern const ui::DialogTemplate welcomeTemplate;
+extern const ui::DialogTemplate fileViewTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -60,6 +63,9 @@ const ui::DialogTemplate* const allTemplates[] = {
     &sampleTabbedTemplate,
     &sampleGeneralPageTemplate,
     &samplePathsPageTemplate,
+    &mainPanelTemplate,
+    &welcomeTemplate,
+    &fileViewTemplate,
 };
 // clang-format on
 }  // namespace
