@@ -16,7 +16,7 @@ WelcomeDlg WelcomeDlg::upgrade(ui::Dialog* parent) { return WelcomeDlg(upgradeHe
 
 std::string WelcomeDlg::firstUseBody(const std::string& foundTools) {
   std::string body = std::string(wording::firstUseBodyStart) + wording::toolsFolderLabel + "\".\n";
-  if (!foundTools.empty()) body += wording::foundJdkStart + foundTools + wording::foundJdkEnd;
+  if (!foundTools.empty()) body += std::string("\n") + wording::foundJdkStart + foundTools + wording::foundJdkEnd;
   return body;
 }
 

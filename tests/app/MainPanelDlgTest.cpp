@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 
 #include "app/MainPanelDlg.h"
 #include "app/WelcomeDlg.h"
+#include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "resources/frames/ConsoleFrame.h"
 #include "resources/frames/MainPanelMenu.h"
+#include "resources/templates/AboutIds.h"
 #include "resources/templates/FileViewIds.h"
 #include "resources/templates/JdkToolsPageIds.h"
 #include "resources/templates/SettingsDialogIds.h"
@@ -95,7 +101,7 @@ TEST_F(MainPanel, FirstStartGreetsThenOffersTheSettingsWithTheFoundJdkAndSaves) 
               "Please make sure that you have an installation of a JDK (J2SE) on your system.\n\n"
               "On the next display you will have to tell Orvane where the JDK programs are located.\n"
               "Look for a file \"javac\" in a \"bin\" subfolder of the JDK installation tree and\n"
-              "enter it in the field \"Tools directory\".\n"
+              "enter it in the field \"Tools directory\".\n\n"
               "Orvane has found a JDK in " +
                   tools + " and entered it for you.");
     EXPECT_EQ(shownPage, tpl::settingsDialog::jdkToolsPageIndex);
@@ -175,6 +181,25 @@ TEST_F(MainPanel, TheFileViewFillsTheWindowAndItsExitEndsTheProgramWithTheSave) 
   Settings stored;
   EXPECT_TRUE(stored.readConfiguration().clean());
   EXPECT_EQ(stored.FILEVIEW_TAB, 2);
+}
+
+TEST_F(MainPanel, HelpMenuOpensTheGuideAtTheFileViewAndTheAboutBox) {
+  ScriptedUi script;
+  fs::path guide = testenv::freshFolder("guide") / "usersguide.htm";
+  testenv::writeFile(guide, "<html></html>");
+  storeConfiguration("HELPFILE  " + ProgramIdentity::programFolder() + "usersguide.htm", "HELPFILE  " + guide.string());
+  fs::path out = testenv::freshFolder("browser") / "args";
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  WinApp app;
+  MainPanelDlg panel("");
+  panel.open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel.frame()->window()));
+  QTest::keyClick(panel.frame()->window(), Qt::Key_F1);
+  ASSERT_TRUE(standin::waitForFile(out));
+  EXPECT_EQ(standin::lines(out), std::vector<std::string>{"file://" + guide.string() + "#fileview"});
+  EXPECT_TRUE(panel.frame()->execute(res::cmd::About));
+  EXPECT_EQ(script->texts(Kind::Dialog), std::vector<std::string>{std::to_string(tpl::about::templateId)});
 }
 
 }  // namespace
