@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-#include "app/LinkLabel.h"
-#include "platform/ui/Dialog.h"
+#include "app/WebLinksDlg.h"
 
 // "Welcome to Orvane": a heading and a body given by the caller, the fixed welcome and two links
 // to the program's web pages.
-class WelcomeDlg : public ui::Dialog {
+class WelcomeDlg : public WebLinksDlg {
  public:
   WelcomeDlg(std::string heading, std::string body, ui::Dialog* parent = nullptr);
 
@@ -28,7 +27,6 @@ class WelcomeDlg : public ui::Dialog {
   static std::string firstUseBody(const std::string& foundTools);
 
   bool onInitDialog() override;
-  void onCommand(int controlId, ui::Notify code) override;
 
   const std::string& heading() const { return heading_; }
   const std::string& body() const { return body_; }
@@ -36,6 +34,4 @@ class WelcomeDlg : public ui::Dialog {
  private:
   std::string heading_;
   std::string body_;
-  LinkLabel link_;
-  LinkLabel mirror_;
 };

@@ -63,6 +63,8 @@ class MainPanel : public ::testing::Test {
       heading = dialog.itemText(tpl::welcome::heading);
       body = dialog.itemText(tpl::welcome::body);
       EXPECT_TRUE(ui::layoutProblems(dialog).empty());
+      auto& welcome = dynamic_cast<WelcomeDlg&>(dialog);
+      EXPECT_TRUE(welcome.link().isAttached() && welcome.mirror().isAttached());
       dialog.clickButton(ui::IdOk);
     });
   }
