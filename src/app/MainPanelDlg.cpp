@@ -54,6 +54,7 @@ void MainPanelDlg::open() {
   QWidget* client = createIn(frame_->window());
   if (!client) return;
   frame_->setClient(client);
+  // The panels gave the window their size before it filled the frame.
   resizeWindow(clientWidth(), clientHeight());
   showWindow(true);
   frame_->show();
