@@ -31,6 +31,9 @@ extern const ui::DialogTemplate sampleGeneralPageTemplate;
 extern const ui::DialogTemplate samplePathsPageTemplate;
 extern const ui::DialogTemplate newSourcefileTemplate;
 extern const ui::DialogTemplate addTemplateTemplate;
+extern const ui::DialogTemplate mainPanelTemplate;
+extern const ui::DialogTemplate welcomeTemplate;
+extern const ui::DialogTemplate fileViewTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -64,6 +67,9 @@ const ui::DialogTemplate* const allTemplates[] = {
     &samplePathsPageTemplate,
     &newSourcefileTemplate,
     &addTemplateTemplate,
+    &mainPanelTemplate,
+    &welcomeTemplate,
+    &fileViewTemplate,
 };
 // clang-format on
 }  // namespace
