@@ -85,3 +85,24 @@ inline constexpr const char* shortcutButtonTip =
     "Create a desktop shortcut to a Java application on the desktop or in the desktop's applications menu";
 
 }  // namespace wording
+
+// The program that opens zip archives, as messages name it.
+namespace wording {
+
+inline constexpr const char* archiveManager = "archive manager";
+
+}  // namespace wording
+
+// The welcome of a first use: javac has no ".exe", the field is named by its label toolsFolderLabel
+// (the body ends with that label, then "\".\n"), and a JDK that the machine has is named.
+namespace wording {
+
+inline constexpr const char* firstUseBodyStart =
+    "Please make sure that you have an installation of a JDK (J2SE) on your system.\n\n"
+    "On the next display you will have to tell Orvane where the JDK programs are located.\n"
+    "Look for a file \"javac\" in a \"bin\" subfolder of the JDK installation tree and\n"
+    "enter it in the field \"";
+inline constexpr const char* foundJdkStart = "Orvane has found a JDK in ";
+inline constexpr const char* foundJdkEnd = " and entered it for you.";
+
+}  // namespace wording

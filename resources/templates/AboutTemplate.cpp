@@ -1,4 +1,5 @@
 #include "platform/ui/DialogTemplate.h"
+#include "resources/strings/WebLinks.h"
 #include "resources/templates/AboutIds.h"
 
 using ui::ControlKind;
@@ -19,9 +20,9 @@ const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::Static,
      "You may pass Orvane on to others, free of charge and unchanged, as the complete kit with its user's guide.", 7,
      76, 243, 18},
-    {id::link, ControlKind::LinkLabel, "https://orvane.example/", 7, 100, 140, 8},
+    {id::link, ControlKind::LinkLabel, weblinks::home, 7, 100, 140, 8},
     {ui::IdStatic, ControlKind::Static, "Mirror:", 7, 114, 30, 8, ui::style::NoWrap},
-    {id::mirror, ControlKind::LinkLabel, "https://mirror.orvane.example/", 40, 114, 140, 8},
+    {id::mirror, ControlKind::LinkLabel, weblinks::mirror, 40, 114, 140, 8},
     {ui::IdOk, ControlKind::DefPushButton, "OK", 200, 111, 50, 14},
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "resources/templates/MainPanelIds.h"
 
-// No controls of its own: the views are its children and size it.
-extern const ui::DialogTemplate mainPanelTemplate{tpl::mainPanel::templateId, "Orvane", 212, 140, {}};
+namespace id = tpl::mainPanel;
+
+// The panels fill the window and give it their size.
+extern const ui::DialogTemplate mainPanelTemplate{id::templateId, id::caption, 200, 150, {}};

@@ -35,6 +35,9 @@ extern const ui::DialogTemplate commandPanelVerticalTemplate;
 extern const ui::DialogTemplate commandPanelHorizontalTemplate;
 extern const ui::DialogTemplate commandPanelFlatTemplate;
 extern const ui::DialogTemplate mainPanelTemplate;
+extern const ui::DialogTemplate newSourcefileTemplate;
+extern const ui::DialogTemplate addTemplateTemplate;
+extern const ui::DialogTemplate welcomeTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -72,6 +75,9 @@ const ui::DialogTemplate* const allTemplates[] = {
     &commandPanelHorizontalTemplate,
     &commandPanelFlatTemplate,
     &mainPanelTemplate,
+    &newSourcefileTemplate,
+    &addTemplateTemplate,
+    &welcomeTemplate,
 };
 // clang-format on
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
+#include "app/MainPanelDlg.h"
 #include "app/RegisteredProgram.h"
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
@@ -37,8 +38,9 @@ WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()) {
 }
 
 WinApp::~WinApp() {
-  // The console's parts go before the application object they belong to; the view ends a
-  // program that still runs.
+  // The windows go before the application object they belong to; the view ends a program that
+  // still runs.
+  mainPanel_.reset();
   frame_.reset();
   view_.reset();
   document_.reset();
@@ -64,10 +66,11 @@ bool WinApp::initInstance(const std::string& commandLine) {
   return launcherRun(commandLine);
 }
 
-bool WinApp::mainPanelRun(const std::string&) {
-  // The main panel is not part of this build yet: main window mode ends at once.
-  exitCode_ = 0;
-  return false;
+bool WinApp::mainPanelRun(const std::string& commandLine) {
+  // The main window is not modal: the event loop runs until it ends the program.
+  mainPanel_ = std::make_unique<MainPanelDlg>(commandLine);
+  mainPanel_->open();
+  return true;
 }
 
 std::string WinApp::readLauncherConfiguration(const std::string& commandLine) {
@@ -107,7 +110,9 @@ bool WinApp::launcherRun(const std::string& commandLine) {
 
 void WinApp::onEndingSignal(int signal) {
   const int exitCode = 128 + signal;
-  if (view_)
+  if (mainPanel_)
+    mainPanel_->endProgram(exitCode);
+  else if (view_)
     view_->close(exitCode);
   else
     ui::endProcess(exitCode);

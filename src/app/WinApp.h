@@ -6,6 +6,7 @@
 class BatchLog;
 class CMainFrame;
 class LauncherArguments;
+class MainPanelDlg;
 class OrvaneDoc;
 class OrvaneView;
 
@@ -24,17 +25,20 @@ class WinApp {
   // stands, several joined with single blanks.
   static std::string commandLineFrom(int argc, char** argv);
 
-  // Start-up. An empty command line or a project file (".jdp") is main window mode; anything
-  // else is launcher mode: the launcher arguments are parsed, their configuration file is read
-  // and the console window opens. True when the event loop is to run next; false when the
-  // process ends with exitCode(), after any message.
+  // Start-up. An empty command line or a project file (".jdp") is main window mode, which opens
+  // the main window; anything else is launcher mode: the launcher arguments are parsed, their configuration file is
+  // read and the console window opens. True when the event loop is to run next; false when the process ends with
+  // exitCode(), after any message.
   bool initInstance(const std::string& commandLine);
   int exitCode() const { return exitCode_; }
 
-  // SIGTERM, SIGHUP or SIGINT asked the program to end (ui::EndingSignals): a console ends its
-  // program as closing its window does, and the process ends with 128 + the signal's number.
+  // SIGTERM, SIGHUP or SIGINT asked the program to end (ui::EndingSignals): the main window
+  // saves as closing it does, a console ends its program as closing its window does, and the
+  // process ends with 128 + the signal's number.
   void onEndingSignal(int signal);
 
+  // Main window mode: the main window; null otherwise.
+  MainPanelDlg* mainPanel() const { return mainPanel_.get(); }
   // Launcher mode after a successful start-up; null otherwise.
   const LauncherArguments* launcherArguments() const { return launcher_.get(); }
   OrvaneDoc* document() const { return document_.get(); }
@@ -64,4 +68,5 @@ class WinApp {
   std::unique_ptr<OrvaneDoc> document_;
   std::unique_ptr<OrvaneView> view_;
   std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<MainPanelDlg> mainPanel_;
 };

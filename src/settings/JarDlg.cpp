@@ -12,10 +12,12 @@
 #include "platform/sys/Subfolders.h"
 #include "platform/sys/SystemError.h"
 #include "platform/ui/Interface.h"
+#include "project/ProjectContext.h"
 #include "project/SelectSubdirectoryDlg.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JarDialogIds.h"
 #include "settings/DirDialog.h"
+#include "settings/Settings.h"
 #include "util/Filespec.h"
 #include "util/Tempfile.h"
 #include "util/TextCase.h"
@@ -91,13 +93,24 @@ bool canRead(const std::string& path, std::string& error) {
   return opened(sys::openStream(path, sys::StreamMode::Read), error);
 }
 
+// With a project open, the archive is made from its class folder: JAVAC_DESTINATION, or the
+// project's folder while that is relative; unchanged when the folder cannot be entered.
+std::string projectBaseFolder(const ProjectContext& project, std::string baseFolder) {
+  std::string folder = trimmedWhiteSpace(theSettings().JAVAC_DESTINATION);
+  if (!folder.starts_with('/')) folder = project.folder();
+  if (!canEnter(folder)) return baseFolder;
+  if (folder.back() != '/') folder += '/';
+  return proc::CommandLine::quote(folder);
+}
+
 }  // namespace
 
 JarDlg::JarDlg(std::string archive, std::string baseFolder, bool openAsZip, bool verbose, bool noCompression,
                bool noManifest, ui::Dialog* parent)
     : OptionDialog(id::templateId, toolTips, nullptr, parent) {
   result_.archive = std::move(archive);
-  result_.baseFolder = std::move(baseFolder);
+  const ProjectContext* project = theSettings().currentProject();
+  result_.baseFolder = project ? projectBaseFolder(*project, std::move(baseFolder)) : std::move(baseFolder);
   result_.openAsZip = openAsZip;
   result_.verbose = verbose;
   result_.noCompression = noCompression;
@@ -129,6 +142,7 @@ bool JarDlg::onInitDialog() {
     setChecked(id::openAsZip, false);
     enableControl(id::openAsZip, false);
   }
+  if (const ProjectContext* project = theSettings().currentProject()) setControlText(id::mainClass, project->mainClass);
   baseFolderChanged();
   updateManifestControls();
   return true;

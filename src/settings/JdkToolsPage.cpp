@@ -49,12 +49,14 @@ JdkToolsPage::JdkToolsPage(ui::Dialog* parent)
   setBindings(bindings_);
 }
 
+std::string JdkToolsPage::offeredToolsFolder(const std::string& javaPath) {
+  return javaPath.empty() ? JdkTool::installedToolsFolder() : std::string();
+}
+
 bool JdkToolsPage::onInitDialog() {
   OptionPage::onInitDialog();
-  if (javaPath_.empty()) {
-    std::string installed = JdkTool::installedToolsFolder();
-    if (!installed.empty()) setText(id::javaPath, installed);
-  }
+  std::string offered = offeredToolsFolder(javaPath_);
+  if (!offered.empty()) setText(id::javaPath, offered);
   showJavacWarning();
   return true;
 }

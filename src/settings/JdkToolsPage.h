@@ -12,6 +12,10 @@ class JdkToolsPage : public OptionPage {
  public:
   explicit JdkToolsPage(ui::Dialog* parent);
 
+  // The tools folder that the page enters when it opens with `javaPath`: the machine's JDK when
+  // no folder is set; empty when it enters none.
+  static std::string offeredToolsFolder(const std::string& javaPath);
+
   bool onInitDialog() override;
   void onCommand(int controlId, ui::Notify code) override;
   void showBindings() override;

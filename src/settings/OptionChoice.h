@@ -60,6 +60,11 @@ class OptionChoice : public StringableM {
   // The option of the row labelled like the list item of the current choice; empty for none.
   std::string optionTextOfSelection() const;
 
+ protected:
+  // A table that changes while the choice lives (the template list); `rows` must stay valid.
+  void setRows(const Row* rows) { choices_.rows = rows; }
+  ui::Dialog* page() const { return page_; }
+
  private:
   const Row* rowWithId(int id) const;
   void parse(const std::string& text);

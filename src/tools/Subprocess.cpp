@@ -18,6 +18,7 @@
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JarEditor.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
 #include "util/SystemErrorText.h"
@@ -200,7 +201,7 @@ void Subprocess::showLog() {
   }
   const std::string editor = settings.EDITOR_TARGET;
   if (settings.editorIsJar()) {
-    if (RegisteredProgram(".jar").runApp(editor, logArgument)) return;
+    if (JarEditor::start(Filespec::normalise(editor), logPath, "")) return;
     ui::messageBox("Unable to activate jar: " + editor + " " + logArgument);
   }
   const std::string viewer = Filespec::normalise(editor);

@@ -49,7 +49,7 @@ class Subprocess {
   std::string loggedOutput() const;
 
   // Opens the batch log in the viewer that the settings choose: the desktop's text editor, or
-  // EDITOR_TARGET (a program, or a .jar through the program registered for .jar files).
+  // EDITOR_TARGET (a program, or a .jar started by java -jar).
   static void showLog();
 
   // The entries that are not empty, each after one blank, without the leading blank.

@@ -9,12 +9,13 @@
 #include "settings/CommandPanel.h"
 #include "settings/TabbedDialog.h"
 #include "tools/JdkTool.h"
-#include "tools/PendingToolStarts.h"
 #include "tools/Placement.h"
 #include "tools/ToolPage.h"
 
 class ControlArrangement;
 class FileForSubprocess;
+class Filespec;
+class JavadocDlg;
 
 // The frame that the file view and the project view share: a tab control with the application,
 // applet and utilities pages, a button bar for each of the three arrangements that PANEL_LAYOUT
@@ -22,7 +23,7 @@ class FileForSubprocess;
 // each in the console of a second Orvane process in launcher mode, and an applet under
 // appletviewer. The tool starts read the settings and the run target they are given, nothing of
 // the panel.
-class ToolPanel : public TabbedDialog, protected PendingToolStarts {
+class ToolPanel : public TabbedDialog {
  public:
   ToolPanel(int dialogId, const ToolTip* toolTips, ui::Dialog* parent);
   ~ToolPanel() override;
@@ -48,6 +49,19 @@ class ToolPanel : public TabbedDialog, protected PendingToolStarts {
   // The entries of appletviewer for the HTML file: from "appletviewer" for the batch run, from
   // "Orvane" for the launcher when debugging.
   static std::vector<std::string> appletviewerEntries(const FileForSubprocess& html, bool debug);
+
+  // jar after its dialog, which starts with what the last jar run left; the archive opens in
+  // the archive manager afterwards when the user asks for it.
+  void runJar();
+  // javadoc after its dialog, over the settings and what the dialog hands back.
+  void runJavadoc();
+  // The dialog for desktop shortcuts to Java applications; not available yet.
+  void openShortcutDialog();
+  // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
+  // False when no editor could be determined.
+  bool editFile(const Filespec& path);
+  // The entries of javadoc's command line, from "javadoc" on, after the dialog's OK.
+  static std::vector<std::string> javadocEntries(const JavadocDlg& dialog);
 
   // --- the panel
   // Moves the main window to WINDOW_POSITION and applies the arrangement of PANEL_LAYOUT.
@@ -96,6 +110,12 @@ class ToolPanel : public TabbedDialog, protected PendingToolStarts {
   // The tool's path once the tools folder is set and the tool can be opened; none after the
   // message.
   static std::optional<std::string> checkedTool(JdkTool::Kind tool);
+
+  // What the jar and javadoc dialogs start with, as their last run in this process left it.
+  bool jarVerbose_ = false;
+  bool jarNoCompression_ = false;
+  bool jarNoManifest_ = false;
+  std::string javadocFiles_;
 
   void buildArrangements(ui::Dialog& main);
   // The tab control's placement in each arrangement, with the bar and the main window's size.

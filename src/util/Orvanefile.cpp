@@ -34,6 +34,16 @@ void Orvanefile::open(int mode) {
   stream_ = stream;
 }
 
+bool Orvanefile::opensForReading(const std::string& path, std::string* error) {
+  try {
+    Orvanefile file(path, Read);
+    return true;
+  } catch (const FileNotOpenE& e) {
+    if (error) *error = e.message();
+    return false;
+  }
+}
+
 std::FILE* Orvanefile::openStream() { return sys::openStream(name_.path(), streamMode(mode_)); }
 
 void Orvanefile::adoptStream(std::FILE* stream) {

@@ -40,6 +40,9 @@ class Orvanefile {
   std::FILE* stream() const;
   bool isOpen() const { return stream_ != nullptr; }
 
+  // Whether the file opens for reading; when not, `error` gets the system's text.
+  static bool opensForReading(const std::string& path, std::string* error = nullptr);
+
   const Filespec& name() const { return name_; }
   int mode() const { return mode_; }
 

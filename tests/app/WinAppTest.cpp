@@ -115,8 +115,6 @@ TEST(WinAppTest, StartUpEndsTheProcessAsTheCommandLineSays) {
     int exitCode;
     Texts records;
   } cases[] = {
-      {"", 0, {}},
-      {"\"" + (folder / "p.JDP").string() + "\"", 0, {}},
       {"\\/CFG=" + missing.string() + "\\/\\/RUN=java X",
        1,
        {"@message No such file or directory\\nFile " + missing.string()}},
@@ -175,5 +173,30 @@ TEST(WinAppTest, EndingSignalsEndTheConsolesProgramAndThenOrvane) {
     EXPECT_EQ(exitCode, 128 + signal);
     EXPECT_FALSE(console.programRuns()) << "the program runs on as " << console.program;
     EXPECT_EQ(recordsOf(console.script), Texts{"@end " + std::to_string(128 + signal)});
+  }
+}
+
+TEST(WinAppTest, EndingSignalsEndTheMainWindowWithTheSave) {
+  // An empty command line and a project file both open the main window.
+  struct Case {
+    int signal;
+    std::string commandLine;
+  } cases[] = {{SIGTERM, ""}, {SIGHUP, "/p/x.JDP"}, {SIGINT, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal));
+    fs::path folder = testenv::freshFolder("main"), script = folder / "script", cfg = folder / "cfg";
+    // The first use saves once, as the settings dialog is cancelled.
+    testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 2\n");
+    fs::path file = cfg / "Orvanedefault.CFG";
+    setenv("ORVANE_CFGDIR", cfg.c_str(), 1);
+    pid_t pid = startOrvane(c.commandLine, script);
+    unsetenv("ORVANE_CFGDIR");
+    ASSERT_TRUE(standin::waitForFile(file));
+    fs::remove(file);
+    kill(pid, c.signal);
+    EXPECT_EQ(exitCodeOf(pid), 128 + c.signal);
+    ASSERT_TRUE(fs::exists(file)) << "no save at the end";
+    EXPECT_NE(testenv::readFile(file).find("\nORVANE_VERSION  Orvane V4.7a\n"), std::string::npos);
+    EXPECT_EQ(recordsOf(script), (Texts{"@dialog 200", "@dialog 148", "@end " + std::to_string(128 + c.signal)}));
   }
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
 #include "javasrc/Compiler.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectTrust.h"
 #include "settings/Settings.h"
+#include "support/PlainToolPanel.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
@@ -67,6 +70,22 @@ class Trust : public ::testing::Test {
     compiler.compile(source, 1);
   }
 
+  // The java that a run of Hello starts: the launcher, a stand-in, records its text, which names
+  // the tool after EXEFILE.
+  std::string javaOfARun() {
+    const fs::path started = folder / "launcher started";
+    fs::remove(started);
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER",
+                                           testenv::sourceDir() + "/tests/fixtures/batch/record-run");
+    const testenv::ScopedVariable recorded("ORVANE_TEST_RECORD", started.string());
+    PlainToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()));
+    EXPECT_TRUE(standin::waitForFile(started));
+    const std::string text = testenv::readFile(started);
+    const std::string::size_type from = text.find("\\/EXEFILE=");
+    if (from == std::string::npos) return text;
+    return text.substr(from + 10, text.find("\\/", from + 10) - from - 10);
+  }
+
   // The next opening asks nothing and applies the answer.
   void expectTheAnswerKept(const std::string& tools) {
     script->clear();
@@ -93,6 +112,7 @@ TEST_F(Trust, NoKeepsTheUsersToolsAndTheProjectFileAsItWas) {
   EXPECT_EQ(theSettings().JDOC_TAGLET.toString(), "");
   compile();
   EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+  EXPECT_EQ(javaOfARun(), userTools + "java");
   EXPECT_FALSE(fs::exists(record));
   EXPECT_EQ(testenv::readFile(project), written);
   EXPECT_EQ(theSettings().JAVA_PATH, userTools);
@@ -106,6 +126,7 @@ TEST_F(Trust, YesUsesTheProjectsTools) {
   EXPECT_EQ(theSettings().JAVA_PATH, projectTools);
   compile();
   EXPECT_EQ(testenv::readFile(record), projectTools + "javac\n");
+  EXPECT_EQ(javaOfARun(), projectTools + "java");
   EXPECT_EQ(testenv::readFile(project), written);
   expectTheAnswerKept(projectTools);
 }

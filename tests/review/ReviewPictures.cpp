@@ -4,23 +4,32 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/AboutDlg.h"
+#include "authoring/NewSourcefileDlg.h"
+#include "app/MainPanelDlg.h"
+#include "app/WelcomeDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameWindow.h"
 #include "platform/ui/GlyphIcon.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
 #include "resources/icons/ProgramIcon.h"
+#include "resources/templates/NewSourcefileIds.h"
 #include "resources/templates/Templates.h"
+#include "resources/templates/WelcomeIds.h"
+#include "settings/Settings.h"
 #include "settings/TabbedDialog.h"
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
+#include "tools/FileView.h"
 
 namespace {
 
@@ -36,6 +45,22 @@ void listProblems(const ui::Dialog& dialog) {
 bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
   bool ok = dialog.saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  return ok;
+}
+
+// The main window as a user who has been here before sees it, with a configuration folder of
+// its own.
+bool saveMainWindow(const std::filesystem::path& file) {
+  QTemporaryDir configuration;
+  qputenv("ORVANE_CFGDIR", configuration.path().toUtf8());
+  Settings().writeConfiguration();
+  MainPanelDlg panel("");
+  panel.open();
+  listProblems(panel);
+  if (panel.fileView()) listProblems(*panel.fileView());
+  bool ok = panel.frame() && panel.frame()->saveImage(file.string());
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  qunsetenv("ORVANE_CFGDIR");
   return ok;
 }
 
@@ -69,6 +94,28 @@ int main(int argc, char** argv) {
   for (const ui::DialogTemplate* entry : ui::installedTemplates()) ui::Dialog(entry->id).doModal();
   // The About box again as it opens, with its version.
   AboutDlg().doModal();
+  // The new-file dialog in its three modes; its template list writes the configuration, so that
+  // goes to the picture folder.
+  qputenv("ORVANE_CFGDIR", (folder / "configuration").string().c_str());
+  for (int mode : {NewSourcefileDlg::InProjectFolder, NewSourcefileDlg::NoFileNamed, NewSourcefileDlg::NewFile}) {
+    script->onDialog(tpl::newSourcefile::templateId, [&](ui::Dialog& dialog) {
+      listProblems(dialog);
+      ok = save(dialog, folder / ("193_mode" + std::to_string(mode) + ".png")) && ok;
+      dialog.endDialog(ui::IdCancel);
+    });
+    NewSourcefileDlg(mode, nullptr).doModal();
+  }
+  // The welcome with its two greetings.
+  for (const char* name : {"firstuse", "upgrade"}) {
+    script->onDialog(tpl::welcome::templateId, [&, name](ui::Dialog& dialog) {
+      listProblems(dialog);
+      ok = save(dialog, folder / (std::to_string(dialog.templateId()) + "_" + name + ".png")) && ok;
+      dialog.endDialog(ui::IdOk);
+    });
+  }
+  WelcomeDlg::firstUse("/usr/lib/jvm/java-17-openjdk-amd64/bin/", nullptr).doModal();
+  WelcomeDlg::upgrade(nullptr).doModal();
+  ok = saveMainWindow(folder / "main.png") && ok;
 
   // Every page of every tabbed dialog, selected in turn.
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {

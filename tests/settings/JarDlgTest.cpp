@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/JarDialogIds.h"
 #include "resources/templates/SelectSubdirectoryIds.h"
 #include "settings/JarDlg.h"
+#include "settings/Settings.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/JdkTool.h"
@@ -329,6 +331,36 @@ TEST(JarDlg, TheTemporaryManifestMakesARunnableArchive) {
   std::string output;
   EXPECT_EQ(testenv::run({tools + "java", "-jar", jar}, &output), 0);
   EXPECT_EQ(output, "from the archive\n");
+}
+
+// With a project open, the archive is made from the project's class folder: JAVAC_DESTINATION
+// when it is absolute and can be entered, else the project's folder; 1242 names the main class.
+TEST(JarDlg, AnOpenProjectGivesTheBaseFolderAndTheMainClass) {
+  fs::path projectFolder = testenv::freshFolder("jar project");
+  fs::path classes = testenv::freshFolder("classes");
+  ui::testing::ScriptedUi script;
+  theSettings().setCurrentProject(
+      std::make_unique<ProjectContext>((projectFolder / "p.jdp").string(), ProjectContext::Create));
+  theSettings().currentProject()->mainClass = "app.Main";
+  struct Case {
+    const char* what;
+    std::string destination;
+    std::string baseFolder;
+  } cases[] = {
+      {"no destination: the project folder, quoted for its blank", "", "\"" + projectFolder.string() + "/\""},
+      {"a relative destination", " classes ", "\"" + projectFolder.string() + "/\""},
+      {"an absolute destination", " " + classes.string() + " ", classes.string() + "/"},
+      {"a destination that cannot be entered", (classes / "gone").string(), "/given"},
+  };
+  for (const Case& c : cases) {
+    theSettings().JAVAC_DESTINATION = c.destination;
+    JarDlg d("", "/given", false, false, false, false);
+    EXPECT_EQ(d.result().baseFolder, c.baseFolder) << c.what;
+  }
+  JarDlg d("", "/given", false, false, false, false);
+  runDialog(*script, d, [&] { EXPECT_EQ(d.itemText(id::mainClass), "app.Main"); });
+  theSettings().setCurrentProject(nullptr);
+  theSettings().resetAll();
 }
 
 }  // namespace

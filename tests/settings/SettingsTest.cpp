@@ -4,6 +4,7 @@
 
 #include "platform/sys/Environment.h"
 #include "settings/Settings.h"
+#include "support/FreshConfiguration.h"
 #include "support/TestEnv.h"
 #include "util/AtomicFile.h"
 #include "util/ProgramIdentity.h"
@@ -25,18 +26,11 @@ class SettingsFiles : public ::testing::Test {
   fs::path folder;
 };
 
-std::string freshFixture() {
-  std::string text = testenv::readFile(testenv::sourceDir() + "/tests/fixtures/settings/fresh.cfg");
-  const std::string placeholder = "@PROGRAM_FOLDER@";
-  text.replace(text.find(placeholder), placeholder.size(), ProgramIdentity::programFolder());
-  return text;
-}
-
 TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   Settings fresh;
   EXPECT_EQ(fresh.configurationFile(), file().string());
   fresh.writeConfiguration();
-  EXPECT_EQ(testenv::readFile(file()), freshFixture());
+  EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 
   Settings other;
   other.JAVAC_DEBUG = 0;
@@ -45,7 +39,7 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(other.JAVAC_DEBUG, 1);
   EXPECT_EQ(other.ORVANE_VERSION, "Orvane V4.7a");
   other.writeConfiguration();
-  EXPECT_EQ(testenv::readFile(file()), freshFixture());
+  EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {

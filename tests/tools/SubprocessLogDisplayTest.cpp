@@ -9,6 +9,7 @@
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "settings/Settings.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/DetachedSubprocess.h"
@@ -61,7 +62,7 @@ class LogDisplayTest : public ::testing::Test {
   fs::path folder;
 };
 
-// The stand-in text editor and .jar program, which record their arguments.
+// The stand-in text editor, which records its arguments.
 class LogDisplayWithDesktopTest : public LogDisplayTest {
  protected:
   static void SetUpTestSuite() {
@@ -70,8 +71,6 @@ class LogDisplayWithDesktopTest : public LogDisplayTest {
     standin::installDefaults({
         {"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), (records / "text").string()}) + " %f",
          "text/plain"},
-        {"orvane-jar-runner.desktop", shell::joinExecWords({standin::recorder(), (records / "jar").string()}) + " %f",
-         "application/x-java-archive"},
     });
   }
   static fs::path record(const std::string& name) { return testenv::root() / "records" / name; }
@@ -80,17 +79,21 @@ class LogDisplayWithDesktopTest : public LogDisplayTest {
 TEST_F(LogDisplayWithDesktopTest, TheSettingsChooseTheViewer) {
   fs::path editorJar = folder / "editor.jar";
   testenv::writeFile(editorJar, "PK");
+  // The JDK's java runs a jar editor: here a stand-in that records as the editor program does.
+  fs::path tools = testenv::freshFolder("jdk");
+  fs::copy_file(tool("record-run"), tools / "java");
+  theSettings().JAVA_PATH = tools.string() + "/";
   struct Case {
     const char* what;
     Viewer viewer;
-    const char* record;  // text, jar or editor
+    const char* record;  // text or editor
     bool jarArgument;
   } cases[] = {
       {"display with the text editor", {true, false, tool("record-run")}, "text", false},
       {"no editor named", {false, false, ""}, "text", false},
       {"edit with the text editor", {false, true, tool("record-run")}, "text", false},
       {"the editor program", {false, false, tool("record-run")}, "editor", false},
-      {"a jar editor through the .jar program", {false, false, editorJar.string()}, "jar", true},
+      {"a jar editor under java -jar", {false, false, editorJar.string()}, "editor", true},
   };
   const std::string logPath = makeLog();
   for (const Case& c : cases) {
@@ -100,7 +103,7 @@ TEST_F(LogDisplayWithDesktopTest, TheSettingsChooseTheViewer) {
     fs::remove(out);
     Subprocess::showLog();
     ASSERT_TRUE(standin::waitForFile(out));
-    Words expected = c.jarArgument ? Words{editorJar.string(), logPath} : Words{logPath};
+    Words expected = c.jarArgument ? Words{"-jar", editorJar.string(), logPath} : Words{logPath};
     if (out == folder / "editor") expected.insert(expected.begin(), sys::currentFolder());
     EXPECT_EQ(standin::lines(out), expected);
   }
@@ -116,7 +119,7 @@ TEST_F(LogDisplayWithDesktopTest, AnEditorThatDoesNotStartIsReportedWithTheLog) 
                   " for log file display.\n\nNo such file or directory\nThe log file is " + logPath});
 }
 
-// A desktop that registers no program for .txt and .jar files: GLib reads the XDG folders once
+// A desktop that registers no program for .txt files: GLib reads the XDG folders once
 // per process, so this runs in a process of its own with no system data folders.
 TEST_F(LogDisplayTest, WithoutATextEditorTheMessageNamesTheLog) {
   if (!std::getenv("ORVANE_TEST_BARE_DESKTOP")) {
@@ -138,7 +141,11 @@ TEST_F(LogDisplayTest, WithoutATextEditorTheMessageNamesTheLog) {
   fs::path editorJar = folder / "editor.jar";
   testenv::writeFile(editorJar, "PK");
   choose({false, false, editorJar.string()});
-  Subprocess::showLog();
+  {
+    // No java to run the jar editor with.
+    const testenv::ScopedVariable path("PATH", testenv::freshFolder("no programs").string());
+    Subprocess::showLog();
+  }
   EXPECT_EQ(script->messages(), (Words{"Unable to start the desktop's text editor for log file display.\n\n"
                                        "No program is registered for .txt files.\nThe log file is " +
                                            logPath,

@@ -58,10 +58,10 @@ std::FILE* openStream(const std::string& path, StreamMode mode) {
   return stream;
 }
 
-std::FILE* createExclusiveStream(const std::string& path, StreamMode mode) {
+std::FILE* createExclusiveStream(const std::string& path, StreamMode mode, unsigned permissions) {
   int flags = (openFlags(mode) & ~O_TRUNC) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   if ((flags & O_ACCMODE) == O_RDONLY) flags = (flags & ~O_ACCMODE) | O_RDWR;
-  return streamOnDescriptor(open(path.c_str(), flags, 0600), mode);
+  return streamOnDescriptor(open(path.c_str(), flags, static_cast<mode_t>(permissions)), mode);
 }
 
 std::FILE* openOwnedRegularStream(const std::string& path, StreamMode mode) {

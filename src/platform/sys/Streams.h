@@ -11,9 +11,9 @@ enum class StreamMode { Read, Write, AppendRead };  // "r", "w" (truncates or cr
 // a folder, also in read mode).
 std::FILE* openStream(const std::string& path, StreamMode mode);
 
-// Creates a file that must not exist yet (never through a link), mode 0600.
-// Null with the error number set (EEXIST when something is there).
-std::FILE* createExclusiveStream(const std::string& path, StreamMode mode);
+// Creates a file that must not exist yet (never through a link), with `permissions` less the
+// umask (0600 keeps it private). Null with the error number set (EEXIST when something is there).
+std::FILE* createExclusiveStream(const std::string& path, StreamMode mode, unsigned permissions = 0600);
 
 // Opens an existing file only when it is a regular file owned by this user with one link and
 // is not a symbolic link; it is made 0600. Write mode truncates it. Null with the error number

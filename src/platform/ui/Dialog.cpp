@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
@@ -128,10 +130,18 @@ void Dialog::moveWindow(int x, int y) {
 void Dialog::resizeWindow(int width, int height) {
   checkUiThread("Dialog::resizeWindow");
   if (!hasWindow()) return;
-  if (window_->modal)
-    window_->widget->setFixedSize(width, height);
-  else
-    window_->widget->resize(width, height);
+  QWidget* widget = window_->widget;
+  if (window_->modal) {
+    widget->setFixedSize(width, height);
+    return;
+  }
+  widget->resize(width, height);
+  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it.
+  auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
+  if (frame && frame->centralWidget() == widget) {
+    QWidget* bar = frame->menuWidget();
+    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0));
+  }
 }
 
 Rect Dialog::windowRect() const {

@@ -80,7 +80,7 @@ class Dialog {
   // Child dialogs: position inside the parent's client area (or host control); a page stays
   // below the tabs of its tab control.
   void moveWindow(int x, int y);
-  // The size of the client area.
+  // The size of the client area; a dialog that fills a frame window resizes the frame around it.
   void resizeWindow(int width, int height);
   // The window in its parent's client coordinates (a top-level window: its frame on the screen).
   Rect windowRect() const;

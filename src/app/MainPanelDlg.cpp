@@ -1,0 +1,119 @@
+#include "app/MainPanelDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/WelcomeDlg.h"
+#include "app/WinApp.h"
+#include "platform/ui/FrameWindow.h"
+#include "platform/ui/Interface.h"
+#include "resources/frames/ConsoleFrame.h"
+#include "resources/frames/MainPanelMenu.h"
+#include "resources/templates/MainPanelIds.h"
+#include "settings/JdkToolsPage.h"
+#include "settings/Settings.h"
+#include "tools/FileView.h"
+#include "util/Orvaneexception.h"
+#include "util/ProgramIdentity.h"
+
+namespace id = tpl::mainPanel;
+
+class MainPanelDlg::Frame : public ui::FrameWindow {
+ public:
+  explicit Frame(MainPanelDlg& panel) : FrameWindow(res::mainPanelMenu, res::mainPanelAccelerators), panel_(panel) {}
+
+  bool onUpdateCommand(int command, ui::CommandState&) override {
+    return command == res::mainCmd::UsersGuide || command == res::cmd::About;
+  }
+  void onCommand(int command) override {
+    if (command == res::mainCmd::UsersGuide) panel_.showUsersGuide();
+    if (command == res::cmd::About) panel_.showAbout();
+  }
+  // The window manager's close.
+  void onClose() override { panel_.endProgram(0); }
+
+ private:
+  MainPanelDlg& panel_;
+};
+
+MainPanelDlg::MainPanelDlg(std::string commandLine)
+    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)) {}
+
+MainPanelDlg::~MainPanelDlg() {
+  theSettings().WINDOW_POSITION.setWindow(nullptr);
+  // The panels go before the window that holds them, the window before its frame.
+  fileView_.reset();
+  destroy();
+  frame_.reset();
+}
+
+ui::FrameWindow* MainPanelDlg::frame() const { return frame_.get(); }
+
+void MainPanelDlg::open() {
+  frame_ = std::make_unique<Frame>(*this);
+  // The panels take the caption as their title while they are made.
+  frame_->setTitle(id::caption);
+  QWidget* client = createIn(frame_->window());
+  if (!client) return;
+  frame_->setClient(client);
+  // The panels gave the window their size before it filled the frame.
+  resizeWindow(clientWidth(), clientHeight());
+  showWindow(true);
+  frame_->show();
+}
+
+bool MainPanelDlg::onInitDialog() {
+  theSettings().WINDOW_POSITION.setWindow(this);
+  readConfiguration();
+  theSettings().WINDOW_POSITION.apply();
+  createPanels();
+  // A project file from the command line opens in the project view, which does not exist yet:
+  // the file view stays in front.
+  return true;
+}
+
+void MainPanelDlg::readConfiguration() {
+  Settings& settings = theSettings();
+  ReadStatus status = settings.readConfiguration();
+  if (status.clean() && settings.ORVANE_VERSION == ProgramIdentity::versionText) return;
+  if (status.clean()) {
+    WelcomeDlg::upgrade(this).doModal();
+  } else {
+    WelcomeDlg::firstUse(JdkToolsPage::offeredToolsFolder(settings.JAVA_PATH), this).doModal();
+    settings.runDialog(tpl::settingsDialog::jdkToolsPageIndex);
+  }
+  try {
+    settings.saveConfiguration();
+  } catch (const Orvaneexception& e) {
+    ui::messageBox(e.message());
+  }
+}
+
+void MainPanelDlg::createPanels() {
+  auto fileView = std::make_unique<FileView>(this);
+  if (!fileView->create(*this)) {
+    ui::messageBox("Error creating fileview");
+    return;
+  }
+  fileView_ = std::move(fileView);
+  // The project view comes with its own issue: until then "Switch view" has nothing to show.
+  fileView_->linkOtherView(nullptr, "Projectview");
+  fileView_->applyArrangement();
+  fileView_->showWindow(true);
+}
+
+void MainPanelDlg::endProgram(int exitCode) {
+  if (ending_) return;
+  ending_ = true;
+  // What the panels changed since the last save (the tab, the run targets) comes back next time.
+  try {
+    theSettings().save();
+  } catch (const Orvaneexception& e) {
+    ui::messageBox(e.message());
+  }
+  ui::endProcess(exitCode);
+}
+
+void MainPanelDlg::showUsersGuide() {
+  if (WinApp* app = WinApp::instance()) app->showUsersGuide("#fileview");
+}
+
+void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

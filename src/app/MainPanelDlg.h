@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
+class FileView;
+
+namespace ui {
+class FrameWindow;
+}
+
+// The main window: a top-level window with the menu bar "Help" above the panels' area, which
+// the file view fills. Opening it greets a new or upgrading user, places it where it stood and
+// creates the panels. Closing it in any way (its close button, the file view's "Exit", an ending
+// signal) saves the settings and ends the program.
+class MainPanelDlg : public ui::Dialog {
+ public:
+  // The command line: empty, or a project file.
+  explicit MainPanelDlg(std::string commandLine);
+  ~MainPanelDlg() override;
+
+  // Builds the window in its frame, runs the opening steps (onInitDialog) and shows it.
+  void open();
+  const std::string& commandLine() const { return commandLine_; }
+  FileView* fileView() const { return fileView_.get(); }
+
+  // The configuration read with the welcome, the placement, the panels.
+  bool onInitDialog() override;
+  // "Exit" and the close button, as the dialog's OK and Cancel.
+  void onOK() override { endProgram(0); }
+  void onCancel() override { endProgram(0); }
+  // Saves the settings and ends the program with `exitCode`; later calls do nothing.
+  void endProgram(int exitCode);
+
+  // The menu's commands: the user's guide at the section of the panel in front (F1), the About box.
+  void showUsersGuide();
+  void showAbout();
+
+  // The frame around the window, with the menu bar; none before open().
+  ui::FrameWindow* frame() const;
+
+ private:
+  class Frame;
+  // A first use or an upgrade greets the user; a first use then opens the settings dialog.
+  void readConfiguration();
+  void createPanels();
+
+  std::string commandLine_;
+  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<FileView> fileView_;
+  bool ending_ = false;
+};
