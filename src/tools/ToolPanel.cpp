@@ -365,7 +365,7 @@ void ToolPanel::runJar() {
   if (!tool) return;
   Settings& settings = theSettings();
   JarDlg dialog(settings.LAST_JAR_ARCHIVE, settings.LAST_JAR_BASEFOLDER, settings.JAR_OPEN_AS_ZIP, jarVerbose_,
-                jarNoCompression_, jarNoManifest_);
+                jarNoCompression_, jarNoManifest_, this);
   if (dialog.doModal() != ui::IdOk) return;
   const JarDlg::Result& result = dialog.result();
   if (trimmedWhiteSpace(result.archive).empty() || result.operation == JarDlg::None) {
@@ -396,7 +396,7 @@ void ToolPanel::runJar() {
 void ToolPanel::runJavadoc() {
   const std::optional<std::string> tool = checkedTool(JdkTool::Javadoc);
   if (!tool) return;
-  JavadocDlg dialog(javadocFiles_);
+  JavadocDlg dialog(javadocFiles_, this);
   if (dialog.doModal() == ui::IdOk) {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
