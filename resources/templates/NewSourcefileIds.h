@@ -11,4 +11,7 @@ inline constexpr int browseExisting = 1214;
 inline constexpr int create = 1;  // ui::IdOk
 inline constexpr int addTemplate = 1219;
 inline constexpr int help = 1220;
+// Ids of our own for the group and its label, which move up when the explanation is hidden.
+inline constexpr int newFileGroup = 1290;
+inline constexpr int fileTypeLabel = 1291;
 }  // namespace tpl::newSourcefile

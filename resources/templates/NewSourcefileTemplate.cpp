@@ -10,8 +10,8 @@ const ui::ControlRow rows[] = {
      "You didn't specify which file to open. You can either\n - create a new file,  or\n - browse for an existing "
      "file that will be opened, or\n - cancel your request.",
      7, 6, 283, 34},
-    {ui::IdStatic, ControlKind::GroupBox, " New file ", 7, 42, 283, 50},
-    {ui::IdStatic, ControlKind::Static, "Filetype", 14, 57, 38, 8},
+    {id::newFileGroup, ControlKind::GroupBox, " New file ", 7, 42, 283, 50},
+    {id::fileTypeLabel, ControlKind::Static, "Filetype", 14, 57, 38, 8},
     {id::templates, ControlKind::DropList, "", 56, 55, 140, 100},
     {id::fileNameLabel, ControlKind::Static, "Filename", 14, 75, 38, 8},
     {id::fileName, ControlKind::Edit, "", 56, 73, 140, 12},

@@ -65,7 +65,7 @@ bool NewSourcefileDlg::onInitDialog() {
   templates_.attach(this);
   templates_.rebuild();
   if (mode_ != InProjectFolder) setCaption("Create new .java/.html file");
-  if (mode_ != NoFileNamed) showControl(id::explanation, false);
+  if (mode_ != NoFileNamed) hideExplanation();
   if (mode_ == NoFileNamed || mode_ == NewFile) {
     showControl(id::fileNameLabel, false);
     showControl(id::fileName, false);
@@ -90,6 +90,20 @@ void NewSourcefileDlg::onCommand(int controlId, ui::Notify code) {
     }
   }
   OptionDialog::onCommand(controlId, code);
+}
+
+void NewSourcefileDlg::hideExplanation() {
+  showControl(id::explanation, false);
+  // The rest moves up into the explanation's place, so no empty band stays above it.
+  const int shift = itemRect(id::newFileGroup).top - itemRect(id::explanation).top;
+  for (int control : {id::newFileGroup, id::fileTypeLabel, id::templates, id::fileNameLabel, id::fileName, id::create,
+                      id::addTemplate, id::browseExisting, id::help, ui::IdCancel}) {
+    ui::Rect rect = itemRect(control);
+    rect.top -= shift;
+    rect.bottom -= shift;
+    moveItem(control, rect);
+  }
+  resizeWindow(clientWidth(), clientHeight() - shift);
 }
 
 void NewSourcefileDlg::updateCreateButton() {

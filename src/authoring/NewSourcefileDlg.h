@@ -28,6 +28,7 @@ class NewSourcefileDlg : public OptionDialog {
   void onOK() override;
 
  private:
+  void hideExplanation();
   void updateCreateButton();
   // The file named in the dialog, in the project folder; empty after the message why not.
   std::string targetInProject() const;

@@ -52,7 +52,9 @@ QString qtNameFilters(const std::string& filter) {
     if (parts[i].isEmpty()) break;
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    filters << parts[i] + " (" + patterns + ")";
+    // A label that already shows its patterns, "java source files (*.java)", keeps them once.
+    const QString shown = " (" + patterns + ")";
+    filters << (parts[i].endsWith(shown) ? parts[i] : parts[i] + shown);
   }
   return filters.join(";;");
 }

@@ -123,6 +123,7 @@ TEST(QtInterface, TurnsFilterStringsIntoNameFilters) {
   EXPECT_EQ(ui::qtNameFilters("javac|javac|all files|*.*||").toStdString(), "javac (javac);;all files (*.*)");
   EXPECT_EQ(ui::qtNameFilters("executables|*.exe;*.com;*.jar||").toStdString(), "executables (*.exe *.com *.jar)");
   EXPECT_EQ(ui::qtNameFilters("").toStdString(), "");
+  EXPECT_EQ(ui::qtNameFilters("java source files (*.java)|*.java||").toStdString(), "java source files (*.java)");
 }
 
 }  // namespace
