@@ -34,6 +34,9 @@ extern const ui::DialogTemplate addTemplateTemplate;
 extern const ui::DialogTemplate mainPanelTemplate;
 extern const ui::DialogTemplate welcomeTemplate;
 extern const ui::DialogTemplate fileViewTemplate;
+extern const ui::DialogTemplate projectFilesTemplate;
+extern const ui::DialogTemplate selectProjectTemplate;
+extern const ui::DialogTemplate projMainClassTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -70,6 +73,9 @@ const ui::DialogTemplate* const allTemplates[] = {
     &mainPanelTemplate,
     &welcomeTemplate,
     &fileViewTemplate,
+    &projectFilesTemplate,
+    &selectProjectTemplate,
+    &projMainClassTemplate,
 };
 // clang-format on
 }  // namespace
