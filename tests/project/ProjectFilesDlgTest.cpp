@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
 #include "project/ProjectFilesDlg.h"
 #include "resources/templates/NewSourcefileIds.h"
 #include "resources/templates/ProjectFilesIds.h"
@@ -189,6 +192,22 @@ TEST_F(ProjectFiles, ANewFileStaysInTheProjectOnOkAndAnExistingSourceIsNotAddedT
   EXPECT_EQ(code, ui::IdOk);
   EXPECT_EQ(sourceNames(project), (Names{"A.java", "B.java"}));
   EXPECT_EQ(script->messages(), Names{});
+}
+
+TEST_F(ProjectFiles, HelpOpensTheGuideAtTheProjectFiles) {
+  fs::path guide = testenv::freshFolder("guide") / "usersguide.htm";
+  testenv::writeFile(guide, "<html></html>");
+  testenv::writeFile(configFile(), "HELPFILE  " + guide.string() + "\n");
+  fs::path out = testenv::freshFolder("browser") / "args";
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
+  WinApp app;
+  run(newProject(""), [](ProjectFilesDlg& dialog) {
+    dialog.clickButton(id::help);
+    dialog.clickButton(ui::IdCancel);
+  });
+  ASSERT_TRUE(standin::waitForFile(out));
+  EXPECT_EQ(standin::lines(out), Names{"file://" + guide.string() + "#projectfiles"});
 }
 
 }  // namespace
