@@ -106,3 +106,10 @@ inline constexpr const char* foundJdkStart = "Orvane has found a JDK in ";
 inline constexpr const char* foundJdkEnd = " and entered it for you.";
 
 }  // namespace wording
+
+// The project selection's button that makes Orvane open .jdp files: a double click in the file
+// manager, not in Explorer.
+namespace wording {
+inline constexpr const char* associateProjectFiles =
+    "Click here to make Orvane the default program for\nopening .jdp files (file manager double-click)";
+}  // namespace wording

@@ -15,6 +15,10 @@ std::string ProjectSourceList::toString() const {
   return names.toString();
 }
 
+void ProjectSourceList::append(std::unique_ptr<JavaSourcefile> file) { files_.push_back(std::move(file)); }
+
+void ProjectSourceList::replace(std::vector<std::unique_ptr<JavaSourcefile>> files) { files_ = std::move(files); }
+
 void ProjectSourceList::fromString(const std::string& text) {
   files_.clear();
   TokenString names;

@@ -20,6 +20,10 @@ class ProjectSourceList : public StringableM {
   // leaves the list empty and says so; missing files are dropped and counted in one message.
   void fromString(const std::string& text) override;
 
+  // Files of the project folder, each opened once for reading when it was made.
+  void append(std::unique_ptr<JavaSourcefile> file);
+  void replace(std::vector<std::unique_ptr<JavaSourcefile>> files);
+
   const std::vector<std::unique_ptr<JavaSourcefile>>& files() const { return files_; }
   bool empty() const { return files_.empty(); }
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "app/AboutDlg.h"
-#include "authoring/NewSourcefileDlg.h"
 #include "app/MainPanelDlg.h"
 #include "app/WelcomeDlg.h"
+#include "authoring/NewSourcefileDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
@@ -20,6 +20,10 @@
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "project/ProjMainClassDlg.h"
+#include "project/ProjectContext.h"
+#include "project/ProjectFilesDlg.h"
+#include "project/SelectProjectDlg.h"
 #include "resources/icons/ProgramIcon.h"
 #include "resources/templates/NewSourcefileIds.h"
 #include "resources/templates/Templates.h"
@@ -30,6 +34,7 @@
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
 #include "tools/FileView.h"
+#include "tools/JdkTool.h"
 
 namespace {
 
@@ -60,6 +65,49 @@ bool saveMainWindow(const std::filesystem::path& file) {
   if (panel.fileView()) listProblems(*panel.fileView());
   bool ok = panel.frame() && panel.frame()->saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  qunsetenv("ORVANE_CFGDIR");
+  return ok;
+}
+
+// The project dialogs filled from a small project, with a configuration folder of their own.
+bool saveProjectDialogs(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder) {
+  QTemporaryDir root;
+  const std::filesystem::path project = std::filesystem::path(root.path().toStdString()) / "demo project";
+  std::filesystem::create_directories(project);
+  qputenv("ORVANE_CFGDIR", (root.path() + "/configuration").toUtf8());
+  Settings().writeConfiguration();
+  for (const char* name : {"Hello.java", "Shapes.java", "Util.java", "index.html", "Notes.java", "old page.htm"}) {
+    std::FILE* file = std::fopen((project / name).c_str(), "we");
+    if (!file) return false;
+    std::string base = std::filesystem::path(name).stem().string();
+    std::fprintf(file, "package demo;\npublic class %s {}\nclass %sHelper {}\n", base.c_str(), base.c_str());
+    std::fclose(file);
+  }
+  for (const char* recent : {"/home/ada/work/demo project/demo.jdp", "/home/ada/work/shapes/shapes.jdp"})
+    recordRecentProject(recent);
+  theSettings().setCurrentProject(
+      std::make_unique<ProjectContext>((project / "demo.jdp").string(), ProjectContext::Create));
+  ProjectContext& context = *theSettings().currentProject();
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  context.sources().fromString("Hello.java;Shapes.java;Util.java");
+  context.htmlFile = "index.html";
+  context.multiMain = 1;
+  bool ok = true;
+  auto draw = [&](int templateId, const char* name) {
+    script.onDialog(templateId, [&, name](ui::Dialog& dialog) {
+      listProblems(dialog);
+      ok = save(dialog, folder / name) && ok;
+      dialog.endDialog(ui::IdCancel);
+    });
+  };
+  draw(159, "159_project.png");
+  ProjectFilesDlg(context).doModal();
+  draw(160, "160_project.png");
+  ProjMainClassDlg(context).doModal();
+  draw(181, "181_recent.png");
+  SelectProjectDlg().doModal();
+  theSettings().setCurrentProject(nullptr);
+  theSettings().resetAll();
   qunsetenv("ORVANE_CFGDIR");
   return ok;
 }
@@ -116,6 +164,8 @@ int main(int argc, char** argv) {
   WelcomeDlg::firstUse("/usr/lib/jvm/java-17-openjdk-amd64/bin/", nullptr).doModal();
   WelcomeDlg::upgrade(nullptr).doModal();
   ok = saveMainWindow(folder / "main.png") && ok;
+  // The project dialogs on a project.
+  ok = saveProjectDialogs(*script, folder) && ok;
 
   // Every page of every tabbed dialog, selected in turn.
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {
