@@ -38,6 +38,10 @@ extern const ui::DialogTemplate mainPanelTemplate;
 extern const ui::DialogTemplate newSourcefileTemplate;
 extern const ui::DialogTemplate addTemplateTemplate;
 extern const ui::DialogTemplate welcomeTemplate;
+extern const ui::DialogTemplate projectViewTemplate;
+extern const ui::DialogTemplate projectFilesTemplate;
+extern const ui::DialogTemplate selectProjectTemplate;
+extern const ui::DialogTemplate projMainClassTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -78,6 +82,10 @@ const ui::DialogTemplate* const allTemplates[] = {
     &newSourcefileTemplate,
     &addTemplateTemplate,
     &welcomeTemplate,
+    &projectViewTemplate,
+    &projectFilesTemplate,
+    &selectProjectTemplate,
+    &projMainClassTemplate,
 };
 // clang-format on
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ui/Dialog.h"
+
+class ProjectContext;
+
+// Stand-in: the dialog that the project dialogs' work brings; modal, OK and Cancel only.
+class ProjMainClassDlg : public ui::Dialog {
+ public:
+  explicit ProjMainClassDlg(ProjectContext& project, ui::Dialog* parent = nullptr) : ui::Dialog(160, parent), project_(project) {}
+
+ private:
+  [[maybe_unused]] ProjectContext& project_;
+};
