@@ -6,7 +6,8 @@ class ProjectContext;
 // Stand-in: the dialog that the project dialogs' work brings; modal, OK and Cancel only.
 class ProjMainClassDlg : public ui::Dialog {
  public:
-  explicit ProjMainClassDlg(ProjectContext& project, ui::Dialog* parent = nullptr) : ui::Dialog(160, parent), project_(project) {}
+  explicit ProjMainClassDlg(ProjectContext& project, ui::Dialog* parent = nullptr)
+      : ui::Dialog(160, parent), project_(project) {}
 
  private:
   [[maybe_unused]] ProjectContext& project_;

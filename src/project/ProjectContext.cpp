@@ -44,8 +44,8 @@ bool holdsProjectBlock(Orvanefile& file) {
   static constexpr std::string_view tag = "PROJECT_SOURCES";
   std::string line;
   auto isSourcesLine = [&line] {
-    return line.starts_with(tag) && (line.size() == tag.size() || line[tag.size()] == ' ' ||
-                                     line[tag.size()] == '\t' || line[tag.size()] == '\r');
+    return line.starts_with(tag) && (line.size() == tag.size() || line[tag.size()] == ' ' || line[tag.size()] == '\t' ||
+                                     line[tag.size()] == '\r');
   };
   for (int c; (c = std::fgetc(file.stream())) != EOF;) {
     if (c != '\n') {

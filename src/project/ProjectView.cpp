@@ -83,7 +83,8 @@ std::vector<std::unique_ptr<FileForSubprocess>> sourcesToCompile(const ProjectCo
   for (auto file = files.rbegin(); file != files.rend(); ++file) registry.addTypesOf(**file);
   std::vector<std::unique_ptr<FileForSubprocess>> chosen;
   for (auto file = files.rbegin(); file != files.rend(); ++file)
-    if (all || !(*file)->isUpToDate(registry)) chosen.push_back(std::make_unique<FileForSubprocess>((*file)->name().path()));
+    if (all || !(*file)->isUpToDate(registry))
+      chosen.push_back(std::make_unique<FileForSubprocess>((*file)->name().path()));
   return chosen;
 }
 
@@ -123,8 +124,7 @@ void ProjectView::addFlatRows() {
   const ui::Rect projectGroup = itemRect(panelId::placeholder);
   const ui::Rect sourceGroup = itemRect(panelId::sourceGroup);
   const ui::Rect pageBlock = {application.itemRect(pageId::left).left, application.itemRect(pageId::left).top,
-                              application.itemRect(pageId::field).right,
-                              application.itemRect(pageId::field).bottom};
+                              application.itemRect(pageId::field).right, application.itemRect(pageId::field).bottom};
   const int top = 2, gap = 4;
 
   Placement& tabs = *flat.find(*this, panelId::tabs);
@@ -137,7 +137,8 @@ void ProjectView::addFlatRows() {
   auto moveGroup = [&](int group, const int* buttons, int left) {
     const ui::Rect old = itemRect(group);
     flat.find(*this, group)->moveTo(left, groupTop);
-    for (int i = 0; i < 3; ++i) flat.find(*this, buttons[i])->moveTo(left + itemRect(buttons[i]).left - old.left, rowTop);
+    for (int i = 0; i < 3; ++i)
+      flat.find(*this, buttons[i])->moveTo(left + itemRect(buttons[i]).left - old.left, rowTop);
     return left + old.width();
   };
   const int projectRight = moveGroup(panelId::placeholder, projectButtons, gap);
