@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,8 +21,10 @@
 #include "resources/templates/MainPanelIds.h"
 #include "resources/templates/ProjectViewIds.h"
 #include "settings/Settings.h"
+#include "support/LauncherRecords.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
+#include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
@@ -337,6 +340,70 @@ TEST_F(ProjectViewTest, TheThreeArrangementsLayOutCleanly) {
       EXPECT_EQ(view.bar(code).isWindowVisible(), true);
     }
   });
+}
+
+// A new project of three files in a package, one extending another, compiled all; after the
+// superclass's source changes, Compile changed compiles exactly it and its subclass, in one javac
+// run; Run prints the program's line in a launcher console, Debug starts jdb with the folder in
+// which the package begins as source path.
+TEST_F(ProjectViewTest, CompileChangedCompilesTheStaleFilesInOneRunThenRunAndDebug) {
+  writeSource("Base.java", "package demo;\npublic class Base { String text() { return \"Hello from demo\"; } }\n");
+  writeSource("Sub.java",
+              "package demo;\npublic class Sub extends Base {\n"
+              "  public static void main(String[] a) { System.out.println(new Sub().text()); }\n}\n");
+  writeSource("Other.java", "package demo;\npublic class Other {}\n");
+  const fs::path classes = folder / "demo";  // javac -d . in the project folder
+  const fs::path console = folder / "console script";
+  testenv::writeFile(console, "# no answers\n");
+  script->answerFiles({(folder / "Demo.jdp").string()});
+  filesDialogSets("Base.java;Sub.java;Other.java");
+  std::string log;
+  run([&] {
+    press(view, id::newProject);
+    press(view, id::compileAll);
+    ASSERT_TRUE(fs::exists(classes / "Other.class")) << testenv::readFile(app.batchLog().path());
+    // The classes a while after their sources, the superclass's source changed since.
+    for (const char* name : {"Base.class", "Sub.class", "Other.class"}) testenv::backdate(classes / name, 5);
+    testenv::backdate(folder / "Base.java", 2);
+    const auto otherTime = fs::last_write_time(classes / "Other.class");
+    // A verbose javac always writes, so the log holds the run's header.
+    theSettings().JAVAC_VERBOSE = 1;
+    press(view, id::compileChanged);
+    log = testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(fs::last_write_time(classes / "Other.class"), otherTime);
+    EXPECT_EQ(application().itemText(pageId::field), "demo.Sub");
+    ASSERT_TRUE(application().isItemEnabled(pageId::right));
+
+    {
+      const testenv::ScopedVariable launcher("ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane");
+      const testenv::ScopedVariable consoleScript("ORVANE_UI_SCRIPT", console.string());
+      press(application(), pageId::right);
+    }
+    const fs::path record = folder / "jdb launcher";
+    const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", record.string());
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER",
+                                           testenv::sourceDir() + "/tests/fixtures/batch/record-run");
+    press(application(), pageId::middle);
+    ASSERT_TRUE(standin::waitForFile(record));
+    const std::string jdb = standin::lines(record).back();
+    EXPECT_NE(jdb.find("\\/EXEFILE=" + JdkTool::path(theSettings().JAVA_PATH, JdkTool::Jdb)), std::string::npos);
+    EXPECT_NE(jdb.find("-sourcepath \"" + folder.parent_path().string() + "\""), std::string::npos) << jdb;
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+
+  Words headers;
+  for (const std::string& line : standin::lines(app.batchLog().path()))
+    if (line.starts_with("javac ")) headers.push_back(line);
+  ASSERT_EQ(headers.size(), 1u) << log;
+  EXPECT_NE(headers[0].find("Sub.java"), std::string::npos) << headers[0];
+  EXPECT_NE(headers[0].find("Base.java"), std::string::npos) << headers[0];
+  EXPECT_EQ(headers[0].find("Other.java"), std::string::npos) << headers[0];
+
+  EXPECT_TRUE(testenv::waitForRecord(console, "@console Hello from demo")) << testenv::readFile(console);
+  const std::vector<pid_t> launchers = testenv::launchersWith(console);
+  ASSERT_EQ(launchers.size(), 1u);
+  kill(launchers.front(), SIGTERM);
+  EXPECT_TRUE(testenv::waitForRecord(console, "@end " + std::to_string(128 + SIGTERM)));
 }
 
 }  // namespace

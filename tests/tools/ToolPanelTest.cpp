@@ -13,6 +13,7 @@
 #include "project/ProjectContext.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
+#include "support/LauncherRecords.h"
 #include "support/PlainToolPanel.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
@@ -30,40 +31,12 @@ using Records = std::vector<ui::testing::Record>;
 
 namespace {
 
+using testenv::launchersWith;
 using testenv::ScopedVariable;
+using testenv::waitForRecord;
 
 std::string recordRun() { return testenv::sourceDir() + "/tests/fixtures/batch/record-run"; }
 std::string appletJdk() { return testenv::sourceDir() + "/tests/fixtures/applet-jdk/"; }
-
-// The launcher processes of the program whose scripted interface writes into `script`.
-std::vector<pid_t> launchersWith(const fs::path& script) {
-  const std::string variable = "ORVANE_UI_SCRIPT=" + script.string();
-  std::vector<pid_t> pids;
-  for (const auto& process : fs::directory_iterator("/proc")) {
-    const std::string name = process.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::error_code error;
-    if (fs::read_symlink(process.path() / "exe", error) != fs::path(testenv::binaryDir()) / "orvane") continue;
-    const std::string environment = testenv::readFile(process.path() / "environ");
-    if (environment.find(variable + '\0') != std::string::npos) pids.push_back(std::stoi(name));
-  }
-  return pids;
-}
-
-// Waits until a record of the script passes the test; false when none has after 20 seconds.
-bool waitForRecord(const fs::path& script, const std::function<bool(const std::string&)>& test) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (;;) {
-    for (const std::string& record : standin::lines(script))
-      if (test(record)) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-bool waitForRecord(const fs::path& script, const std::string& record) {
-  return waitForRecord(script, [&record](const std::string& line) { return line == record; });
-}
 
 class ToolPanelTest : public ::testing::Test {
  protected:
