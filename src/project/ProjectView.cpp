@@ -34,8 +34,7 @@ const ToolTip projectViewTips[] = {
     {id::edit, "Start editor (for java source file editing)"},
     {id::compileAll, "Compile all java source files known in the current project context"},
     {id::compileChanged, "Compile only those java source files that have been affected by source code changes"},
-    {panelId::tabs,
-     "Select execution environment: Java main program (*.class files), applet (*.htm file) or utility programs"},
+    {panelId::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
 
