@@ -38,6 +38,7 @@ extern const ui::DialogTemplate mainPanelTemplate;
 extern const ui::DialogTemplate newSourcefileTemplate;
 extern const ui::DialogTemplate addTemplateTemplate;
 extern const ui::DialogTemplate welcomeTemplate;
+extern const ui::DialogTemplate projectViewTemplate;
 extern const ui::DialogTemplate projectFilesTemplate;
 extern const ui::DialogTemplate selectProjectTemplate;
 extern const ui::DialogTemplate projMainClassTemplate;
@@ -81,6 +82,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &newSourcefileTemplate,
     &addTemplateTemplate,
     &welcomeTemplate,
+    &projectViewTemplate,
     &projectFilesTemplate,
     &selectProjectTemplate,
     &projMainClassTemplate,

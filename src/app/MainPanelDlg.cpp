@@ -5,6 +5,7 @@
 #include "app/WinApp.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Interface.h"
+#include "project/ProjectView.h"
 #include "resources/frames/ConsoleFrame.h"
 #include "resources/frames/MainPanelMenu.h"
 #include "resources/templates/MainPanelIds.h"
@@ -40,6 +41,7 @@ MainPanelDlg::MainPanelDlg(std::string commandLine)
 MainPanelDlg::~MainPanelDlg() {
   theSettings().WINDOW_POSITION.setWindow(nullptr);
   // The panels go before the window that holds them, the window before its frame.
+  projectView_.reset();
   fileView_.reset();
   destroy();
   frame_.reset();
@@ -65,8 +67,7 @@ bool MainPanelDlg::onInitDialog() {
   readConfiguration();
   theSettings().WINDOW_POSITION.apply();
   createPanels();
-  // A project file from the command line opens in the project view, which does not exist yet:
-  // the file view stays in front.
+  if (projectView_ && !commandLine_.empty()) projectView_->adoptProject(commandLine_);
   return true;
 }
 
@@ -94,8 +95,16 @@ void MainPanelDlg::createPanels() {
     return;
   }
   fileView_ = std::move(fileView);
-  // The project view comes with its own issue: until then "Switch view" has nothing to show.
-  fileView_->linkOtherView(nullptr, "Projectview");
+  auto projectView = std::make_unique<ProjectView>(this);
+  if (projectView->create(*this)) {
+    projectView_ = std::move(projectView);
+    projectView_->showWindow(false);
+    fileView_->linkOtherView(projectView_.get(), "Projectview");
+    projectView_->linkOtherView(fileView_.get(), "Fileview");
+  } else {
+    ui::messageBox("Error creating projectview");
+    fileView_->linkOtherView(nullptr, "Projectview");
+  }
   fileView_->applyArrangement();
   fileView_->showWindow(true);
 }
@@ -113,7 +122,8 @@ void MainPanelDlg::endProgram(int exitCode) {
 }
 
 void MainPanelDlg::showUsersGuide() {
-  if (WinApp* app = WinApp::instance()) app->showUsersGuide("#fileview");
+  const bool projectInFront = projectView_ && projectView_->isWindowVisible();
+  if (WinApp* app = WinApp::instance()) app->showUsersGuide(projectInFront ? "#projectview" : "#fileview");
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

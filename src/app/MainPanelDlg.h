@@ -5,14 +5,15 @@
 #include "platform/ui/Dialog.h"
 
 class FileView;
+class ProjectView;
 
 namespace ui {
 class FrameWindow;
 }
 
 // The main window: a top-level window with the menu bar "Help" above the panels' area, which
-// the file view fills. Opening it greets a new or upgrading user, places it where it stood and
-// creates the panels. Closing it in any way (its close button, the file view's "Exit", an ending
+// the file view or the project view fills. Opening it greets a new or upgrading user, places it
+// where it stood, creates the panels and opens a project file from the command line. Closing it in any way (its close button, the file view's "Exit", an ending
 // signal) saves the settings and ends the program.
 class MainPanelDlg : public ui::Dialog {
  public:
@@ -24,6 +25,7 @@ class MainPanelDlg : public ui::Dialog {
   void open();
   const std::string& commandLine() const { return commandLine_; }
   FileView* fileView() const { return fileView_.get(); }
+  ProjectView* projectView() const { return projectView_.get(); }
 
   // The configuration read with the welcome, the placement, the panels.
   bool onInitDialog() override;
@@ -49,5 +51,6 @@ class MainPanelDlg : public ui::Dialog {
   std::string commandLine_;
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
+  std::unique_ptr<ProjectView> projectView_;
   bool ending_ = false;
 };

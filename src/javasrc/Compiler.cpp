@@ -1,5 +1,7 @@
 #include "javasrc/Compiler.h"
 
+#include <memory>
+
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -100,14 +102,24 @@ std::vector<std::string> Compiler::argumentList(const Settings& settings, const 
   return list;
 }
 
-bool Compiler::compile(FileForSubprocess& source, int logMode) {
+bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }
+
+bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMode) {
   Settings& settings = theSettings();
   requireToolsFolder(settings);
+  if (sources.empty()) return false;
   settings.save();
-  SourceCheck check(source);
-  check.run();
-  if (source.argumentCount() == 0) source.appendArgument(fullPath(source.name()).quoted());
-  bool wroteOutput = runner_.run(&source, logMode);
-  check.cleanUp();
+  // The checks keep their split files until javac has read them; a check that throws leaves
+  // the others to remove theirs.
+  std::vector<std::unique_ptr<SourceCheck>> checks;
+  FileForSubprocess run(sources.front()->name().path());
+  for (FileForSubprocess* source : sources) {
+    checks.push_back(std::make_unique<SourceCheck>(*source));
+    checks.back()->run();
+    if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
+    for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
+  }
+  const bool wroteOutput = runner_.run(&run, logMode);
+  for (auto& check : checks) check->cleanUp();
   return wroteOutput;
 }

@@ -10,8 +10,8 @@ class FileForSubprocess;
 class Settings;
 
 // The javac driver: the command line from the compiler settings, built once, and the compile of
-// one source file after another with it: check and split the source, run javac in the source's
-// folder into the batch log, delete the split files again.
+// one source file, or of a project's sources in one run, with it: check and split the sources,
+// run javac in their folder into the batch log, delete the split files again.
 class Compiler {
  public:
   // A compile or analysis failure that the user must read; the message is shown unchanged.
@@ -33,6 +33,9 @@ class Compiler {
   // anything. javac runs in the source's folder; the split files are gone afterwards. Throws
   // CannotCompileE, DontWantToSplitE and FileNotOpenE.
   bool compile(FileForSubprocess& source, int logMode);
+  // Compiles the sources, which lie in one folder, in one javac run with one log header, their
+  // names (or their split files' names) in the list's order; as compile otherwise.
+  bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
 

@@ -1,5 +1,8 @@
 #include "project/ProjectContext.h"
 
+#include <cstdio>
+#include <string_view>
+
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
 #include "javasrc/TypeRegistry.h"
@@ -35,12 +38,33 @@ void rememberLastProject(const std::string& quotedPath) {
   stored.saveConfiguration();
 }
 
+// Whether a line of the open file begins with the tag of the project's source list: a
+// configuration file, or any other text, has none.
+bool holdsProjectBlock(Orvanefile& file) {
+  static constexpr std::string_view tag = "PROJECT_SOURCES";
+  std::string line;
+  auto isSourcesLine = [&line] {
+    return line.starts_with(tag) && (line.size() == tag.size() || line[tag.size()] == ' ' || line[tag.size()] == '\t' ||
+                                     line[tag.size()] == '\r');
+  };
+  for (int c; (c = std::fgetc(file.stream())) != EOF;) {
+    if (c != '\n') {
+      line.push_back(static_cast<char>(c));
+      continue;
+    }
+    if (isSourcesLine()) return true;
+    line.clear();
+  }
+  return isSourcesLine();
+}
+
 }  // namespace
 
 ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
   {
     // Appending creates a missing file without emptying an existing one.
     Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
+    if (mode == Open && !holdsProjectBlock(check)) throw NotAProjectFileE(file_.quoted());
   }
   rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
   rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);

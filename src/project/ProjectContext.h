@@ -7,6 +7,7 @@
 #include "settings/TagEntry.h"
 #include "settings/TagTable.h"
 #include "util/Filespec.h"
+#include "util/Orvaneexception.h"
 
 // The open project: its source files, HTML file and main class, read from and written to the
 // project block of a project file whose settings block holds a full copy of the settings.
@@ -15,11 +16,19 @@ class ProjectContext : public TagTable {
  public:
   enum Mode { Open = 0, Create = 1 };
 
+  // A file opened as a project that holds no project block; it is left as it is.
+  class NotAProjectFileE : public Orvaneexception {
+   public:
+    explicit NotAProjectFileE(const std::string& quotedPath)
+        : Orvaneexception(quotedPath + "\nis not an Orvane project file.") {}
+  };
+
   // Opens the project file (Open) or makes sure it can be written (Create: an existing file is
   // replaced by the first save, not before). Orvanefile::FileNotOpenE when it cannot be opened;
   // then no project exists. The settings are read from the configuration file again and, in
   // Open mode, from the project file. LAST_PROJECT_FILE names the project once its file has
-  // been opened and read.
+  // been opened and read. In Open mode, NotAProjectFileE for a file without a PROJECT_SOURCES
+  // line, before any setting changes.
   ProjectContext(const std::string& path, int mode);
   ProjectContext(const ProjectContext&) = delete;
   ProjectContext& operator=(const ProjectContext&) = delete;

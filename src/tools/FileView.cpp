@@ -24,8 +24,7 @@ const ToolTip fileViewTips[] = {
     {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
     {id::javac, "Compile java source file"},
     {id::source, "Java source file specification. If empty, pressing the Edit button will let you create a new file"},
-    {tpl::toolPanel::tabs,
-     "Select execution environment: Java main program (*.class files), applet (*.htm file) or utility programs"},
+    {tpl::toolPanel::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
 

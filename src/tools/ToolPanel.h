@@ -25,6 +25,10 @@ class JavadocDlg;
 // the panel.
 class ToolPanel : public TabbedDialog {
  public:
+  // The tooltip of the tab control in both views.
+  static constexpr const char* tabsToolTip =
+      "Select execution environment: Java main program (*.class files), applet (*.htm file) or utility programs";
+
   ToolPanel(int dialogId, const ToolTip* toolTips, ui::Dialog* parent);
   ~ToolPanel() override;
 

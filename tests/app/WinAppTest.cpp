@@ -197,6 +197,10 @@ TEST(WinAppTest, EndingSignalsEndTheMainWindowWithTheSave) {
     EXPECT_EQ(exitCodeOf(pid), 128 + c.signal);
     ASSERT_TRUE(fs::exists(file)) << "no save at the end";
     EXPECT_NE(testenv::readFile(file).find("\nORVANE_VERSION  Orvane V4.7a\n"), std::string::npos);
-    EXPECT_EQ(recordsOf(script), (Texts{"@dialog 200", "@dialog 148", "@end " + std::to_string(128 + c.signal)}));
+    // The missing project file is reported; the file view stays in front.
+    Texts expected{"@dialog 200", "@dialog 148"};
+    if (!c.commandLine.empty()) expected.push_back("@message No such file or directory\\nCan't open project file.");
+    expected.push_back("@end " + std::to_string(128 + c.signal));
+    EXPECT_EQ(recordsOf(script), expected);
   }
 }

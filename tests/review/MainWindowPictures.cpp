@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
+#include "project/ProjectView.h"
 #include "resources/templates/MainPanelIds.h"
 #include "resources/templates/ToolPageIds.h"
 #include "settings/Settings.h"
@@ -12,16 +15,18 @@
 
 namespace review {
 
-bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
-                            const std::function<void(const ui::Dialog&)>& check) {
+namespace {
+
+// The main window with the view in front, in each arrangement on each tab, into
+// "PREFIX_ARRANGEMENT_tabINDEX.png".
+bool saveArrangements(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
+                      const std::function<void(const ui::Dialog&)>& check, ui::Dialog& main, ToolPanel& view,
+                      const std::string& prefix) {
   static const char* const names[] = {"vertical", "horizontal", "flat"};
   bool ok = true;
-  ui::Dialog main(tpl::mainPanel::templateId);
-  FileView view(&main);
-  theSettings().FILEVIEW_SOURCE.setPath("/home/user/java/Hello.java");
   script.onDialog(main.templateId(), [&](ui::Dialog&) {
     view.create(main);
-    view.linkOtherView(nullptr, "Projectview");
+    view.linkOtherView(nullptr, "Switch view");
     view.showWindow(true);
     for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
       theSettings().PANEL_LAYOUT.set(code);
@@ -33,7 +38,7 @@ bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::f
         check(view.page(index));
         QCoreApplication::processEvents();
         std::filesystem::path file =
-            folder / ("158_" + std::string(names[code]) + "_tab" + std::to_string(index) + ".png");
+            folder / (prefix + "_" + std::string(names[code]) + "_tab" + std::to_string(index) + ".png");
         bool saved = main.saveImage(file.string());
         std::printf("%s %s\n", saved ? "wrote" : "FAILED", file.c_str());
         ok = saved && ok;
@@ -42,6 +47,31 @@ bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::f
     main.endDialog(ui::IdCancel);
   });
   main.doModal();
+  return ok;
+}
+
+}  // namespace
+
+bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
+                            const std::function<void(const ui::Dialog&)>& check) {
+  ui::Dialog main(tpl::mainPanel::templateId);
+  FileView view(&main);
+  theSettings().FILEVIEW_SOURCE.setPath("/home/user/java/Hello.java");
+  const bool ok = saveArrangements(script, folder, check, main, view, "158");
+  theSettings().resetAll();
+  return ok;
+}
+
+bool saveProjectViewPictures(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
+                             const std::function<void(const ui::Dialog&)>& check) {
+  const std::filesystem::path project = folder / "project" / "Demo.jdp";
+  std::filesystem::create_directories(project.parent_path());
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(project.string(), ProjectContext::Create));
+  ui::Dialog main(tpl::mainPanel::templateId);
+  ProjectView view(&main);
+  const bool ok = saveArrangements(script, folder, check, main, view, "157");
+  theSettings().setCurrentProject(nullptr);
+  std::filesystem::remove_all(project.parent_path());
   theSettings().resetAll();
   return ok;
 }

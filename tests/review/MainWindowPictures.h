@@ -16,4 +16,8 @@ namespace review {
 bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
                             const std::function<void(const ui::Dialog&)>& check);
 
+// The same with the project view on an open project, into "157_ARRANGEMENT_tabINDEX.png".
+bool saveProjectViewPictures(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
+                             const std::function<void(const ui::Dialog&)>& check);
+
 }  // namespace review

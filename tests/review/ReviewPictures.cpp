@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
   }
   // The main window with the file view in its arrangements.
   ok = review::saveMainWindowPictures(*script, folder, listProblems) && ok;
+  // The main window with the project view in its arrangements.
+  ok = review::saveProjectViewPictures(*script, folder, listProblems) && ok;
   // The console window of a debugger run.
   std::filesystem::path console = folder / "console.png";
   bool drawn = review::saveConsolePicture(console);

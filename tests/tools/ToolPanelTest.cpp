@@ -27,6 +27,7 @@ using Records = std::vector<ui::testing::Record>;
 
 namespace {
 
+using testenv::launchersWith;
 using testenv::ScopedVariable;
 using testenv::waitForRecord;
 

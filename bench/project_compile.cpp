@@ -1,0 +1,130 @@
+// What Compile all of a project costs beyond one javac run: a generated project of 200 small
+// source files compiled through the project view's "javac  all" (analysis, the source checks,
+// one javac run into the batch log, the analysis after it) and by starting javac directly once
+// on the same files with the same options, alternating. Prints both medians and ends with
+// "ratio: X", the project view's median over javac's (goal: <= 1.2).
+// Usage: project_compile [ROUNDS]   (default 5; JAVA_PATH is the machine's JDK as Orvane finds it)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/WinApp.h"
+#include "bench/DirectJavac.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
+#include "project/ProjectView.h"
+#include "resources/templates/MainPanelIds.h"
+#include "resources/templates/ProjectViewIds.h"
+#include "resources/templates/Templates.h"
+#include "settings/Settings.h"
+#include "tools/JdkTool.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int fileCount = 200;
+
+using bench::direct;
+using bench::median;
+
+// The main window that holds the project view.
+class MainWindow : public ui::Dialog {
+ public:
+  MainWindow() : ui::Dialog(tpl::mainPanel::templateId) {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  const fs::path root = fs::temp_directory_path() / ("orvane-project-bench-" + std::to_string(getpid()));
+  const fs::path folder = root / "project";
+  fs::create_directories(root / "config");
+  fs::create_directories(folder);
+  setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qt(argc, argv);
+  tpl::installTemplates();
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  int status = 0;
+  {
+    Settings& settings = theSettings();
+    settings.JAVA_PATH = JdkTool::installedToolsFolder();
+    if (settings.JAVA_PATH.empty()) {
+      std::fprintf(stderr, "no javac on PATH\n");
+      return 1;
+    }
+    settings.saveConfiguration();
+    std::string sources;
+    std::vector<std::string> names;
+    for (int i = 0; i < fileCount; ++i) {
+      const std::string name = "C" + std::to_string(i);
+      std::ofstream(folder / (name + ".java"))
+          << "public class " << name << " {\n  int value() { return " << i << "; }\n}\n";
+      names.push_back(name + ".java");
+      sources += (i ? ";" : "") + names.back();
+    }
+    const std::string path = (folder / "Bench.jdp").string();
+    {
+      ProjectContext created(path, ProjectContext::Create);
+      created.sources().fromString(sources);
+      created.save();
+    }
+    settings.setCurrentProject(std::make_unique<ProjectContext>(path, ProjectContext::Open));
+    // The same options as the project view's javac: the defaults and the project's class path.
+    std::vector<std::string> arguments{"-d", ".", "-g", "-classpath", settings.currentProject()->classpath()};
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    const std::string javac = JdkTool::path(settings.JAVA_PATH, JdkTool::Javac);
+
+    MainWindow main;
+    ProjectView view(&main);
+    std::vector<double> orvane, plain;
+    script->onDialog(main.templateId(), [&](ui::Dialog&) {
+      view.create(main);
+      auto compileAll = [&] {
+        auto start = Clock::now();
+        view.clickButton(tpl::projectView::compileAll);
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+      };
+      compileAll();  // warms the file cache and the JDK's files
+      direct(javac, folder, arguments);
+      for (int i = 0; i < rounds; ++i) {
+        orvane.push_back(compileAll());
+        plain.push_back(direct(javac, folder, arguments));
+      }
+      main.endDialog(ui::IdOk);
+    });
+    main.doModal();
+    if (!script->messages().empty() || !fs::exists(folder / "C199.class")) {
+      std::fprintf(stderr, "the project did not compile cleanly\n");
+      for (const std::string& message : script->messages()) std::fprintf(stderr, "%s\n", message.c_str());
+      status = 1;
+    } else {
+      const double a = median(orvane), b = median(plain);
+      std::printf("rounds: %d, files: %d\n", rounds, fileCount);
+      std::printf("project view Compile all median: %.1f ms\n", a * 1000);
+      std::printf("javac directly median: %.1f ms\n", b * 1000);
+      std::printf("ratio: %.3f\n", a / b);
+    }
+    settings.setCurrentProject(nullptr);
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return status;
+}

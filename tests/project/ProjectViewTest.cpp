@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "app/WinApp.h"
+#include "fixtures/shell/StandInApps.h"
+#include "javasrc/JavaSourcefile.h"
+#include "platform/sys/CurrentFolder.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
+#include "project/ProjectView.h"
+#include "resources/templates/CommandPanelIds.h"
+#include "resources/templates/FileViewIds.h"
+#include "resources/templates/MainPanelIds.h"
+#include "resources/templates/ProjectViewIds.h"
+#include "settings/Settings.h"
+#include "support/LauncherRecords.h"
+#include "support/ScopedVariable.h"
+#include "support/TestEnv.h"
+#include "tools/BatchLog.h"
+#include "tools/FileForSubprocess.h"
+#include "tools/FileView.h"
+#include "tools/JdkTool.h"
+
+namespace fs = std::filesystem;
+using Kind = ui::testing::Record::Kind;
+using Words = std::vector<std::string>;
+
+namespace {
+
+namespace id = tpl::projectView;
+namespace pageId = tpl::toolPage;
+namespace barId = tpl::commandPanel;
+
+// The project dialogs by template, driven through what every version of them offers.
+constexpr int projectFilesDialog = 159;
+constexpr int mainClassDialog = 160;
+constexpr int selectProjectDialog = 181;
+constexpr int selectProjectBrowse = 1161;
+
+// The main window with both views linked, the project view in front, as the main panel makes it.
+class MainWindowStandIn : public ui::Dialog {
+ public:
+  MainWindowStandIn() : ui::Dialog(tpl::mainPanel::templateId) {}
+  void onOK() override { endDialog(ui::IdOk); }
+};
+
+class ProjectViewTest : public ::testing::Test {
+ protected:
+  ProjectViewTest() : folder(testenv::freshFolder("project view") / "demo"), workingFolder(sys::currentFolder()) {
+    fs::create_directories(folder);
+    Settings& settings = theSettings();
+    settings.resetAll();
+    settings.JAVA_PATH = JdkTool::installedToolsFolder();
+    settings.DISPLAY_NOTEPAD = 0;
+    settings.EDITOR_TARGET = testenv::sourceDir() + "/tests/fixtures/batch/record-run";
+    settings.RECENT_PROJECTS = TokenString();
+    settings.saveConfiguration();
+    setenv("ORVANE_TEST_RECORD", (folder / "log shown").c_str(), 1);
+  }
+  ~ProjectViewTest() override {
+    unsetenv("ORVANE_TEST_RECORD");
+    theSettings().setCurrentProject(nullptr);
+    theSettings().resetAll();
+    sys::changeFolder(workingFolder);
+  }
+
+  // Runs `action` while the main window is open with both views, the project view in front.
+  void run(const std::function<void()>& action) {
+    script->onDialog(main.templateId(), [this, &action](ui::Dialog&) {
+      files.create(main);
+      view.create(main);
+      files.linkOtherView(&view, "Projectview");
+      view.linkOtherView(&files, "Fileview");
+      files.showWindow(false);
+      view.applyArrangement();
+      view.showWindow(true);
+      action();
+      if (!main.hasEnded()) main.endDialog(ui::IdCancel);
+    });
+    main.doModal();
+  }
+  // Clicks a button of the view, a page or a bar, and lets the posted command arrive.
+  static void press(ui::Dialog& holder, int controlId) {
+    holder.clickButton(controlId);
+    QCoreApplication::processEvents();
+  }
+  ToolPage& application() { return view.page(pageId::applicationIndex); }
+
+  // A project file in the folder with these sources, written and made the current project.
+  ProjectContext& openProject(const std::string& name, const std::string& sources) {
+    const std::string path = (folder / name).string();
+    {
+      ProjectContext created(path, ProjectContext::Create);
+      created.sources().fromString(sources);
+      created.save();
+    }
+    theSettings().setCurrentProject(std::make_unique<ProjectContext>(path, ProjectContext::Open));
+    return *theSettings().currentProject();
+  }
+  // A source written a while ago: the up-to-date test compares whole seconds.
+  void writeSource(const std::string& name, const std::string& text) {
+    testenv::writeFile(folder / name, text);
+    testenv::backdate(folder / name, 10);
+  }
+  // The Files dialog answers OK after the project's sources became these.
+  void filesDialogSets(const std::string& sources) {
+    script->onDialog(projectFilesDialog, [sources](ui::Dialog& dialog) {
+      theSettings().currentProject()->sources().fromString(sources);
+      dialog.endDialog(ui::IdOk);
+    });
+  }
+  Words recentProjects() {
+    Settings stored;
+    stored.readConfiguration();
+    Words list;
+    for (int i = 0; i < stored.RECENT_PROJECTS.count(); ++i) list.push_back(stored.RECENT_PROJECTS.get(i));
+    return list;
+  }
+
+  WinApp app;
+  ui::testing::ScriptedUi script;
+  MainWindowStandIn main;
+  FileView files{&main};
+  ProjectView view{&main};
+  const fs::path folder;
+  const std::string workingFolder;
+};
+
+const char helloSource[] =
+    "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n";
+
+// A New or Open that makes no project asks whether to go on with the open one; No closes it
+// and the configuration file's values come back. Without an open project it only says so.
+TEST_F(ProjectViewTest, ContinueWithQuestionsOfAFailedNewAndOpen) {
+  struct Case {
+    int button;
+    bool projectOpen;
+    bool answer;
+    std::string shown;
+  } cases[] = {
+      {id::newProject, true, false, "No new project created. Continue with "},
+      {id::newProject, true, true, "No new project created. Continue with "},
+      {id::openProject, true, false, "No new project opened. Continue with "},
+      {id::openProject, true, true, "No new project opened. Continue with "},
+      {id::newProject, false, false, "No project created."},
+      {id::openProject, false, false, "No project opened."},
+  };
+  writeSource("Hello.java", helloSource);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.button) + (c.answer ? " yes" : " no"));
+    theSettings().setCurrentProject(nullptr);
+    if (c.projectOpen) openProject("Old.jdp", "Hello.java").mainClass = "Hello";
+    theSettings().JAVAC_DEPRECATION = 1;  // the project's own value
+    script->clear();
+    if (c.button == id::newProject) script->answerFiles({});  // the file dialog cancelled
+    script->onDialog(selectProjectDialog, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdCancel); });
+    if (c.projectOpen) c.answer ? script->answerYes() : script->answerNo();
+    run([&] { press(view, c.button); });
+    if (!c.projectOpen) {
+      EXPECT_EQ(script->messages(), Words{c.shown});
+      continue;
+    }
+    EXPECT_EQ(script->texts(Kind::Question), Words{c.shown + Filespec((folder / "Old.jdp").string()).quoted() + " ?"});
+    EXPECT_EQ(theSettings().currentProject() != nullptr, c.answer);
+    EXPECT_EQ(theSettings().JAVAC_DEPRECATION, c.answer ? 1 : 0);
+  }
+}
+
+// New asks for the file, writes the project, goes straight into the Files dialog and heads the
+// recent projects; the class field is empty, the file view's targets start in the project folder
+// and the title names the project in HORIZONTAL and FLAT.
+TEST_F(ProjectViewTest, NewProjectGoesIntoTheFilesDialog) {
+  writeSource("Hello.java", helloSource);
+  const fs::path path = folder / "New Demo.jdp";
+  Settings& settings = theSettings();
+  settings.FILEVIEW_SOURCE.setPath("/elsewhere/Old.java");
+  settings.FILEVIEW_CLASS.setPath("/elsewhere/Old.class");
+  // The new project starts from the configuration file's values.
+  settings.PANEL_LAYOUT.set(PanelLayout::Horizontal);
+  settings.saveConfiguration();
+  script->answerFiles({path.string()});
+  filesDialogSets("Hello.java");
+  run([&] {
+    application().setItemText(pageId::field, "typed");
+    press(view, id::newProject);
+    EXPECT_EQ(main.caption(), std::string(tpl::mainPanel::caption) + " - project \"" + path.string() + "\"");
+    EXPECT_EQ(files.itemText(tpl::fileView::source), "");
+  });
+  EXPECT_EQ(script->texts(Kind::Dialog), (Words{std::to_string(main.templateId()), "159"}));
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  ASSERT_NE(settings.currentProject(), nullptr);
+  EXPECT_EQ(settings.currentProject()->mainClass, "Hello");
+  EXPECT_NE(testenv::readFile(path).find("PROJECT_SOURCES  Hello.java\n"), std::string::npos);
+  EXPECT_EQ(recentProjects(), Words{path.string()});
+  EXPECT_TRUE(settings.FILEVIEW_CLASS.isEmpty());
+  EXPECT_EQ(settings.FILEVIEW_CLASS.defaultFolder(), folder.string() + "/");
+}
+
+// Only a file with a project block is a project: another one is refused and left as it was.
+TEST_F(ProjectViewTest, OpenRefusesAFileThatIsNoProject) {
+  const std::string configuration = testenv::readFile(theSettings().configurationFile());
+  testenv::writeFile(folder / "notes.jdp", "just some text\nPROJECT_SOURCESX\n");
+  struct Case {
+    std::string path;
+    std::string bytes;
+  } cases[] = {{theSettings().configurationFile(), configuration},
+               {(folder / "notes.jdp").string(), "just some text\nPROJECT_SOURCESX\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    script->clear();
+    script->onDialog(selectProjectDialog, [](ui::Dialog& dialog) { dialog.clickButton(selectProjectBrowse); });
+    script->answerFiles({c.path});
+    run([&] { press(view, id::openProject); });
+    EXPECT_EQ(script->messages(),
+              (Words{Filespec(c.path).quoted() + "\nis not an Orvane project file.", "No project opened."}));
+    EXPECT_EQ(testenv::readFile(c.path), c.bytes);
+    EXPECT_EQ(theSettings().currentProject(), nullptr);
+  }
+  EXPECT_TRUE(recentProjects().empty());
+}
+
+// Open makes the project current and heads the recent projects, newest first; a project with
+// only an HTML file opens on the applet page, one with a main class on the application page.
+TEST_F(ProjectViewTest, OpenChoosesThePageAndRecordsTheRecentProjects) {
+  writeSource("Hello.java", helloSource);
+  writeSource("Util.java", "public class Util {}\n");
+  openProject("Applet.jdp", "Util.java").htmlFile = "page.html";
+  theSettings().currentProject()->save();
+  openProject("Main.jdp", "Hello.java");
+  theSettings().setCurrentProject(nullptr);
+  struct Case {
+    std::string name;
+    int page;
+  } cases[] = {{"Applet.jdp", pageId::appletIndex}, {"Main.jdp", pageId::applicationIndex}};
+  run([&] {
+    for (const Case& c : cases) {
+      script->onDialog(selectProjectDialog, [](ui::Dialog& dialog) { dialog.clickButton(selectProjectBrowse); });
+      script->answerFiles({(folder / c.name).string()});
+      press(view, id::openProject);
+      EXPECT_EQ(view.shownIndex(), c.page) << c.name;
+    }
+  });
+  EXPECT_TRUE(script->messages().empty());
+  EXPECT_EQ(recentProjects(), (Words{(folder / "Main.jdp").string(), (folder / "Applet.jdp").string()}));
+}
+
+// With multi-main on, Select lets the user pick the class, which the project keeps.
+TEST_F(ProjectViewTest, MultiMainSelectsTheClassByHand) {
+  writeSource("Hello.java", helloSource);
+  writeSource("Other.java", "public class Other { public static void main(String[] a) {} }\n");
+  ProjectContext& project = openProject("Multi.jdp", "Hello.java;Other.java");
+  project.multiMain = 1;
+  run([&] {
+    press(view, id::compileAll);
+    EXPECT_FALSE(application().isItemEnabled(pageId::right));
+    EXPECT_TRUE(application().isItemEnabled(pageId::left));
+    script->onDialog(mainClassDialog, [](ui::Dialog& dialog) {
+      theSettings().currentProject()->mainClass = "Other";
+      dialog.endDialog(ui::IdOk);
+    });
+    press(application(), pageId::left);
+    EXPECT_EQ(application().itemText(pageId::field), "Other");
+    EXPECT_TRUE(application().isItemEnabled(pageId::right));
+  });
+  EXPECT_NE(testenv::readFile(folder / "Multi.jdp").find("CLASS_WITH_MAIN  Other\n"), std::string::npos);
+}
+
+// Compile changed with every class up to date runs no javac (which, verbose, would write a log)
+// and sounds success; Run with a stale class refuses and leaves Run and Debug disabled.
+TEST_F(ProjectViewTest, UpToDateCompileAndStaleRun) {
+  writeSource("Hello.java", helloSource);
+  openProject("Hello.jdp", "Hello.java");
+  Settings& settings = theSettings();
+  settings.JAVAC_SOUND_ONSUCCESS = 1;
+  settings.JAVAC_SOUND_ONERROR = 1;
+  run([&] {
+    press(view, id::compileAll);
+    EXPECT_TRUE(application().isItemEnabled(pageId::right));
+    settings.JAVAC_VERBOSE = 1;
+    script->clear();
+    press(view, id::compileChanged);
+    EXPECT_EQ(script->texts(Kind::Beep), Words{"information"});
+    EXPECT_FALSE(fs::exists(folder / "log shown"));
+
+    fs::last_write_time(folder / "Hello.java", fs::last_write_time(folder / "Hello.class") + std::chrono::seconds(5));
+    press(application(), pageId::right);
+    EXPECT_EQ(script->messages(), Words{ProjectView::notUpToDateMessage});
+    EXPECT_FALSE(application().isItemEnabled(pageId::right));
+    EXPECT_FALSE(application().isItemEnabled(pageId::middle));
+  });
+}
+
+// With EDITOR_OPEN_ALL the editor starts once per source, from the last; the window keeps
+// running between the starts, which follow on a timer.
+TEST_F(ProjectViewTest, EditStartsTheEditorForEverySource) {
+  for (const char* name : {"A.java", "B.java", "C.java"}) writeSource(name, "class X {}\n");
+  openProject("Edit.jdp", "A.java;B.java;C.java");
+  theSettings().EDITOR_OPEN_ALL = 1;
+  const fs::path record = folder / "editor";
+  Words started;
+  run([&] {
+    const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", record.string());
+    QElapsedTimer clock;
+    clock.start();
+    press(view, id::edit);
+    EXPECT_TRUE(view.editing());
+    // Each start writes the record anew once the stand-in editor has run.
+    while (started.size() < 3 && clock.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (!fs::exists(record)) continue;
+      started.push_back(standin::lines(record).back());
+      fs::remove(record);
+    }
+    // Coarse timers may fire a little early.
+    EXPECT_GE(clock.elapsed(), (ProjectView::firstEditPauseMs + ProjectView::laterEditPauseMs) * 9 / 10);
+  });
+  EXPECT_EQ(started, (Words{(folder / "C.java").string(), (folder / "B.java").string(), (folder / "A.java").string()}));
+}
+
+// The project view draws within its window in all three arrangements, on every tab.
+TEST_F(ProjectViewTest, TheThreeArrangementsLayOutCleanly) {
+  writeSource("Hello.java", helloSource);
+  openProject("Hello.jdp", "Hello.java");
+  run([&] {
+    for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
+      theSettings().PANEL_LAYOUT.set(code);
+      view.applyArrangement();
+      for (int tab = 0; tab < pageId::pageCount; ++tab) {
+        view.selectPage(tab);
+        EXPECT_EQ(ui::layoutProblems(main), std::vector<std::string>{}) << code << " " << tab;
+      }
+      EXPECT_EQ(view.bar(code).isWindowVisible(), true);
+    }
+  });
+}
+
+// A new project of three files in a package, one extending another, compiled all; after the
+// superclass's source changes, Compile changed compiles exactly it and its subclass, in one javac
+// run; Run prints the program's line in a launcher console, Debug starts jdb with the folder in
+// which the package begins as source path.
+TEST_F(ProjectViewTest, CompileChangedCompilesTheStaleFilesInOneRunThenRunAndDebug) {
+  writeSource("Base.java", "package demo;\npublic class Base { String text() { return \"Hello from demo\"; } }\n");
+  writeSource("Sub.java",
+              "package demo;\npublic class Sub extends Base {\n"
+              "  public static void main(String[] a) { System.out.println(new Sub().text()); }\n}\n");
+  writeSource("Other.java", "package demo;\npublic class Other {}\n");
+  const fs::path classes = folder / "demo";  // javac -d . in the project folder
+  const fs::path console = folder / "console script";
+  testenv::writeFile(console, "# no answers\n");
+  script->answerFiles({(folder / "Demo.jdp").string()});
+  filesDialogSets("Base.java;Sub.java;Other.java");
+  std::string log;
+  run([&] {
+    press(view, id::newProject);
+    press(view, id::compileAll);
+    ASSERT_TRUE(fs::exists(classes / "Other.class")) << testenv::readFile(app.batchLog().path());
+    // The classes a while after their sources, the superclass's source changed since.
+    for (const char* name : {"Base.class", "Sub.class", "Other.class"}) testenv::backdate(classes / name, 5);
+    testenv::backdate(folder / "Base.java", 2);
+    const auto otherTime = fs::last_write_time(classes / "Other.class");
+    // A verbose javac always writes, so the log holds the run's header.
+    theSettings().JAVAC_VERBOSE = 1;
+    press(view, id::compileChanged);
+    log = testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(fs::last_write_time(classes / "Other.class"), otherTime);
+    EXPECT_EQ(application().itemText(pageId::field), "demo.Sub");
+    ASSERT_TRUE(application().isItemEnabled(pageId::right));
+
+    {
+      const testenv::ScopedVariable launcher("ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane");
+      const testenv::ScopedVariable consoleScript("ORVANE_UI_SCRIPT", console.string());
+      press(application(), pageId::right);
+    }
+    const fs::path record = folder / "jdb launcher";
+    const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", record.string());
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER",
+                                           testenv::sourceDir() + "/tests/fixtures/batch/record-run");
+    press(application(), pageId::middle);
+    ASSERT_TRUE(standin::waitForFile(record));
+    const std::string jdb = standin::lines(record).back();
+    EXPECT_NE(jdb.find("\\/EXEFILE=" + JdkTool::path(theSettings().JAVA_PATH, JdkTool::Jdb)), std::string::npos);
+    EXPECT_NE(jdb.find("-sourcepath \"" + folder.parent_path().string() + "\""), std::string::npos) << jdb;
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+
+  Words headers;
+  for (const std::string& line : standin::lines(app.batchLog().path()))
+    if (line.starts_with("javac ")) headers.push_back(line);
+  ASSERT_EQ(headers.size(), 1u) << log;
+  EXPECT_NE(headers[0].find("Sub.java"), std::string::npos) << headers[0];
+  EXPECT_NE(headers[0].find("Base.java"), std::string::npos) << headers[0];
+  EXPECT_EQ(headers[0].find("Other.java"), std::string::npos) << headers[0];
+
+  EXPECT_TRUE(testenv::waitForRecord(console, "@console Hello from demo")) << testenv::readFile(console);
+  const std::vector<pid_t> launchers = testenv::launchersWith(console);
+  ASSERT_EQ(launchers.size(), 1u);
+  kill(launchers.front(), SIGTERM);
+  EXPECT_TRUE(testenv::waitForRecord(console, "@end " + std::to_string(128 + SIGTERM)));
+}
+
+}  // namespace
