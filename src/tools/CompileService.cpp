@@ -94,7 +94,9 @@ bool CompileService::serves(const std::vector<std::string>& arguments) {
 int CompileService::pid() const { return child_ && !child_->hasEnded() ? child_->pid() : 0; }
 
 bool CompileService::runsFor(const std::string& javaPath, const std::string& folder) const {
-  return child_ && javaPath == javaPath_ && folder == folder_ && environment_ == sys::environmentEntries();
+  if (!child_ || javaPath != javaPath_ || folder != folder_ || environment_ != sys::environmentEntries()) return false;
+  const sys::FileStatus status = sys::fileStatus(folder);
+  return status.device == folderDevice_ && status.inode == folderInode_;
 }
 
 void CompileService::prepare(const std::string& javaPath, const std::string& folder) {
@@ -108,6 +110,9 @@ void CompileService::prepare(const std::string& javaPath, const std::string& fol
 void CompileService::start(const std::string& javaPath, const std::string& folder) {
   javaPath_ = javaPath;
   folder_ = folder;
+  const sys::FileStatus status = sys::fileStatus(folder);
+  folderDevice_ = status.device;
+  folderInode_ = status.inode;
   environment_ = sys::environmentEntries();
   ready_ = false;
   const std::string classFile = classFolder() + className + ".class";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ class CompileService {
   std::unique_ptr<proc::ChildProcess> child_;
   std::string javaPath_;
   std::string folder_;
+  std::uint64_t folderDevice_ = 0;  // the folder the service runs in, which a folder made
+  std::uint64_t folderInode_ = 0;   // anew at the same path is not
   std::vector<std::string> environment_;
   std::vector<std::string> jvmOptions_;
   bool ready_ = false;  // the service said it is ready

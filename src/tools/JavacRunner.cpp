@@ -10,11 +10,13 @@
 
 namespace {
 
-// Relative folders are ours below the current one, as the child's start takes them.
+// Relative folders are ours below the current one, as the child's start takes them; one
+// folder has one name, without a trailing "/".
 std::string absoluteFolder(const std::string& folder) {
-  if (folder.starts_with('/')) return folder;
   const std::string current = sys::currentFolder();
-  return folder.empty() ? current : Filespec(current, folder).path();
+  std::string absolute = folder.starts_with('/') ? folder : folder.empty() ? current : Filespec(current, folder).path();
+  while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+  return absolute;
 }
 
 }  // namespace
