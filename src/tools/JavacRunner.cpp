@@ -29,12 +29,9 @@ bool JavacRunner::runAsChild(const FileForSubprocess* extra, int logMode) {
 bool JavacRunner::run(const FileForSubprocess* extra, int logMode) {
   CompileService& service = WinApp::instance()->compileService();
   if (!theSettings().JAVAC_KEEP_READY || service.givenUp()) return runAsChild(extra, logMode);
-  beginRun();
   ui::WaitCursor waitCursor;
-  std::vector<std::string> argv;
-  std::string folder;
-  if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
-  const std::string text = commandText(argv);
+  std::string text, folder;
+  if (!beginRun(extra, text, folder)) return false;
   // The words the child would get after its argument 0.
   std::vector<std::string> arguments = proc::CommandLine::split(childCommandLine(text));
   arguments.erase(arguments.begin());

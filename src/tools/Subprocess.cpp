@@ -120,11 +120,15 @@ std::string Subprocess::childCommandLine(const std::string& text) {
   return blank == std::string::npos ? std::string() : text.substr(blank);
 }
 
-void Subprocess::beginRun() {
+bool Subprocess::beginRun(const FileForSubprocess* extra, std::string& text, std::string& folder) {
   outputCount_ = 0;
   producedOutput_ = false;
   cancelled_ = false;
   exitCode_ = -1;
+  std::vector<std::string> argv;
+  if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
+  text = commandText(argv);
+  return true;
 }
 
 bool Subprocess::logOutput(const std::string& text, int logMode, const std::string& output, int exitCode) {
@@ -145,12 +149,9 @@ bool Subprocess::logOutput(const std::string& text, int logMode, const std::stri
 }
 
 bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
-  beginRun();
   ui::WaitCursor waitCursor;
-  std::vector<std::string> argv;
-  std::string folder;
-  if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
-  const std::string text = commandText(argv);
+  std::string text, folder;
+  if (!beginRun(extra, text, folder)) return false;
 
   BatchLog& log = WinApp::instance()->batchLog();
   const std::string header = "\n\n" + text + "\n\n";

@@ -64,8 +64,9 @@ class Subprocess {
   // The child's command line: the command text from its first blank on, so that the first
   // entry is left out.
   static std::string childCommandLine(const std::string& text);
-  // Forgets the results of the last run.
-  void beginRun();
+  // The start of every run: forgets the results of the last one and gives the command text and
+  // the folder; false after the message when the run cannot start.
+  bool beginRun(const FileForSubprocess* extra, std::string& text, std::string& folder);
   // The end of a run whose whole output another runner got: the log takes it as it takes a
   // child's, and the results are set; the result of run().
   bool logOutput(const std::string& text, int logMode, const std::string& output, int exitCode);
