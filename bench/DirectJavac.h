@@ -19,9 +19,9 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline  // javac started directly in the folder, output thrown away as a shell would; the seconds it took.
-    double
-    direct(const std::string& javac, const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+// javac started directly in the folder, output thrown away as a shell would; the seconds it took.
+inline double direct(const std::string& javac, const std::filesystem::path& folder,
+                     const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("javac"));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -1,7 +1,10 @@
 // What a compile through Orvane costs beyond javac itself: one small source file compiled
-// through Compiler::compile (settings saved, source checked, javac run into the batch log) and
-// by starting javac directly with the same arguments in the same folder, alternating.
-// Prints both medians and ends with "ratio: X", Orvane's median over javac's (goal: <= 1.05).
+// through Compiler::compile (settings saved, source checked, javac run into the batch log) with
+// javac started anew, by starting javac directly with the same arguments in the same folder,
+// and through Compiler::compile with javac kept ready (warm: after its first compile), in turn.
+// Prints the medians, "ratio: X" (Orvane's child compile over javac's; goal: <= 1.05), the
+// service's resident memory after the rounds (goal: under 200 MB), and ends with
+// "warm ratio: X" (the warm compile over javac's; goal: <= 0.25).
 // Usage: compile_overhead [ROUNDS]   (default 15; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +25,7 @@
 #include "bench/DirectJavac.h"
 #include "javasrc/Compiler.h"
 #include "settings/Settings.h"
+#include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
@@ -34,7 +38,8 @@ namespace {
 using bench::direct;
 using bench::median;
 
-double throughOrvane(const fs::path& source) {
+double throughOrvane(const fs::path& source, bool keepReady) {
+  theSettings().JAVAC_KEEP_READY = keepReady;
   auto start = Clock::now();
   FileForSubprocess target(source.string());
   Compiler compiler;
@@ -42,7 +47,19 @@ double throughOrvane(const fs::path& source) {
     std::fprintf(stderr, "javac reported diagnostics\n");
     std::exit(1);
   }
+  if (compiler.compiledBy() != (keepReady ? "service" : "javac")) {
+    std::fprintf(stderr, "compiled by %s\n", compiler.compiledBy().c_str());
+    std::exit(1);
+  }
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The process's resident memory in MB, from /proc; 0 when it cannot be read.
+double residentMegabytes(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  return 0;
 }
 
 }  // namespace
@@ -73,18 +90,23 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-    std::vector<double> orvane, plain;
-    throughOrvane(source);  // warms the file cache and the JDK's files
+    std::vector<double> orvane, plain, warm;
+    throughOrvane(source, false);  // warms the file cache and the JDK's files
     direct(javac, source.parent_path(), arguments);
+    throughOrvane(source, true);  // the service's first compile
     for (int i = 0; i < rounds; ++i) {
-      orvane.push_back(throughOrvane(source));
+      orvane.push_back(throughOrvane(source, false));
       plain.push_back(direct(javac, source.parent_path(), arguments));
+      warm.push_back(throughOrvane(source, true));
     }
-    double a = median(orvane), b = median(plain);
+    double a = median(orvane), b = median(plain), c = median(warm);
     std::printf("rounds: %d\n", rounds);
     std::printf("Compiler::compile median: %.1f ms\n", a * 1000);
     std::printf("javac directly median: %.1f ms\n", b * 1000);
+    std::printf("Compiler::compile kept ready median: %.1f ms\n", c * 1000);
     std::printf("ratio: %.3f\n", a / b);
+    std::printf("service resident memory: %.0f MB\n", residentMegabytes(app.compileService().pid()));
+    std::printf("warm ratio: %.3f\n", c / b);
   }
   std::error_code ec;
   fs::remove_all(root, ec);

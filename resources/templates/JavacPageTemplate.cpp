@@ -37,6 +37,7 @@ const ui::ControlRow rows[] = {
     {id::browseDestination, ControlKind::PushButton, "Browse", 252, 173, 48, 14},
     {ui::IdStatic, ControlKind::Static, "J option", 0, 196, 76, 8},
     {id::javacJoption, ControlKind::Edit, "", 80, 193, 166, 14},
+    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 212, 166, 10},
 };
 }  // namespace
 

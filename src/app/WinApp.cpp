@@ -12,6 +12,7 @@
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
+#include "tools/CompileService.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
@@ -31,7 +32,7 @@ bool canBeOpened(const std::string& path) {
 
 }  // namespace
 
-WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()) {
+WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
   theApp = this;

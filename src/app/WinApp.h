@@ -5,6 +5,7 @@
 
 class BatchLog;
 class CMainFrame;
+class CompileService;
 class LauncherArguments;
 class MainPanelDlg;
 class OrvaneDoc;
@@ -55,6 +56,8 @@ class WinApp {
 
   // The log of the batch runs, with the batch-log lock; its file goes with the application.
   BatchLog& batchLog() { return *batchLog_; }
+  // javac kept ready between compiles; it ends with the application.
+  CompileService& compileService() { return *compileService_; }
 
  private:
   bool mainPanelRun(const std::string& commandLine);
@@ -63,6 +66,7 @@ class WinApp {
   std::string readLauncherConfiguration(const std::string& commandLine);
 
   std::unique_ptr<BatchLog> batchLog_;
+  std::unique_ptr<CompileService> compileService_;
   int exitCode_ = 0;
   std::unique_ptr<LauncherArguments> launcher_;
   std::unique_ptr<OrvaneDoc> document_;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Subprocess.h"
+#include "tools/JavacRunner.h"
 #include "util/Orvaneexception.h"
 
 class FileForSubprocess;
@@ -38,6 +38,8 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
+  // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
+  const std::string& compiledBy() const { return runner_.compiledBy(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
   // entries stay in the list and add nothing to the command line; the folder and path values
@@ -52,5 +54,5 @@ class Compiler {
   static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
 
  private:
-  Subprocess runner_;
+  JavacRunner runner_;
 };

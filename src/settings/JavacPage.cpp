@@ -23,7 +23,7 @@ const char* const jdkVersionItems[] = {"Pre-JDK 1.4", "JDK 1.4", "JDK 1.5"};
 const int switchControls[] = {
     id::javacDebug,        id::javacFastcode,       id::javacDeprecation,  id::javacVerbose,    id::javacWarnConversion,
     id::javacWarnPath,     id::javacWarnSerialize,  id::javacWarnFinally,  id::javacWarnSwitch, id::javacNowarn,
-    id::javacXswitchcheck, id::javacSoundOnsuccess, id::javacSoundOnerror,
+    id::javacXswitchcheck, id::javacSoundOnsuccess, id::javacSoundOnerror, id::javacKeepReady,
 };
 const int jdk15Warnings[] = {id::javacWarnConversion, id::javacWarnPath, id::javacWarnSerialize, id::javacWarnFinally,
                              id::javacWarnSwitch};
@@ -59,6 +59,8 @@ const ToolTip toolTips[] = {
     {id::browseDestination,
      "Locate the folder where the compiler should store class files. Default: Folder of the source file"},
     {id::javacJoption, "Special option to be passed to the java launcher (see also JDK documentation)"},
+    {id::javacKeepReady,
+     "Compile in a Java VM that stays running: much faster compiles. Off: start javac anew for each compile"},
     {0, nullptr},
 };
 

@@ -121,6 +121,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                        javacPage::javacDestination),
       TagEntry::string("JAVAC_JOPTION", &JAVAC_JOPTION, nullptr, javacPage::templateId, settingsGroup,
                        javacPage::javacJoption),
+      TagEntry::onOff("JAVAC_KEEP_READY", &JAVAC_KEEP_READY, 1, javacPage::templateId, settingsGroup,
+                      javacPage::javacKeepReady),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,
                        jdkToolsPage::javaPath),
       TagEntry::onOff("JAVA_VERBOSE", &JAVA_VERBOSE, 0, javaPage::templateId, settingsGroup, javaPage::javaVerbose),

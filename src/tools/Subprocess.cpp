@@ -115,25 +115,49 @@ bool Subprocess::workingFolder(const FileForSubprocess* extra, std::string& fold
   return false;
 }
 
-bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
+std::string Subprocess::childCommandLine(const std::string& text) {
+  const std::string::size_type blank = text.find(' ');
+  return blank == std::string::npos ? std::string() : text.substr(blank);
+}
+
+bool Subprocess::beginRun(const FileForSubprocess* extra, std::string& text, std::string& folder) {
   outputCount_ = 0;
   producedOutput_ = false;
   cancelled_ = false;
   exitCode_ = -1;
-  ui::WaitCursor waitCursor;
   std::vector<std::string> argv;
-  std::string folder;
   if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
-  const std::string text = commandText(argv);
+  text = commandText(argv);
+  return true;
+}
+
+bool Subprocess::logOutput(const std::string& text, int logMode, const std::string& output, int exitCode) {
+  BatchLog& log = WinApp::instance()->batchLog();
+  const std::string header = "\n\n" + text + "\n\n";
+  logHeaderSize_ = header.size();
+  if (!openLog(log, logMode)) return false;
+  if (!output.empty()) {
+    std::lock_guard<std::mutex> logged(log.lock());
+    log.write(header.data(), header.size());
+    outputCount_ = static_cast<long>(log.write(output.data(), output.size()));
+  }
+  closeLog(log, true);
+  std::fflush(nullptr);
+  exitCode_ = exitCode;
+  producedOutput_ = !output.empty();
+  return producedOutput_;
+}
+
+bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
+  ui::WaitCursor waitCursor;
+  std::string text, folder;
+  if (!beginRun(extra, text, folder)) return false;
 
   BatchLog& log = WinApp::instance()->batchLog();
   const std::string header = "\n\n" + text + "\n\n";
   logHeaderSize_ = header.size();
-  // The child's command line is the text from its first blank on: the first entry is left out.
-  const std::string::size_type blank = text.find(' ');
-  const std::string childLine = blank == std::string::npos ? std::string() : text.substr(blank);
   proc::ChildProcess child;
-  if (!child.start(program_, childLine, folder, {true, true, true})) {
+  if (!child.start(program_, childCommandLine(text), folder, {true, true, true})) {
     ui::messageBox("Can't start " + program_ + "\n" + startFailureText(child.startError()));
     return false;
   }

@@ -61,6 +61,16 @@ class Subprocess {
   bool buildArgumentVector(const FileForSubprocess* extra, std::vector<std::string>& argv) const;
   // The run target's folder (empty: ours); false after the message when it cannot be entered.
   static bool workingFolder(const FileForSubprocess* extra, std::string& folder);
+  // The child's command line: the command text from its first blank on, so that the first
+  // entry is left out.
+  static std::string childCommandLine(const std::string& text);
+  // The start of every run: forgets the results of the last one and gives the command text and
+  // the folder; false after the message when the run cannot start.
+  bool beginRun(const FileForSubprocess* extra, std::string& text, std::string& folder);
+  // The end of a run whose whole output another runner got: the log takes it as it takes a
+  // child's, and the results are set; the result of run().
+  bool logOutput(const std::string& text, int logMode, const std::string& output, int exitCode);
+  void noteCancelled() { cancelled_ = true; }
 
  private:
   std::string program_;

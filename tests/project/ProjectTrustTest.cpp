@@ -125,7 +125,9 @@ TEST_F(Trust, YesUsesTheProjectsTools) {
   EXPECT_EQ(questions().size(), 1u);
   EXPECT_EQ(theSettings().JAVA_PATH, projectTools);
   compile();
-  EXPECT_EQ(testenv::readFile(record), projectTools + "javac\n");
+  // The compile tries the project's java as the compile service first; the stand-in cannot
+  // serve, so the project's javac compiles.
+  EXPECT_EQ(testenv::readFile(record), projectTools + "java\n" + projectTools + "javac\n");
   EXPECT_EQ(javaOfARun(), projectTools + "java");
   EXPECT_EQ(testenv::readFile(project), written);
   expectTheAnswerKept(projectTools);

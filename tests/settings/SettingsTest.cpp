@@ -42,6 +42,18 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
+TEST_F(SettingsFiles, AFileWithoutTheKeepReadyRowReadsItAsOn) {
+  // A configuration written before the setting existed: the fresh one without its row.
+  std::string older = testenv::freshConfiguration();
+  const std::string row = "JAVAC_KEEP_READY  ON\n";
+  ASSERT_NE(older.find(row), std::string::npos);
+  older.erase(older.find(row), row.size());
+  testenv::writeFile(file(), older);
+  Settings settings;
+  EXPECT_FALSE(settings.readConfiguration().hasProblems());
+  EXPECT_EQ(settings.JAVAC_KEEP_READY, 1);
+}
+
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {
   fs::path nested = folder / "a" / "b";
   sys::setEnv("ORVANE_CFGDIR", nested.string());
@@ -137,16 +149,20 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[110].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[111].tag, "JDOC_SERIALWARN");
   EXPECT_EQ(rows[11].number, &settings.JAVAC_DEBUG);
   EXPECT_EQ(rows[11].pageId, 145);
   EXPECT_EQ(rows[11].controlId, 1026);
   EXPECT_EQ(rows[28].text, &settings.JAVAC_DESTINATION);
   EXPECT_EQ(rows[28].controlId, 1040);
-  EXPECT_EQ(rows[40].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[56].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[56].dialogId, 148);
-  EXPECT_EQ(rows[61].dialogId, 150);
+  EXPECT_STREQ(rows[30].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
+  EXPECT_EQ(rows[30].number, &settings.JAVAC_KEEP_READY);
+  EXPECT_EQ(rows[30].controlId, 1272);
+  EXPECT_EQ(rows[30].dialogId, 148);
+  EXPECT_EQ(rows[41].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[57].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[57].dialogId, 148);
+  EXPECT_EQ(rows[62].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

@@ -52,6 +52,8 @@ class ChildProcess {
   // folder stays as it is. One start per object. False on failure, with startError() set.
   bool start(const std::string& executable, const std::string& commandLine, const std::string& folder, Pipes pipes);
   const StartError& startError() const { return startError_; }
+  // The started child's process id, which is also its group's; 0 before the start.
+  int pid() const { return pid_; }
 
   // Reads at most ReadLimit bytes from an output pipe, blocking while it is empty. The count
   // read, 0 at the end of the stream, or -1 with errno set (EBADF for a stream that is no pipe

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+extern char** environ;
+
 namespace sys {
 
 std::optional<std::string> getEnv(const std::string& name) {
@@ -13,5 +15,11 @@ std::optional<std::string> getEnv(const std::string& name) {
 void setEnv(const std::string& name, const std::string& value) { setenv(name.c_str(), value.c_str(), 1); }
 
 void unsetEnv(const std::string& name) { unsetenv(name.c_str()); }
+
+std::vector<std::string> environmentEntries() {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+  return entries;
+}
 
 }  // namespace sys

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 // The process environment. Setting is not thread-safe: only the UI thread sets, while no run is active.
 namespace sys {
@@ -8,5 +9,7 @@ namespace sys {
 std::optional<std::string> getEnv(const std::string& name);
 void setEnv(const std::string& name, const std::string& value);
 void unsetEnv(const std::string& name);
+// Every "NAME=value" entry, in the environment's order.
+std::vector<std::string> environmentEntries();
 
 }  // namespace sys

@@ -19,6 +19,8 @@ FileStatus fromStat(int result, const struct stat& st) {
   status.link = S_ISLNK(st.st_mode);
   status.ownedByUser = st.st_uid == getuid();
   status.modified = st.st_mtime;
+  status.device = st.st_dev;
+  status.inode = st.st_ino;
   return status;
 }
 

@@ -1,0 +1,172 @@
+#include "tools/CompileService.h"
+
+#include <cstdint>
+#include <thread>
+
+#include "platform/process/ChildProcess.h"
+#include "platform/process/CommandLine.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/ui/BatchWait.h"
+#include "tools/JdkTool.h"
+#include "util/ProgramIdentity.h"
+
+namespace {
+
+// What the service writes once it is ready.
+constexpr char readySign[] = "OCS1";
+constexpr std::size_t readySignSize = sizeof readySign - 1;
+// More output than javac ever writes: a count beyond it is no answer.
+constexpr std::uint32_t outputLimit = 1u << 30;
+
+// The JVM of the service: the client compiler alone is as fast here, in far less memory.
+const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1"};
+
+void appendCount(std::string& request, std::uint32_t count) {
+  for (int shift = 24; shift >= 0; shift -= 8) request += static_cast<char>((count >> shift) & 0xff);
+}
+
+std::uint32_t countAt(const std::string& bytes, std::size_t offset) {
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < 4; ++i) count = count << 8 | static_cast<unsigned char>(bytes[offset + i]);
+  return count;
+}
+
+// The count of arguments, then each argument's length and bytes.
+std::string requestFor(const std::vector<std::string>& arguments) {
+  std::string request;
+  appendCount(request, static_cast<std::uint32_t>(arguments.size()));
+  for (const std::string& argument : arguments) {
+    appendCount(request, static_cast<std::uint32_t>(argument.size()));
+    request += argument;
+  }
+  return request;
+}
+
+bool readExactly(proc::ChildProcess& child, std::size_t size, std::string& bytes) {
+  bytes.clear();
+  char buffer[proc::ChildProcess::ReadLimit];
+  while (bytes.size() < size) {
+    const std::size_t wanted = std::min(size - bytes.size(), sizeof buffer);
+    const std::ptrdiff_t count = child.read(proc::ChildProcess::Output::Standard, buffer, wanted);
+    if (count <= 0) return false;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+bool writeAll(proc::ChildProcess& child, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const std::ptrdiff_t count = child.write(bytes.data() + done, bytes.size() - done);
+    if (count <= 0) return false;
+    done += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// One request and its answer; false when the service ends or answers nonsense first.
+bool exchange(proc::ChildProcess& child, bool awaitReady, const std::string& request, CompileService::Answer& answer) {
+  std::string bytes;
+  if (awaitReady && (!readExactly(child, readySignSize, bytes) || bytes != readySign)) return false;
+  if (!writeAll(child, request) || !readExactly(child, 8, bytes)) return false;
+  const std::uint32_t exitCode = countAt(bytes, 0);
+  const std::uint32_t length = countAt(bytes, 4);
+  if (exitCode > 255 || length > outputLimit || !readExactly(child, length, bytes)) return false;
+  answer.exitCode = static_cast<int>(exitCode);
+  answer.output = std::move(bytes);
+  return true;
+}
+
+}  // namespace
+
+CompileService::CompileService() = default;
+
+CompileService::~CompileService() = default;
+
+std::string CompileService::classFolder() { return ProgramIdentity::programFolder(); }
+
+bool CompileService::serves(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments)
+    if (argument.starts_with("-J")) return false;
+  return !sys::getEnv("JAVA_TOOL_OPTIONS") && !sys::getEnv("_JAVA_OPTIONS");
+}
+
+int CompileService::pid() const { return child_ && !child_->hasEnded() ? child_->pid() : 0; }
+
+bool CompileService::runsFor(const std::string& javaPath, const std::string& folder) const {
+  if (!child_ || javaPath != javaPath_ || folder != folder_ || environment_ != sys::environmentEntries()) return false;
+  const sys::FileStatus status = sys::fileStatus(folder);
+  return status.device == folderDevice_ && status.inode == folderInode_;
+}
+
+void CompileService::prepare(const std::string& javaPath, const std::string& folder) {
+  // One that ended by itself after its idle time is simply started again.
+  if (child_ && ready_ && child_->hasEnded()) end();
+  if (givenUp() || runsFor(javaPath, folder)) return;
+  end();
+  start(javaPath, folder);
+}
+
+void CompileService::start(const std::string& javaPath, const std::string& folder) {
+  javaPath_ = javaPath;
+  folder_ = folder;
+  const sys::FileStatus status = sys::fileStatus(folder);
+  folderDevice_ = status.device;
+  folderInode_ = status.inode;
+  environment_ = sys::environmentEntries();
+  ready_ = false;
+  const std::string classFile = classFolder() + className + ".class";
+  if (!sys::fileStatus(classFile).regular) {
+    noteFailure();
+    return;
+  }
+  std::string commandLine = JdkTool::fileName(JdkTool::Java);
+  auto add = [&commandLine](const std::string& word) { commandLine += ' ' + proc::CommandLine::quote(word); };
+  for (const char* option : serviceJvmOptions) add(option);
+  for (const std::string& option : jvmOptions_) add(option);
+  add("-classpath");
+  add(classFolder());
+  add(className);
+  child_ = std::make_unique<proc::ChildProcess>();
+  // Its standard error stays ours: what the JVM says of a failure is not javac's.
+  if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), commandLine, folder, {true, true, false})) noteFailure();
+}
+
+void CompileService::end() {
+  child_.reset();
+  ready_ = false;
+}
+
+void CompileService::noteFailure() {
+  ++failures_;
+  end();
+}
+
+CompileService::Outcome CompileService::compile(const std::string& javaPath, const std::string& folder,
+                                                const std::vector<std::string>& arguments, const std::string& what,
+                                                Answer& answer) {
+  prepare(javaPath, folder);
+  if (!child_) return Outcome::Failed;
+  proc::ChildProcess& child = *child_;
+  const std::string request = requestFor(arguments);
+  const bool awaitReady = !ready_;
+  bool answered = false;
+  ui::BatchWait wait(what);
+  std::thread talk([&] {
+    answered = exchange(child, awaitReady, request, answer);
+    wait.finish();
+  });
+  const bool completed = wait.wait([&child] { child.cancel(); });
+  talk.join();
+  if (!completed) {
+    end();
+    return Outcome::Cancelled;
+  }
+  if (!answered) {
+    noteFailure();
+    return Outcome::Failed;
+  }
+  ready_ = true;
+  failures_ = 0;
+  return Outcome::Answered;
+}
