@@ -34,6 +34,7 @@ extern const ui::DialogTemplate addTemplateTemplate;
 extern const ui::DialogTemplate mainPanelTemplate;
 extern const ui::DialogTemplate welcomeTemplate;
 extern const ui::DialogTemplate fileViewTemplate;
+extern const ui::DialogTemplate shortcutTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -70,6 +71,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &mainPanelTemplate,
     &welcomeTemplate,
     &fileViewTemplate,
+    &shortcutTemplate,
 };
 // clang-format on
 }  // namespace

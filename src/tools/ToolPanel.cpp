@@ -1,6 +1,8 @@
 #include "tools/ToolPanel.h"
 
+#include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "authoring/ShortcutDlg.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
@@ -24,10 +26,7 @@ namespace {
 
 constexpr int logStartsAfresh = 1;
 
-// A launcher token: the marker, the keyword and its value, and the closing marker.
-std::string token(const std::string& keyword, const std::string& value) {
-  return "\\/" + keyword + "=" + value + "\\/";
-}
+constexpr auto token = &LauncherArguments::token;
 
 // The launcher's entries up to "\/RUN=": the console runs the tool in the file's folder under
 // the title, with the configuration in use (the project's while one is open).
@@ -35,9 +34,7 @@ std::vector<std::string> launcherHead(const Filespec& file, const std::string& t
                                       bool debug) {
   const Settings& settings = theSettings();
   const std::string project = settings.projectFile();
-  std::vector<std::string> entries{"Orvane",
-                                   token("DEFAULTDIR", file.folder()),
-                                   token("EXEFILE", tool),
+  std::vector<std::string> entries{"Orvane", token("DEFAULTDIR", file.folder()), token("EXEFILE", tool),
                                    token("TITLE", title),
                                    token("CFG", project.empty() ? settings.configurationFile() : project)};
   if (debug) entries.push_back("\\/JDEBUG\\/");
@@ -55,8 +52,7 @@ void startLauncher(const std::vector<std::string>& entries, const FileForSubproc
 }  // namespace
 
 void ToolPanel::runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath) {
-  launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath,
-                 std::nullopt);
+  launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath, std::nullopt);
 }
 
 void ToolPanel::runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath,
@@ -85,8 +81,8 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
 }
 
-std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool,
-                                                        bool debug, const std::string& extraOption,
+std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
+                                                        const std::string& extraOption,
                                                         const std::optional<std::string>& classpath,
                                                         const std::optional<std::string>& sourcepath) {
   const Settings& settings = theSettings();
@@ -103,8 +99,8 @@ std::vector<std::string> ToolPanel::appletviewerEntries(const FileForSubprocess&
   const Settings& settings = theSettings();
   std::vector<std::string> entries{"appletviewer"};
   if (debug) {
-    entries = launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(),
-                           true);
+    entries =
+        launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(), true);
     entries.push_back("-debug");
   }
   if (!settings.APPLETV_ENCODING.empty()) entries.push_back("-encoding " + settings.APPLETV_ENCODING);
@@ -271,10 +267,7 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   return list;
 }
 
-void ToolPanel::openShortcutDialog() {
-  // The buttons that lead here stay disabled until desktop shortcuts arrive.
-  ui::messageBox("Desktop shortcuts to Java applications are not available in this version.");
-}
+void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
 bool ToolPanel::editFile(const Filespec& path) {
   Settings& settings = theSettings();

@@ -28,8 +28,8 @@ class ToolPanel {
 
   // The launcher's entries for java or jdb and the class file, from "Orvane" to the class name;
   // the entry's own program arguments follow them. The tool is JAVA_PATH's.
-  static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool,
-                                                      bool debug, const std::string& extraOption,
+  static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
+                                                      const std::string& extraOption,
                                                       const std::optional<std::string>& classpath,
                                                       const std::optional<std::string>& sourcepath);
   // The entries of appletviewer for the HTML file: from "appletviewer" for the batch run, from
@@ -41,7 +41,7 @@ class ToolPanel {
   void runJar();
   // javadoc after its dialog, over the settings and what the dialog hands back.
   void runJavadoc();
-  // The dialog for desktop shortcuts to Java applications; not available yet.
+  // The dialog for desktop shortcuts to Java applications.
   void openShortcutDialog();
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.

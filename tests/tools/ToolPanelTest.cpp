@@ -13,6 +13,7 @@
 #include "project/ProjectContext.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
+#include "support/LauncherRecords.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "support/ToolsFolderCase.h"
@@ -33,35 +34,8 @@ using testenv::ScopedVariable;
 std::string recordRun() { return testenv::sourceDir() + "/tests/fixtures/batch/record-run"; }
 std::string appletJdk() { return testenv::sourceDir() + "/tests/fixtures/applet-jdk/"; }
 
-// The launcher processes of the program whose scripted interface writes into `script`.
-std::vector<pid_t> launchersWith(const fs::path& script) {
-  const std::string variable = "ORVANE_UI_SCRIPT=" + script.string();
-  std::vector<pid_t> pids;
-  for (const auto& process : fs::directory_iterator("/proc")) {
-    const std::string name = process.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::error_code error;
-    if (fs::read_symlink(process.path() / "exe", error) != fs::path(testenv::binaryDir()) / "orvane") continue;
-    const std::string environment = testenv::readFile(process.path() / "environ");
-    if (environment.find(variable + '\0') != std::string::npos) pids.push_back(std::stoi(name));
-  }
-  return pids;
-}
-
-// Waits until a record of the script passes the test; false when none has after 20 seconds.
-bool waitForRecord(const fs::path& script, const std::function<bool(const std::string&)>& test) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (;;) {
-    for (const std::string& record : standin::lines(script))
-      if (test(record)) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-bool waitForRecord(const fs::path& script, const std::string& record) {
-  return waitForRecord(script, [&record](const std::string& line) { return line == record; });
-}
+using testenv::launchersWith;
+using testenv::waitForRecord;
 
 class ToolPanelTest : public ::testing::Test {
  protected:
@@ -103,10 +77,22 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
     Words expected;
   } cases[] = {
       // The defaults: CLASSPATH is never taken from the environment, so "." stands for it.
-      {"java with the defaults", [](Settings&) {}, JdkTool::Java, false, "", {}, {},
+      {"java with the defaults",
+       [](Settings&) {},
+       JdkTool::Java,
+       false,
+       "",
+       {},
+       {},
        joined(head("java", false), {"-classpath .", "Hello"})},
-      {"CLASSPATH from the environment", [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; }, JdkTool::Java, false, "", {},
-       {}, joined(head("java", false), {"Hello"})},
+      {"CLASSPATH from the environment",
+       [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; },
+       JdkTool::Java,
+       false,
+       "",
+       {},
+       {},
+       joined(head("java", false), {"Hello"})},
       {"assertion lists and -verbose in their places",
        [](Settings& s) {
          s.JAVA_ASSERTENABLE = "com.acme..., Util.class;Main";
@@ -114,7 +100,11 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
          s.JAVA_SYSTEMASSERTENABLE = 1;
          s.JAVA_XMX = "512m";
        },
-       JdkTool::Java, false, "-verbose", {}, {},
+       JdkTool::Java,
+       false,
+       "-verbose",
+       {},
+       {},
        joined(head("java", false), {"-classpath .", "-Xmx512m", "-ea:com.acme... -ea:Util -ea:Main ", "-da:Old ",
                                     "-enablesystemassertions", "-verbose", "Hello"})},
       // jdb gets no assertion options; -launch goes just before the class name.
@@ -123,7 +113,12 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
          s.JAVA_ASSERTENABLE = "a";
          s.JAVA_SYSTEMASSERTDISABLE = 1;
        },
-       JdkTool::Jdb, true, "-launch", {}, {}, joined(head("jdb", true), {"-classpath .", "-launch", "Hello"})},
+       JdkTool::Jdb,
+       true,
+       "-launch",
+       {},
+       {},
+       joined(head("jdb", true), {"-classpath .", "-launch", "Hello"})},
       // A project's paths replace the settings' class path and are one word each.
       {"the project's paths", [](Settings& s) { s.CLASSPATH = "/ignored"; }, JdkTool::Jdb, true, "",
        "/p/a b/classes:/p/lib.jar", "/p/a b/src",
@@ -144,7 +139,8 @@ TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
   theSettings().JAVA_PATH = "/jdk/bin/";
   theSettings().APPLETV_ENCODING = "UTF8";
   FileForSubprocess html("/w/a b/Hello page.html");
-  EXPECT_EQ(ToolPanel::appletviewerEntries(html, false), (Words{"appletviewer", "-encoding UTF8", "\"Hello page.html\""}));
+  EXPECT_EQ(ToolPanel::appletviewerEntries(html, false),
+            (Words{"appletviewer", "-encoding UTF8", "\"Hello page.html\""}));
   theSettings().APPLETV_J_OPTION = "-J-Xmx64m";
   EXPECT_EQ(ToolPanel::appletviewerEntries(html, true),
             (Words{"Orvane", "\\/DEFAULTDIR=/w/a b/\\/", "\\/EXEFILE=/jdk/bin/appletviewer\\/",
@@ -218,7 +214,8 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
     ASSERT_TRUE(standin::waitForFile(started)) << c.what;
     c.entries.erase(c.entries.begin());
     if (c.entries.back() == "Hello") c.entries.push_back("one \"two three\"");
-    EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(c.entries)})) << c.what;
+    EXPECT_EQ(standin::lines(started), (Words{(folder / "a b").string(), Subprocess::commandText(c.entries)}))
+        << c.what;
   }
   EXPECT_TRUE(script->records().empty());
 }
@@ -250,8 +247,9 @@ class LauncherRunTest : public ToolPanelTest {
  protected:
   LauncherRunTest() : script(folder / "script"), classes(folder / "a b") {
     testenv::writeFile(script, "# no answers\n");
-    testenv::writeFile(folder / "Hello.java",
-                       "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
+    testenv::writeFile(
+        folder / "Hello.java",
+        "public class Hello { public static void main(String[] a) { System.out.println(\"Hello\"); } }\n");
     theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
     EXPECT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", classes.string(),
                             (folder / "Hello.java").string()}),
