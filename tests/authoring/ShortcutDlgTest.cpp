@@ -35,17 +35,6 @@ using Words = std::vector<std::string>;
 
 namespace {
 
-// What the user does in the dialog before pressing "Create Shortcut".
-struct Request {
-  std::string application;
-  bool underOrvane = true;
-  std::string location;  // the arbitrary location; empty: none
-  bool onDesktop = false;
-  bool inStartmenu = false;
-  std::string name;  // typed after the application; empty: the derived one
-  std::string description;
-};
-
 class ShortcutDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,28 +49,28 @@ class ShortcutDlgTest : public ::testing::Test {
     theSettings().resetAll();
   }
 
-  // Runs the dialog, makes the shortcuts as asked and closes it; the dialog keeps its fields.
-  void create(ShortcutDlg& dialog, const Request& request) {
+  // Runs the dialog, makes the shortcut in the folder and closes it; the dialog keeps its fields.
+  // An empty name leaves the derived one.
+  void create(ShortcutDlg& dialog, const std::string& application, bool underOrvane, const std::string& name = "",
+              const std::string& description = "") {
     script->onDialog(id::templateId, [&](ui::Dialog& shown) {
-      shown.typeText(id::application, request.application);
-      if (!request.name.empty()) shown.typeText(id::name, request.name);
-      shown.typeText(id::description, request.description);
-      shown.clickButton(request.underOrvane ? id::underOrvane : id::withoutOrvane);
-      if (request.onDesktop) shown.clickButton(id::onDesktop);
-      if (request.inStartmenu) shown.clickButton(id::inStartmenu);
-      if (!request.location.empty()) {
-        shown.clickButton(id::inLocation);
-        shown.typeText(id::location, request.location);
-      }
+      shown.typeText(id::application, application);
+      if (!name.empty()) shown.typeText(id::name, name);
+      shown.typeText(id::description, description);
+      shown.clickButton(underOrvane ? id::underOrvane : id::withoutOrvane);
+      shown.clickButton(id::inLocation);
+      shown.typeText(id::location, folder.string());
       ASSERT_TRUE(shown.isItemEnabled(id::create));
       shown.clickButton(id::create);
       shown.clickButton(id::close);
     });
     dialog.doModal();
   }
-  fs::path createIn(const Request& request, const std::string& entryName) {
+  // The same with a dialog of its own; the path of the entry of that name.
+  fs::path createIn(const std::string& entryName, const std::string& application, bool underOrvane,
+                    const std::string& name = "", const std::string& description = "") {
     ShortcutDlg dialog;
-    create(dialog, request);
+    create(dialog, application, underOrvane, name, description);
     return folder / (entryName + ".desktop");
   }
 
@@ -138,7 +127,7 @@ TEST_F(ShortcutDlgTest, ArgumentsByApplicationAndExecution) {
     SetUp();
     c.set(theSettings());
     ShortcutDlg dialog;
-    create(dialog, {c.application, c.underOrvane, folder.string()});
+    create(dialog, c.application, c.underOrvane);
     EXPECT_EQ(dialog.target(), c.target);
     EXPECT_EQ(dialog.arguments(), c.arguments);
     EXPECT_EQ(dialog.workingFolder(), c.workingFolder);
@@ -204,16 +193,39 @@ TEST_F(ShortcutDlgTest, ButtonTextNameAndExecutionPair) {
   EXPECT_TRUE(script->messages().empty());
 }
 
+// The start-menu folder field: empty is the applications folder itself, a relative folder lies
+// below it.
+TEST_F(ShortcutDlgTest, TheStartmenuFolderField) {
+  const fs::path applications = shell::specialFolderPath(shell::SpecialFolder::StartMenu);
+  fs::create_directories(applications / "Java apps");
+  for (const char* field : {"", "Java apps"}) {
+    SCOPED_TRACE(field);
+    ShortcutDlg dialog;
+    script->onDialog(id::templateId, [&](ui::Dialog& shown) {
+      shown.typeText(id::application, "/w/Menu.class");
+      shown.clickButton(id::withoutOrvane);
+      shown.clickButton(id::inStartmenu);
+      shown.typeText(id::startmenuFolder, field);
+      shown.clickButton(id::create);
+      shown.clickButton(id::close);
+    });
+    dialog.doModal();
+    expectValid(applications / field / "Menu.desktop");
+    fs::remove(applications / field / "Menu.desktop");
+  }
+  EXPECT_TRUE(script->messages().empty());
+}
+
 // An existing shortcut is replaced only after Yes; No leaves it byte for byte.
 TEST_F(ShortcutDlgTest, AnExistingShortcutIsReplacedOnlyOnYes) {
   const fs::path entry = folder / "Hello.desktop";
   testenv::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Old\nExec=old\n");
   const std::string old = testenv::readFile(entry);
   script->answerNo();
-  createIn({"/w/Hello.class", true, folder.string()}, "Hello");
+  createIn("Hello", "/w/Hello.class", true);
   EXPECT_EQ(testenv::readFile(entry), old);
   script->answerYes();
-  createIn({"/w/Hello.class", true, folder.string()}, "Hello");
+  createIn("Hello", "/w/Hello.class", true);
   EXPECT_EQ(script->texts(ui::testing::Record::Kind::Question),
             (Words{"Shortcut Hello already exists. Overwrite?", "Shortcut Hello already exists. Overwrite?"}));
   EXPECT_EQ(keyOf(entry, "Name"), "Hello");
@@ -223,8 +235,7 @@ TEST_F(ShortcutDlgTest, AnExistingShortcutIsReplacedOnlyOnYes) {
 
 // The entry's keys, its mode, and a name that the file system takes as it stands.
 TEST_F(ShortcutDlgTest, TheEntryAsWritten) {
-  const fs::path entry = createIn(
-      {"/w/Hello.class", false, folder.string(), false, false, "Grüße an alle", "Says hello"}, "Grüße an alle");
+  const fs::path entry = createIn("Grüße an alle", "/w/Hello.class", false, "Grüße an alle", "Says hello");
   expectValid(entry);
   EXPECT_EQ(keyOf(entry, "Name"), "Grüße an alle");
   EXPECT_EQ(keyOf(entry, "Exec"), "/jdk/bin/java Hello");
@@ -252,7 +263,7 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     script->clear();
-    createIn({c.application, false, folder.string(), false, false, c.name}, "x");
+    createIn("x", c.application, false, c.name);
     ASSERT_EQ(script->messages().size(), 1u);
     EXPECT_EQ(script->messages().front().rfind(c.message, 0), 0u) << script->messages().front();
     EXPECT_TRUE(fs::is_empty(folder));
@@ -261,7 +272,7 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
 
 // A tab survives as the key file's escape; the entry stays valid and reads back the same.
 TEST_F(ShortcutDlgTest, ATabIsWrittenEscaped) {
-  const fs::path entry = createIn({"/w/Hello.class \"a\tb\"", false, folder.string()}, "Hello");
+  const fs::path entry = createIn("Hello", "/w/Hello.class \"a\tb\"", false);
   expectValid(entry);
   EXPECT_EQ(keyOf(entry, "Exec"), "/jdk/bin/java Hello \"a\\tb\"");
   EXPECT_TRUE(script->messages().empty());
@@ -304,8 +315,8 @@ class ShortcutRunTest : public ShortcutDlgTest {
 TEST_F(ShortcutRunTest, JavaDirectlyWritesItsFile) {
   const fs::path out = folder / "out put.txt";
   // The application lies elsewhere; java finds the class on the class path.
-  const fs::path entry = createIn(
-      {"\"" + (folder / "Hello.class").string() + "\" \"" + out.string() + "\"", false, folder.string()}, "Hello");
+  const fs::path entry =
+      createIn("Hello", "\"" + (folder / "Hello.class").string() + "\" \"" + out.string() + "\"", false);
   expectValid(entry);
   ASSERT_TRUE(launchEntry(entry));
   ASSERT_TRUE(standin::waitForFile(out));
@@ -318,7 +329,7 @@ TEST_F(ShortcutRunTest, TheLauncherRunsHelloInItsConsole) {
   const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
   const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", script.string()};
   theSettings().saveConfiguration();
-  const fs::path entry = createIn({"\"" + (classes / "Hello.class").string() + "\"", true, folder.string()}, "Hello");
+  const fs::path entry = createIn("Hello", "\"" + (classes / "Hello.class").string() + "\"", true);
   expectValid(entry);
   EXPECT_EQ(shell::splitExecLine(keyOf(entry, "Exec")).value_or(Words{}).front(), testenv::binaryDir() + "/orvane");
   ASSERT_TRUE(launchEntry(entry));

@@ -102,7 +102,8 @@ bool writeDesktopEntry(const std::string& path, const DesktopEntry& entry, std::
   GKeyFile* f = file.get();
   g_key_file_set_string(f, group, G_KEY_FILE_DESKTOP_KEY_TYPE, G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
   setString(f, G_KEY_FILE_DESKTOP_KEY_NAME, entry.name);
-  setIfGiven(f, G_KEY_FILE_DESKTOP_KEY_COMMENT, entry.comment);
+  // A comment that repeats the name tells nothing more.
+  if (entry.comment != entry.name) setIfGiven(f, G_KEY_FILE_DESKTOP_KEY_COMMENT, entry.comment);
   std::string exec = joinExecWords(entry.command);
   if (entry.takesFile) exec += " %f";
   setString(f, G_KEY_FILE_DESKTOP_KEY_EXEC, exec);

@@ -9,7 +9,7 @@ namespace shell {
 
 struct DesktopEntry {
   std::string name;                  // Name, as menus and the desktop show it
-  std::string comment;               // Comment (the tooltip); left out when empty
+  std::string comment;               // Comment (the tooltip); left out when empty or the name
   std::vector<std::string> command;  // Exec: the program, then its arguments, each one word
   bool takesFile = false;            // Exec ends in %f: the entry opens the file it is given
   std::string workingFolder;         // Path; left out when empty
