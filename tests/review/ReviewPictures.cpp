@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "app/AboutDlg.h"
-#include "authoring/NewSourcefileDlg.h"
-#include "authoring/ShortcutDlg.h"
 #include "app/MainPanelDlg.h"
 #include "app/WelcomeDlg.h"
+#include "authoring/NewSourcefileDlg.h"
+#include "authoring/ShortcutDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
