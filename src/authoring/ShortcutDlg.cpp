@@ -2,6 +2,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/WinApp.h"
+#include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/DesktopEntry.h"
@@ -75,11 +76,24 @@ struct JavaProgram {
   std::string words;
 };
 
+// A class in a package starts by its qualified name from the folder that the package names
+// upward from the class file; a class file that lies elsewhere starts by its base name there.
+JavaProgram classFileProgram(const Filespec& file) {
+  const std::string base = file.base(), folder = file.folder();
+  const std::optional<std::string> name = ClassFileName::ofFile(file.path());
+  if (!name || !name->ends_with("." + base)) return {folder, base};
+  std::string packageFolders = name->substr(0, name->size() - base.size());
+  for (char& c : packageFolders)
+    if (c == '.') c = '/';
+  if (!folder.ends_with("/" + packageFolders)) return {folder, base};
+  return {folder.substr(0, folder.size() - packageFolders.size()), *name};
+}
+
 // A qualified class name starts from its package root: the project's class output folder while a
 // project is open, else the folder that the field names.
 JavaProgram programOf(const Filespec& file) {
   if (isArchive(file)) return {file.folder(), "-jar " + CommandLine::quote(file.name())};
-  if (isClassFile(file)) return {file.folder(), file.base()};
+  if (isClassFile(file)) return classFileProgram(file);
   if (theSettings().currentProject()) return {withTrailingSlash(ClassFolder::forPackage("")), file.name()};
   return {file.folder(), file.name()};
 }

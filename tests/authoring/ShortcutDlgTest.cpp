@@ -312,6 +312,21 @@ class ShortcutRunTest : public ShortcutDlgTest {
   fs::path classes;
 };
 
+// A class file of a package starts by its qualified name from the package's root folder.
+TEST_F(ShortcutRunTest, AClassInAPackageStartsFromItsRoot) {
+  const fs::path root = folder / "pkg root";
+  testenv::writeFile(folder / "Greet.java",
+                     "package demo.app; public class Greet { public static void main(String[] a) {} }\n");
+  ASSERT_EQ(testenv::run({JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac), "-d", root.string(),
+                          (folder / "Greet.java").string()}),
+            0);
+  ShortcutDlg dialog;
+  create(dialog, "\"" + (root / "demo/app/Greet.class").string() + "\"", false);
+  EXPECT_EQ(dialog.arguments(), "-classpath \"" + classes.string() + "\" demo.app.Greet");
+  EXPECT_EQ(dialog.workingFolder(), root.string() + "/");
+  expectValid(folder / "Greet.desktop");
+}
+
 TEST_F(ShortcutRunTest, JavaDirectlyWritesItsFile) {
   const fs::path out = folder / "out put.txt";
   // The application lies elsewhere; java finds the class on the class path.
