@@ -22,6 +22,7 @@
 #include "resources/templates/ShortcutIds.h"
 #include "settings/JdkToolsPage.h"
 #include "settings/Settings.h"
+#include "support/DesktopEntryFile.h"
 #include "support/LauncherRecords.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
@@ -72,17 +73,6 @@ class ShortcutDlgTest : public ::testing::Test {
     ShortcutDlg dialog;
     create(dialog, application, underOrvane, name, description);
     return folder / (entryName + ".desktop");
-  }
-
-  static void expectValid(const fs::path& entry) {
-    std::string output;
-    EXPECT_EQ(testenv::run({"desktop-file-validate", entry.string()}, &output), 0) << output;
-    EXPECT_EQ(output, "") << testenv::readFile(entry);
-  }
-  static std::string keyOf(const fs::path& entry, const std::string& key) {
-    for (const std::string& line : standin::lines(entry))
-      if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
-    return "<none>";
   }
 
   ui::testing::ScriptedUi script;
@@ -153,7 +143,7 @@ TEST_F(ShortcutDlgTest, TheProjectsMainClassInAPackage) {
   dialog.doModal();
   EXPECT_EQ(dialog.arguments(), "demo.Hello");
   EXPECT_EQ(dialog.workingFolder(), (folder / "classes").string() + "/");
-  expectValid(folder / "Hello.desktop");
+  testenv::expectValidEntry(folder / "Hello.desktop");
 }
 
 // The button counts the placements; a typed name survives a change of the application, a
@@ -210,7 +200,7 @@ TEST_F(ShortcutDlgTest, TheStartmenuFolderField) {
       shown.clickButton(id::close);
     });
     dialog.doModal();
-    expectValid(applications / field / "Menu.desktop");
+    testenv::expectValidEntry(applications / field / "Menu.desktop");
     fs::remove(applications / field / "Menu.desktop");
   }
   EXPECT_TRUE(script->messages().empty());
@@ -228,22 +218,22 @@ TEST_F(ShortcutDlgTest, AnExistingShortcutIsReplacedOnlyOnYes) {
   createIn("Hello", "/w/Hello.class", true);
   EXPECT_EQ(script->texts(ui::testing::Record::Kind::Question),
             (Words{"Shortcut Hello already exists. Overwrite?", "Shortcut Hello already exists. Overwrite?"}));
-  EXPECT_EQ(keyOf(entry, "Name"), "Hello");
-  expectValid(entry);
+  EXPECT_EQ(testenv::entryKey(entry, "Name"), "Hello");
+  testenv::expectValidEntry(entry);
   EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
 // The entry's keys, its mode, and a name that the file system takes as it stands.
 TEST_F(ShortcutDlgTest, TheEntryAsWritten) {
   const fs::path entry = createIn("Grüße an alle", "/w/Hello.class", false, "Grüße an alle", "Says hello");
-  expectValid(entry);
-  EXPECT_EQ(keyOf(entry, "Name"), "Grüße an alle");
-  EXPECT_EQ(keyOf(entry, "Exec"), "/jdk/bin/java Hello");
-  EXPECT_EQ(keyOf(entry, "Path"), "/w/");
-  EXPECT_EQ(keyOf(entry, "Comment"), "Says hello");
-  EXPECT_EQ(keyOf(entry, "Icon"), "orvane");
-  EXPECT_EQ(keyOf(entry, "Terminal"), "false");
-  EXPECT_EQ(keyOf(entry, "Categories"), "<none>");
+  testenv::expectValidEntry(entry);
+  EXPECT_EQ(testenv::entryKey(entry, "Name"), "Grüße an alle");
+  EXPECT_EQ(testenv::entryKey(entry, "Exec"), "/jdk/bin/java Hello");
+  EXPECT_EQ(testenv::entryKey(entry, "Path"), "/w/");
+  EXPECT_EQ(testenv::entryKey(entry, "Comment"), "Says hello");
+  EXPECT_EQ(testenv::entryKey(entry, "Icon"), "orvane");
+  EXPECT_EQ(testenv::entryKey(entry, "Terminal"), "false");
+  EXPECT_EQ(testenv::entryKey(entry, "Categories"), "<none>");
   struct stat st {};
   ASSERT_EQ(stat(entry.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0755u);
@@ -273,8 +263,8 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
 // A tab survives as the key file's escape; the entry stays valid and reads back the same.
 TEST_F(ShortcutDlgTest, ATabIsWrittenEscaped) {
   const fs::path entry = createIn("Hello", "/w/Hello.class \"a\tb\"", false);
-  expectValid(entry);
-  EXPECT_EQ(keyOf(entry, "Exec"), "/jdk/bin/java Hello \"a\\tb\"");
+  testenv::expectValidEntry(entry);
+  EXPECT_EQ(testenv::entryKey(entry, "Exec"), "/jdk/bin/java Hello \"a\\tb\"");
   EXPECT_TRUE(script->messages().empty());
 }
 
@@ -324,7 +314,7 @@ TEST_F(ShortcutRunTest, AClassInAPackageStartsFromItsRoot) {
   create(dialog, "\"" + (root / "demo/app/Greet.class").string() + "\"", false);
   EXPECT_EQ(dialog.arguments(), "-classpath \"" + classes.string() + "\" demo.app.Greet");
   EXPECT_EQ(dialog.workingFolder(), root.string() + "/");
-  expectValid(folder / "Greet.desktop");
+  testenv::expectValidEntry(folder / "Greet.desktop");
 }
 
 TEST_F(ShortcutRunTest, JavaDirectlyWritesItsFile) {
@@ -332,7 +322,7 @@ TEST_F(ShortcutRunTest, JavaDirectlyWritesItsFile) {
   // The application lies elsewhere; java finds the class on the class path.
   const fs::path entry =
       createIn("Hello", "\"" + (folder / "Hello.class").string() + "\" \"" + out.string() + "\"", false);
-  expectValid(entry);
+  testenv::expectValidEntry(entry);
   ASSERT_TRUE(launchEntry(entry));
   ASSERT_TRUE(standin::waitForFile(out));
   EXPECT_EQ(testenv::readFile(out), "Hello 1");
@@ -345,8 +335,9 @@ TEST_F(ShortcutRunTest, TheLauncherRunsHelloInItsConsole) {
   const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", script.string()};
   theSettings().saveConfiguration();
   const fs::path entry = createIn("Hello", "\"" + (classes / "Hello.class").string() + "\"", true);
-  expectValid(entry);
-  EXPECT_EQ(shell::splitExecLine(keyOf(entry, "Exec")).value_or(Words{}).front(), testenv::binaryDir() + "/orvane");
+  testenv::expectValidEntry(entry);
+  EXPECT_EQ(shell::splitExecLine(testenv::entryKey(entry, "Exec")).value_or(Words{}).front(),
+            testenv::binaryDir() + "/orvane");
   ASSERT_TRUE(launchEntry(entry));
   EXPECT_TRUE(testenv::waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   for (pid_t pid : testenv::launchersWith(script)) kill(pid, SIGTERM);

@@ -16,6 +16,7 @@
 #include "resources/templates/JdkToolsPageIds.h"
 #include "settings/JdkToolsPage.h"
 #include "settings/Settings.h"
+#include "support/DesktopEntryFile.h"
 #include "support/TestEnv.h"
 #include "util/ProgramIdentity.h"
 
@@ -26,23 +27,15 @@ namespace {
 
 fs::path applications() { return shell::specialFolderPath(shell::SpecialFolder::StartMenu); }
 
-std::string keyOf(const fs::path& entry, const std::string& key) {
-  for (const std::string& line : standin::lines(entry))
-    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
-  return "<none>";
-}
-
 // A valid entry of Orvane's own, shown in menus, that opens the file it is given.
 void expectOrvaneEntry(const fs::path& entry) {
-  std::string output;
-  EXPECT_EQ(testenv::run({"desktop-file-validate", entry.string()}, &output), 0) << output;
-  EXPECT_EQ(output, "") << testenv::readFile(entry);
-  EXPECT_EQ(keyOf(entry, "Name"), "Orvane");
-  EXPECT_EQ(keyOf(entry, "Comment"), "<none>");  // it would repeat the name
-  EXPECT_EQ(keyOf(entry, "Categories"), "Development;IDE;");
-  EXPECT_EQ(keyOf(entry, "MimeType"), std::string(ProgramIdentity::projectMimeType) + ";");
-  EXPECT_EQ(keyOf(entry, "NoDisplay"), "<none>");
-  EXPECT_EQ(shell::splitExecLine(keyOf(entry, "Exec")), (Words{sys::launcherPath(), "%f"}));
+  testenv::expectValidEntry(entry);
+  EXPECT_EQ(testenv::entryKey(entry, "Name"), "Orvane");
+  EXPECT_EQ(testenv::entryKey(entry, "Comment"), "<none>");  // it would repeat the name
+  EXPECT_EQ(testenv::entryKey(entry, "Categories"), "Development;IDE;");
+  EXPECT_EQ(testenv::entryKey(entry, "MimeType"), std::string(ProgramIdentity::projectMimeType) + ";");
+  EXPECT_EQ(testenv::entryKey(entry, "NoDisplay"), "<none>");
+  EXPECT_EQ(shell::splitExecLine(testenv::entryKey(entry, "Exec")), (Words{sys::launcherPath(), "%f"}));
 }
 
 class ShortcutToOrvaneTest : public ::testing::Test {
@@ -78,8 +71,8 @@ class ShortcutToOrvaneTest : public ::testing::Test {
   static int shownOrvaneEntries() {
     int count = 0;
     for (const auto& file : fs::recursive_directory_iterator(applications()))
-      if (file.path().extension() == ".desktop" && keyOf(file.path(), "Name") == "Orvane" &&
-          keyOf(file.path(), "NoDisplay") != "true")
+      if (file.path().extension() == ".desktop" && testenv::entryKey(file.path(), "Name") == "Orvane" &&
+          testenv::entryKey(file.path(), "NoDisplay") != "true")
         ++count;
     return count;
   }

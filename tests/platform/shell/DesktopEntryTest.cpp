@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/shell/DesktopEntry.h"
+#include "support/DesktopEntryFile.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,7 @@ TEST(DesktopEntry, TheCommandReadsBackWordForWord) {
   std::string error;
   ASSERT_TRUE(shell::writeDesktopEntry(file.string(), entry, error)) << error;
   EXPECT_EQ(shell::readCommand(file.string()), entry.command);
-  std::string output;
-  EXPECT_EQ(testenv::run({"desktop-file-validate", file.string()}, &output), 0) << output;
+  testenv::expectValidEntry(file);
   struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0755u);
