@@ -312,7 +312,8 @@ void ShortcutDlg::createShortcut(const std::string& folder) {
   std::string error;
   if (!shell::writeDesktopEntry(link, entry, error))
     throw Orvaneexception("Can't create shortcut to " + target_ + " in " + Filespec(link).quoted() + "\n" + error);
-  if (folder == shell::specialFolderPath(shell::SpecialFolder::Desktop)) shell::markTrusted(link);
+  if (sys::realPath(folder) == sys::realPath(shell::specialFolderPath(shell::SpecialFolder::Desktop)))
+    shell::markTrusted(link);
 
   if (shell::readCommand(link) != entry.command) ui::messageBox(wording::shortcutTruncatedWarning);
 }
