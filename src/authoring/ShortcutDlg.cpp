@@ -145,9 +145,12 @@ void ShortcutDlg::onCommand(int controlId, ui::Notify code) {
       case id::browseApplication:
         return browseApplication();
       case id::browseStartmenu:
-        return browseFolderTo(DirDialog::StartMenu, id::startmenuFolder);
-      case id::browseLocation:
-        return browseFolderTo(DirDialog::NoRoot, id::location);
+        return showFolderIn(id::startmenuFolder, pickStartmenuFolder(this));
+      case id::browseLocation: {
+        DirDialog picker(this);
+        picker.browse(DirDialog::NoRoot);
+        return showFolderIn(id::location, picker.folder());
+      }
       case id::underOrvane:
       case id::withoutOrvane: {
         const int other = controlId == id::underOrvane ? id::withoutOrvane : id::underOrvane;
@@ -207,10 +210,21 @@ void ShortcutDlg::browseApplication() {
   caretToEnd(id::application);
 }
 
-void ShortcutDlg::browseFolderTo(int root, int ctrl) {
-  DirDialog picker(this);
-  if (picker.browse(root).empty()) return;
-  setItemText(ctrl, picker.folder());
+std::string ShortcutDlg::pickStartmenuFolder(ui::Dialog* owner) {
+  try {
+    specialFolder(shell::SpecialFolder::StartMenu);
+  } catch (const Orvaneexception& e) {
+    ui::messageBox(e.message());
+    return "";
+  }
+  DirDialog picker(owner);
+  picker.browse(DirDialog::StartMenu);
+  return picker.folder();
+}
+
+void ShortcutDlg::showFolderIn(int ctrl, const std::string& folder) {
+  if (folder.empty()) return;
+  setItemText(ctrl, folder);
   caretToEnd(ctrl);
 }
 
@@ -272,7 +286,6 @@ std::string ShortcutDlg::specialFolder(shell::SpecialFolder folder) {
   const std::string path = shell::specialFolderPath(folder);
   if (path.empty())
     throw Orvaneexception(wording::specialFolderLookupFailed + std::to_string(static_cast<int>(folder)) + ") error ");
-  // The applications folder of a new user, or the desktop folder, may not exist yet.
   sys::makeFolders(path);
   return path;
 }

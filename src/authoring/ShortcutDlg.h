@@ -26,6 +26,10 @@ class ShortcutDlg : public OptionDialog {
   // names none.
   void createShortcutInSpecialFolder(shell::SpecialFolder folder);
 
+  // A folder picked below the applications folder, which is made first when missing (a new user
+  // has none yet); empty when cancelled or after a message.
+  static std::string pickStartmenuFolder(ui::Dialog* owner);
+
   // The shortcut's fields, as the last press of "Create Shortcut" composed them.
   const std::string& target() const { return target_; }
   const std::string& arguments() const { return arguments_; }
@@ -44,10 +48,10 @@ class ShortcutDlg : public OptionDialog {
   void updateControls();
   void applicationChanged();
   void browseApplication();
-  void browseFolderTo(int root, int ctrl);
+  void showFolderIn(int ctrl, const std::string& folder);
   std::string startmenuFolder() const;
   std::string entryFile(const std::string& folder) const;
-  // The folder's path; Orvaneexception when the desktop names none.
+  // The folder's path, made when missing; Orvaneexception when the desktop names none.
   static std::string specialFolder(shell::SpecialFolder folder);
 
   bool nameEdited_ = false;

@@ -7,7 +7,6 @@
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdkToolsPageIds.h"
-#include "settings/DirDialog.h"
 #include "tools/JdkTool.h"
 #include "util/Filespec.h"
 #include "util/Orvaneexception.h"
@@ -56,8 +55,8 @@ void shortcutToOrvaneOnDesktop(ui::Dialog* owner) {
 }
 
 void shortcutToOrvaneInStartmenu(ui::Dialog* owner) {
-  DirDialog picker(owner);
-  if (!picker.browse(DirDialog::StartMenu).empty()) shortcutToOrvane(owner).createShortcutIn(picker.folder());
+  const std::string folder = ShortcutDlg::pickStartmenuFolder(owner);
+  if (!folder.empty()) shortcutToOrvane(owner).createShortcutIn(folder);
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ TEST_F(ShortcutToOrvaneTest, InStartmenuWritesOrvanesEntryInTheChosenFolder) {
   EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
+// A new user has no applications folder yet: the picker starts in it all the same. Cancelled,
+// it writes nothing.
+TEST_F(ShortcutToOrvaneTest, TheStartmenuPickerOfANewUser) {
+  ASSERT_FALSE(fs::exists(applications()));
+  script->answerFolder("");
+  clickOnPage(tpl::jdkToolsPage::inStartmenu);
+  EXPECT_EQ(script->texts(ui::testing::Record::Kind::FolderPicker), (Words{applications().string()}));
+  EXPECT_TRUE(fs::is_directory(applications()));
+  EXPECT_TRUE(fs::is_empty(applications()));
+  EXPECT_TRUE(script->messages().empty());
+}
+
 // The .jdp registration and the shortcut to Orvane share one desktop id: in either order the
 // menus show Orvane once and a .jdp opens with that entry.
 TEST_F(ShortcutToOrvaneTest, RegistrationAndShortcutInEitherOrder) {
