@@ -11,6 +11,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
+#include "resources/templates/ShortcutIds.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
 #include "support/LauncherRecords.h"
@@ -227,6 +228,18 @@ TEST_F(ToolPanelTest, TheLauncherReadsTheOpenProject) {
   theSettings().JAVA_PATH = "/jdk/bin/";
   EXPECT_EQ(ToolPanel::javaLauncherEntries(FileForSubprocess("/w/Hello.class"), JdkTool::Java, false, "", {}, {})[4],
             "\\/CFG=" + project + "\\/");
+}
+
+// The utilities' Shortcut button opens the shortcut dialog modally, which only Close ends.
+TEST_F(ToolPanelTest, TheShortcutDialogOpens) {
+  bool shown = false;
+  script->onDialog(tpl::shortcut::templateId, [&](ui::Dialog& dialog) {
+    shown = dialog.isWindowVisible();
+    dialog.clickButton(tpl::shortcut::close);
+  });
+  ToolPanel().openShortcutDialog();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(script->messages().empty());
 }
 
 // Without debugging, appletviewer is a batch run in the HTML file's folder.
