@@ -112,4 +112,26 @@ inline constexpr const char* foundJdkEnd = " and entered it for you.";
 namespace wording {
 inline constexpr const char* associateProjectFiles =
     "Click here to make Orvane the default program for\nopening .jdp files (file manager double-click)";
+
+}  // namespace wording
+
+// The shortcut dialog: a shortcut is a desktop entry, the start menu the applications menu, and
+// java without a console is java itself.
+namespace wording {
+
+inline constexpr const char* shortcutCaption = "Create desktop shortcut to Java application";
+inline constexpr const char* shortcutApplicationTip = ".class or .jar file to be represented by a desktop shortcut";
+inline constexpr const char* shortcutBrowseTip = "Locate class or jar file to be represented by a desktop shortcut";
+inline constexpr const char* shortcutStartmenuTip =
+    "Create an entry for your java application in the desktop's applications menu";
+inline constexpr const char* shortcutStartmenuFolderTip =
+    "Folder below the desktop's applications folder (empty: the applications folder itself)";
+inline constexpr const char* shortcutBrowseStartmenuTip = "Find a folder below the desktop's applications folder";
+inline constexpr const char* shortcutLocationCheckTip =
+    "Create a desktop shortcut to your java application in a folder of your choice";
+inline constexpr const char* shortcutTruncatedWarning =
+    "Warning: the desktop entry may have truncated shortcut arguments!";
+// The special folder that the desktop names none for, by its number.
+inline constexpr const char* specialFolderLookupFailed = "Special folder lookup(";
+
 }  // namespace wording

@@ -17,8 +17,8 @@ const ui::ControlRow rows[] = {
     {id::displayNotepad, ControlKind::CheckBox, wording::textEditorChoice, 17, 56, 120, 10},
     {id::displayEditor, ControlKind::CheckBox, "Sourcecode editor", 17, 71, 120, 10},
     {ui::IdStatic, ControlKind::GroupBox, wording::shortcutGroup, 7, 98, 286, 40},
-    {id::onDesktop, ControlKind::PushButton, "On Desktop", 17, 114, 70, 14, style::Disabled},
-    {id::inStartmenu, ControlKind::PushButton, "In Startmenu ...", 95, 114, 70, 14, style::Disabled},
+    {id::onDesktop, ControlKind::PushButton, "On Desktop", 17, 114, 70, 14},
+    {id::inStartmenu, ControlKind::PushButton, "In Startmenu ...", 95, 114, 70, 14},
 };
 }  // namespace
 

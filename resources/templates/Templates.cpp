@@ -42,6 +42,7 @@ extern const ui::DialogTemplate projectViewTemplate;
 extern const ui::DialogTemplate projectFilesTemplate;
 extern const ui::DialogTemplate selectProjectTemplate;
 extern const ui::DialogTemplate projMainClassTemplate;
+extern const ui::DialogTemplate shortcutTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -86,6 +87,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &projectFilesTemplate,
     &selectProjectTemplate,
     &projMainClassTemplate,
+    &shortcutTemplate,
 };
 // clang-format on
 }  // namespace

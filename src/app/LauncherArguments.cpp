@@ -20,6 +20,10 @@ std::string folderOf(const std::string& value) {
 
 LauncherArguments::LauncherArguments() : configurationFile_(std::make_unique<Orvanefile>()) {}
 
+std::string LauncherArguments::token(const std::string& keyword, const std::string& value) {
+  return marker + keyword + "=" + value + marker;
+}
+
 bool LauncherArguments::readToken(const std::string& line, std::size_t& cursor, std::string& keyword,
                                   std::string& value, std::size_t& tokenStart) {
   if (cursor > line.size()) return false;

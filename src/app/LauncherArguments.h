@@ -17,6 +17,10 @@ class LauncherArguments {
   // when start-up must not go on; a CFG file that cannot be opened raises FileNotOpenE.
   bool parse(const std::string& line, std::string& message);
 
+  // A token as the writers of launcher command lines write it: the marker, the keyword, "=",
+  // the value and the closing marker.
+  static std::string token(const std::string& keyword, const std::string& value);
+
   // One step of the parse from `cursor`; false when no further token exists.
   static bool readToken(const std::string& line, std::size_t& cursor, std::string& keyword, std::string& value,
                         std::size_t& tokenStart);

@@ -5,7 +5,6 @@
 #include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"
-#include "platform/shell/FileTypeRegistration.h"
 #include "platform/ui/Interface.h"
 #include "util/Filespec.h"
 #include "util/ProgramIdentity.h"
@@ -70,10 +69,12 @@ void RegisteredProgram::registerProjectFileType() {
   static bool done = false;
   if (done) return;
   done = true;
-  shell::FileType projectType{
-      "application/x-orvane-project", "*.jdp", "Java Development Project", "orvane-project", "orvane.desktop", "Orvane",
-      ProgramIdentity::programFile()};
   std::string error;
-  if (!shell::registerFileType(projectType, error))
+  if (!shell::registerFileType(projectFileType(), error))
     ui::messageBox("Can't make Orvane the default program for .jdp files:\n" + error);
+}
+
+shell::FileType RegisteredProgram::projectFileType() {
+  return {ProgramIdentity::projectMimeType, "*.jdp",  "Java Development Project",    "orvane-project",
+          ProgramIdentity::desktopId,       "Orvane", ProgramIdentity::programFile()};
 }

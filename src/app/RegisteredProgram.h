@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/shell/DesktopApplication.h"
+#include "platform/shell/FileTypeRegistration.h"
 
 // The program that the desktop opens files of one extension with: the default application of
 // the extension's MIME type.
@@ -23,6 +24,8 @@ class RegisteredProgram {
 
   // Makes Orvane the desktop's program for opening .jdp files; works once per process.
   static void registerProjectFileType();
+  // The .jdp type and Orvane's desktop entry, as the registration installs them.
+  static shell::FileType projectFileType();
 
  private:
   bool run(const std::string& file, const std::string& extra, bool checkOnly) const;

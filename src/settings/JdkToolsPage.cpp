@@ -1,12 +1,15 @@
 #include "settings/JdkToolsPage.h"
 
+#include "authoring/ShortcutDlg.h"
 #include "platform/sys/Environment.h"
+#include "platform/sys/Executable.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdkToolsPageIds.h"
 #include "tools/JdkTool.h"
 #include "util/Filespec.h"
+#include "util/Orvaneexception.h"
 #include "util/TextCase.h"
 
 namespace id = tpl::jdkToolsPage;
@@ -38,6 +41,22 @@ std::string javacSearchStart(const std::string& field) {
   const char* jvmFolder = "/usr/lib/jvm";
   if (sys::fileStatus(jvmFolder).folder) return jvmFolder;
   return sys::getEnv("HOME").value_or("/");
+}
+
+// The shortcut to Orvane itself, named and described "Orvane".
+ShortcutDlg shortcutToOrvane(ui::Dialog* owner) { return ShortcutDlg(sys::launcherPath(), "Orvane", "Orvane", owner); }
+
+void shortcutToOrvaneOnDesktop(ui::Dialog* owner) {
+  try {
+    shortcutToOrvane(owner).createShortcutInSpecialFolder(shell::SpecialFolder::Desktop);
+  } catch (const Orvaneexception& e) {
+    ui::messageBox(e.message());
+  }
+}
+
+void shortcutToOrvaneInStartmenu(ui::Dialog* owner) {
+  const std::string folder = ShortcutDlg::pickStartmenuFolder(owner);
+  if (!folder.empty()) shortcutToOrvane(owner).createShortcutIn(folder);
 }
 
 }  // namespace
@@ -78,6 +97,12 @@ void JdkToolsPage::onCommand(int controlId, ui::Notify code) {
     case id::displayEditor:
       setChecked(id::displayEditor, true);
       setChecked(id::displayNotepad, false);
+      break;
+    case id::onDesktop:
+      shortcutToOrvaneOnDesktop(this);
+      break;
+    case id::inStartmenu:
+      shortcutToOrvaneInStartmenu(this);
       break;
     default:
       OptionPage::onCommand(controlId, code);

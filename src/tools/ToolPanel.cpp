@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "authoring/ShortcutDlg.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
@@ -28,10 +30,7 @@ namespace {
 
 constexpr int logStartsAfresh = 1;
 
-// A launcher token: the marker, the keyword and its value, and the closing marker.
-std::string token(const std::string& keyword, const std::string& value) {
-  return "\\/" + keyword + "=" + value + "\\/";
-}
+constexpr auto token = &LauncherArguments::token;
 
 // The launcher's entries up to "\/RUN=": the console runs the tool in the file's folder under
 // the title, with the configuration in use (the project's while one is open).
@@ -105,8 +104,6 @@ ui::Dialog* ToolPanel::initPanel() {
   utilities.setItemText(pageId::left, "jar");
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
-  // Desktop shortcuts are not made yet.
-  utilities.enableItem(pageId::right, false);
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
   ui::Dialog& main = *parent();
@@ -479,10 +476,7 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   return list;
 }
 
-void ToolPanel::openShortcutDialog() {
-  // The buttons that lead here stay disabled until desktop shortcuts arrive.
-  ui::messageBox("Desktop shortcuts to Java applications are not available in this version.");
-}
+void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
 bool ToolPanel::editFile(const Filespec& path) {
   Settings& settings = theSettings();

@@ -59,7 +59,7 @@ class ToolPanel : public TabbedDialog {
   void runJar();
   // javadoc after its dialog, over the settings and what the dialog hands back.
   void runJavadoc();
-  // The dialog for desktop shortcuts to Java applications; not available yet.
+  // The dialog for desktop shortcuts to Java applications.
   void openShortcutDialog();
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.

@@ -7,6 +7,11 @@ class ProgramIdentity {
   static constexpr const char* versionText = "Orvane V4.7a";
   static constexpr const char* configurationVariable = "ORVANE_CFGDIR";
   static constexpr const char* defaultConfigurationFileName = "Orvanedefault.CFG";
+  // The desktop entry of the program and the type of its project files, as the desktop knows them.
+  static constexpr const char* desktopId = "orvane.desktop";
+  static constexpr const char* projectMimeType = "application/x-orvane-project";
+  // The program's icon in the desktop's icon theme.
+  static constexpr const char* iconName = "orvane";
 
   // The folder of the running executable, ending with "/"; computed once.
   static const std::string& programFolder();

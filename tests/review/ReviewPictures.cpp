@@ -13,6 +13,7 @@
 #include "app/MainPanelDlg.h"
 #include "app/WelcomeDlg.h"
 #include "authoring/NewSourcefileDlg.h"
+#include "authoring/ShortcutDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
@@ -26,6 +27,7 @@
 #include "project/SelectProjectDlg.h"
 #include "resources/icons/ProgramIcon.h"
 #include "resources/templates/NewSourcefileIds.h"
+#include "resources/templates/ShortcutIds.h"
 #include "resources/templates/Templates.h"
 #include "resources/templates/WelcomeIds.h"
 #include "settings/Settings.h"
@@ -166,6 +168,20 @@ int main(int argc, char** argv) {
   ok = saveMainWindow(folder / "main.png") && ok;
   // The project dialogs on a project.
   ok = saveProjectDialogs(*script, folder) && ok;
+
+  // The shortcut dialog filled in, with two placements.
+  script->onDialog(tpl::shortcut::templateId, [&](ui::Dialog& dialog) {
+    dialog.typeText(tpl::shortcut::application, "\"/home/user/java work/Hello.class\" first second");
+    dialog.typeText(tpl::shortcut::description, "Greets the world");
+    dialog.clickButton(tpl::shortcut::onDesktop);
+    dialog.clickButton(tpl::shortcut::inStartmenu);
+    dialog.typeText(tpl::shortcut::startmenuFolder, "Java applications");
+    dialog.clickButton(tpl::shortcut::underOrvane);
+    listProblems(dialog);
+    ok = save(dialog, folder / "192_filled.png") && ok;
+    dialog.endDialog(ui::IdCancel);
+  });
+  ShortcutDlg().doModal();
 
   // Every page of every tabbed dialog, selected in turn.
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {

@@ -143,7 +143,7 @@ TEST_F(JdkToolsPageTest, BrowseTakesTheFolderOfTheChosenJavac) {
   EXPECT_EQ(asked[1].initialFolder, jdk);
 }
 
-TEST_F(JdkToolsPageTest, TheDiagnosticsChoicesArePairedAndShortcutsWait) {
+TEST_F(JdkToolsPageTest, TheDiagnosticsChoicesArePairedAndShortcutsAreOffered) {
   struct Case {
     int display;
     int clicked;  // 0: nothing
@@ -170,7 +170,7 @@ TEST_F(JdkToolsPageTest, TheDiagnosticsChoicesArePairedAndShortcutsWait) {
   }
   open([&](JdkToolsPage& page) {
     for (int button : {id::onDesktop, id::inStartmenu}) {
-      EXPECT_FALSE(page.isItemEnabled(button));
+      EXPECT_TRUE(page.isItemEnabled(button));
       EXPECT_FALSE(page.toolTipText(button).empty());
     }
     EXPECT_TRUE(page.toolTipsEnabled());

@@ -7,6 +7,7 @@
 #include "platform/ui/LayoutCheck.h"
 #include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/FileViewIds.h"
+#include "resources/templates/ShortcutIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
@@ -105,8 +106,21 @@ TEST_F(FileViewTest, TheThreeArrangements) {
       EXPECT_FALSE(view.bar(code).isItemEnabled(barId::switchView));
     }
     EXPECT_EQ(view.page(pageId::utilitiesIndex).itemText(pageId::right), "Shortcut");
-    EXPECT_FALSE(view.page(pageId::utilitiesIndex).isItemEnabled(pageId::right));
   });
+}
+
+// The utilities page's third button makes desktop shortcuts.
+TEST_F(FileViewTest, ShortcutOpensTheShortcutDialog) {
+  theSettings().FILEVIEW_TAB = pageId::utilitiesIndex;
+  script->onDialog(tpl::shortcut::templateId, [](ui::Dialog& dialog) { dialog.endDialog(ui::IdCancel); });
+  host.run(*script, [&] {
+    ToolPage& utilities = view.page(pageId::utilitiesIndex);
+    EXPECT_EQ(utilities.itemText(pageId::right), "Shortcut");
+    ASSERT_TRUE(utilities.isItemEnabled(pageId::right));
+    FileViewHost::press(utilities, pageId::right);
+  });
+  EXPECT_EQ(texts(Kind::Dialog), (std::vector<std::string>{std::to_string(tpl::mainPanel::templateId),
+                                                            std::to_string(tpl::shortcut::templateId)}));
 }
 
 // The arrangement buttons of each bar lead to the two other arrangements, which are saved.

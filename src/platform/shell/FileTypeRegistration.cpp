@@ -4,7 +4,7 @@
 #include <gio/gio.h>
 #include <glib/gstdio.h>
 
-#include "platform/shell/ExecLine.h"
+#include "platform/shell/DesktopEntry.h"
 
 namespace shell {
 namespace {
@@ -69,20 +69,16 @@ bool updateMimeDatabase(GError** error) {
          g_spawn_check_wait_status(status, error);
 }
 
-bool writeDesktopEntry(const FileType& type, const std::string& path, GError** error) {
-  GKeyFile* entry = g_key_file_new();
-  const char* group = G_KEY_FILE_DESKTOP_GROUP;
-  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_TYPE, G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
-  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_NAME, type.programName.c_str());
-  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_EXEC, (joinExecWords({type.program}) + " %f").c_str());
-  g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_MIME_TYPE, (type.mimeType + ";").c_str());
-  g_key_file_set_boolean(entry, group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
-  // The entry exists for the association; the menus show the user's own shortcuts.
-  g_key_file_set_boolean(entry, group, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY, TRUE);
+// The entry exists for the association; the menus show the user's own shortcuts.
+bool writeHiddenEntry(const FileType& type, const std::string& path, std::string& error) {
   makeParentFolder(path);
-  bool saved = g_key_file_save_to_file(entry, path.c_str(), error);
-  g_key_file_free(entry);
-  return saved;
+  DesktopEntry entry;
+  entry.name = type.programName;
+  entry.command = {type.program};
+  entry.takesFile = true;
+  entry.mimeTypes = type.mimeType + ";";
+  entry.hidden = true;
+  return writeDesktopEntry(path, entry, error);
 }
 
 bool setAsDefault(const FileType& type, const std::string& entryPath, GError** error) {
@@ -102,13 +98,20 @@ bool registerFileType(const FileType& type, std::string& error) {
   std::string package = dataPath("mime/packages", type.packageName + ".xml");
   std::string entry = dataPath("applications", type.desktopId);
   g_remove(package.c_str());
-  g_remove(entry.c_str());
+  // A shown entry of the same id is the user's own shortcut to the program: it gains the type
+  // and stays shown. A hidden one is what an earlier registration wrote.
+  const bool keepEntry = isShownEntry(entry);
+  if (!keepEntry) g_remove(entry.c_str());
   g_app_info_reset_type_associations(type.mimeType.c_str());
 
   Failure failure;
   if (!writeFile(package, packageXml(type), failure.out())) return failure.report("Can't write " + package, error);
   if (!updateMimeDatabase(failure.out())) return failure.report("update-mime-database failed", error);
-  if (!writeDesktopEntry(type, entry, failure.out())) return failure.report("Can't write " + entry, error);
+  std::string entryError;
+  if (!(keepEntry ? addMimeType(entry, type.mimeType, entryError) : writeHiddenEntry(type, entry, entryError))) {
+    error = "Can't write " + entry + ": " + entryError;
+    return false;
+  }
   if (!setAsDefault(type, entry, failure.out()))
     return failure.report("Can't make " + type.desktopId + " the default for " + type.mimeType, error);
   return true;

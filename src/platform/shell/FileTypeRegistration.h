@@ -15,9 +15,10 @@ struct FileType {
 };
 
 // Makes the program the desktop's default for the type. First removes what an earlier call
-// wrote (the package file, the desktop entry, the type's entries in mimeapps.list), then installs
-// the package, runs update-mime-database on $XDG_DATA_HOME/mime, writes the desktop entry (not
-// shown in menus) and sets it as the type's default through GIO. False with the reason in
+// wrote (the package file, a hidden desktop entry, the type's entries in mimeapps.list), then
+// installs the package, runs update-mime-database on $XDG_DATA_HOME/mime, writes the desktop
+// entry (not shown in menus), or adds the type to an entry of that id that menus show (the
+// user's shortcut to the program), and sets it as the type's default through GIO. False with the reason in
 // `error` when a step fails; the steps before it stay done.
 bool registerFileType(const FileType& type, std::string& error);
 

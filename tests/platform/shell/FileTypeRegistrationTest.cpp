@@ -68,6 +68,18 @@ TEST(FileTypeRegistration, ReplacesWhatAnEarlierRegistrationWrote) {
   EXPECT_EQ(mimeapps.find("other.desktop"), std::string::npos) << mimeapps;
 }
 
+// An entry of the id that menus show is the user's own: it gains the type and stays shown.
+TEST(FileTypeRegistration, KeepsAShownEntryOfTheSameId) {
+  fs::path entry = standin::dataHome() / "applications" / "orvane-example.desktop";
+  fs::create_directories(entry.parent_path());
+  const std::string own = "[Desktop Entry]\nType=Application\nName=Mine\nExec=\"" + program("mine") + "\" %f\n";
+  testenv::writeFile(entry, own);
+  std::string error;
+  ASSERT_TRUE(shell::registerFileType(exampleType(program("example")), error)) << error;
+  EXPECT_EQ(testenv::readFile(entry), own + "MimeType=application/x-orvane-example;\n");
+  EXPECT_EQ(query({"xdg-mime", "query", "default", "application/x-orvane-example"}), "orvane-example.desktop");
+}
+
 TEST(FileTypeRegistration, ReportsTheStepThatFailed) {
   // A file where the packages folder should be.
   fs::remove_all(standin::dataHome() / "mime/packages");
