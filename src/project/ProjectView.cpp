@@ -18,6 +18,7 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JavacRunner.h"
 #include "util/TextCase.h"
 
 namespace {
@@ -219,11 +220,17 @@ void ProjectView::adoptProject(const std::string& path) {
   }
   // A project whose analysis fails stays open, its commands enabled as far as it allows.
   if (!analysed(*currentProject())) return updateButtons();
-  recordRecentProject(path);
+  projectOpened(path);
   resetFileViewTargets();
   selectProjectPage();
   updateButtons();
   if (otherView()) otherView()->switchView();
+}
+
+void ProjectView::projectOpened(const std::string& path) {
+  recordRecentProject(path);
+  // The project's compiles run in its folder; javac gets ready there meanwhile.
+  JavacRunner::prepareFor(Filespec(path).folder());
 }
 
 void ProjectView::continueOrClose(const std::string& question, const char* noneMessage) {
@@ -284,7 +291,7 @@ void ProjectView::newProject() {
   }
   if (created) {
     page(pageId::applicationIndex).setItemText(pageId::field, "");
-    recordRecentProject(chosen.front());
+    projectOpened(chosen.front());
     resetFileViewTargets();
   } else {
     continueOrClose("No new project created. Continue with ", "No project created.");
@@ -309,7 +316,7 @@ void ProjectView::openProject() {
   }
   if (opened) {
     page(pageId::applicationIndex).setItemText(pageId::field, "");
-    recordRecentProject(dialog.projectFile());
+    projectOpened(dialog.projectFile());
   } else {
     continueOrClose("No new project opened. Continue with ", "No project opened.");
   }

@@ -54,6 +54,8 @@ class ProjectView : public ToolPanel {
   void runApplication(bool debug);
   void runApplet(bool debug);
 
+  // A project file was opened or created: the recent projects, and javac made ready in its folder.
+  static void projectOpened(const std::string& path);
   // After a New or Open that made no project: go on with the open one, or close it.
   static void continueOrClose(const std::string& question, const char* noneMessage);
   // The file view's run targets start empty, their dialogs in the project folder.

@@ -1,5 +1,7 @@
 #include "tools/FileView.h"
 
+#include "tools/JavacRunner.h"
+
 #include <algorithm>
 
 #include "authoring/NewSourcefileDlg.h"
@@ -12,6 +14,7 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JavacRunner.h"
 
 namespace {
 
@@ -95,6 +98,7 @@ bool FileView::onInitDialog() {
   // The class and HTML fields start empty: their first reading keeps the stored files as the
   // previous paths.
   source_.showInField();
+  if (!source_.isEmpty()) JavacRunner::prepareFor(source_.name().folder());
   for (ToolPage* shown : {&application, &applet}) shown->setItemText(pageId::left, "Browse");
   application.setToolTips(applicationTips);
   applet.setToolTips(appletTips);
@@ -150,7 +154,7 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
     case id::newFile:
       return newFile();
     case id::browse:
-      browse(source_, sourceFilter);
+      if (browse(source_, sourceFilter) == ui::IdOk) followSource();
       return;
     case id::edit:
       return edit();
@@ -207,6 +211,8 @@ void FileView::followSource() {
   source_.setDefaultFolder(folder);
   class_.setDefaultFolder(folder);
   saveSettings();
+  // The next compile runs there; javac gets ready while the user edits.
+  JavacRunner::prepareFor(folder);
 }
 
 void FileView::compile() {

@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
+#include "tools/CompileService.h"
 #include "tools/ControlArrangement.h"
 #include "tools/JdkTool.h"
 
@@ -275,6 +276,19 @@ TEST_F(FileViewTest, EditOnAMissingFileCancelled) {
   EXPECT_TRUE(texts(Kind::Message).empty());
   EXPECT_EQ(theSettings().FILEVIEW_SOURCE.defaultFolder(), (folder / "src").string() + "/");
   EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), (folder / "src").string() + "/");
+}
+
+// A source chosen with Browse readies javac in its folder for the compile to come.
+TEST_F(FileViewTest, ChoosingASourceReadiesJavacInItsFolder) {
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  const fs::path source = folder / "src" / "Hello.java";
+  fs::create_directories(source.parent_path());
+  testenv::writeFile(source, "class Hello {}\n");
+  script->answerFiles({source.string()});
+  host.run(*script, [&] { FileViewHost::press(view, id::browse); });
+  const int service = app.compileService().pid();
+  ASSERT_GT(service, 0);
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(service) + "/cwd"), source.parent_path());
 }
 
 // javac on a real source: the class file appears, no log shows, and the class file's
