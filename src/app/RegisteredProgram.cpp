@@ -70,9 +70,17 @@ void RegisteredProgram::registerProjectFileType() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The user's entry has an id of its own: as "orvane.desktop" it would hide the installed
+  // program's menu entry, which has that id.
   shell::FileType projectType{
-      "application/x-orvane-project", "*.jdp", "Java Development Project", "orvane-project", "orvane.desktop", "Orvane",
-      ProgramIdentity::programFile()};
+      .mimeType = "application/x-orvane-project",
+      .glob = "*.jdp",
+      .description = "Java Development Project",
+      .packageName = "orvane-project",
+      .desktopId = "orvane-project.desktop",
+      .programName = "Orvane",
+      .program = ProgramIdentity::programFile(),
+  };
   std::string error;
   if (!shell::registerFileType(projectType, error))
     ui::messageBox("Can't make Orvane the default program for .jdp files:\n" + error);

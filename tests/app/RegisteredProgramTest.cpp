@@ -208,8 +208,8 @@ TEST(ProjectFileType, OrvaneBecomesTheDefaultForJdpFilesOncePerProcess) {
   EXPECT_EQ(testenv::run({"xdg-mime", "query", "filetype", project.string()}, &output), 0);
   EXPECT_EQ(output, "application/x-orvane-project\n");
   EXPECT_EQ(testenv::run({"xdg-mime", "query", "default", "application/x-orvane-project"}, &output), 0);
-  EXPECT_EQ(output, "orvane.desktop\n");
-  fs::path entry = testenv::root() / "home/.local/share/applications/orvane.desktop";
+  EXPECT_EQ(output, "orvane-project.desktop\n");
+  fs::path entry = testenv::root() / "home/.local/share/applications/orvane-project.desktop";
   EXPECT_EQ(testenv::run({"desktop-file-validate", entry.string()}, &output), 0) << output;
   EXPECT_EQ(output, "");
   std::string text = testenv::readFile(entry);

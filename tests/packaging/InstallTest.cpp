@@ -62,9 +62,10 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const fs::path& file) {
 
 TEST_F(InstallTest, TheProgramFolderAndTheLinkOnThePath) {
   std::set<std::string> files = manifest();
-  for (const char* file : {"lib/orvane/orvane", "bin/orvane", "share/applications/orvane.desktop",
-                           "share/mime/packages/orvane-project.xml", "share/metainfo/example.orvane.Orvane.metainfo.xml",
-                           "share/doc/orvane/copyright", "share/doc/orvane/changelog.gz", "share/man/man1/orvane.1.gz"})
+  for (const char* file :
+       {"lib/orvane/orvane", "bin/orvane", "share/applications/orvane.desktop",
+        "share/mime/packages/orvane-project.xml", "share/metainfo/example.orvane.Orvane.metainfo.xml",
+        "share/doc/orvane/copyright", "share/doc/orvane/changelog.gz", "share/man/man1/orvane.1.gz"})
     EXPECT_TRUE(files.count(file)) << file << " is not in the install manifest";
   ASSERT_TRUE(fs::is_symlink(under("bin/orvane")));
   EXPECT_EQ(fs::read_symlink(under("bin/orvane")), "../lib/orvane/orvane");

@@ -10,8 +10,8 @@
 #include <QToolBar>
 #include <vector>
 
-#include "platform/ui/SvgPicture.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 
 namespace ui {

@@ -17,7 +17,8 @@ QImage svgImage(const QString& svgFile, QSize pixels) {
   image.fill(Qt::transparent);
   QSizeF area(pixels), drawn = renderer.viewBoxF().size().scaled(area, Qt::KeepAspectRatio);
   QPainter painter(&image);
-  renderer.render(&painter, QRectF(QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2), drawn));
+  renderer.render(&painter,
+                  QRectF(QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2), drawn));
   return image;
 }
 
