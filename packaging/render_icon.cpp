@@ -1,6 +1,5 @@
 // Draws an SVG icon into a square PNG of the given side, for the icon sizes of the desktop's
 // theme. Usage: render_icon ICON.svg SIDE OUT.png
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +11,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_icon ICON.svg SIDE OUT.png\n");
     return 2;
   }
-  // Rendering needs no screen: the build may run where there is none.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Drawing paths into an image needs no application object and no screen, which the build
+  // machine may lack.
   int side = std::atoi(argv[2]);
   QImage image = ui::svgImage(QString::fromUtf8(argv[1]), QSize(side, side));
   if (image.isNull() || side <= 0 || !image.save(QString::fromUtf8(argv[3]), "PNG")) {

@@ -15,13 +15,17 @@ lintian --tag-display-limit 0 "$deb"
 echo "lintian: no error"
 
 root="$(mktemp -d /var/tmp/orvane-check-XXXXXX)"
+log="$root.log"
+chmod 755 "$root"  # apt's download user works inside it
 cleanup() {
   # Never remove the tree while the system's /proc is mounted inside it.
   if mountpoint -q "$root/proc"; then umount "$root/proc" || return; fi
-  rm -rf "$root"
+  rm -rf "$root" "$log"
 }
 trap cleanup EXIT
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+# Runs a step inside the chroot with its output in the log, shown when the step fails.
+step() { in_root "$@" >"$log" 2>&1 || { tail -20 "$log"; exit 1; }; }
 failures=0
 check() {  # check DESCRIPTION COMMAND...: runs the command inside the chroot
   local what="$1"; shift
@@ -29,14 +33,13 @@ check() {  # check DESCRIPTION COMMAND...: runs the command inside the chroot
 }
 
 echo "== debootstrap bookworm (minbase) into $root"
-debootstrap --variant=minbase bookworm "$root" >"$root.log" 2>&1 || { tail -20 "$root.log"; exit 1; }
-rm -f "$root.log"
+debootstrap --variant=minbase bookworm "$root" >"$log" 2>&1 || { tail -20 "$log"; exit 1; }
 mount -t proc proc "$root/proc"
 cp "$deb" "$root/tmp/"
 
 echo "== apt-get install ./$(basename "$deb")"
-in_root apt-get update -qq
-in_root sh -c "cd /tmp && apt-get install -y -qq --no-install-recommends ./$(basename "$deb")" >/dev/null
+step apt-get update -qq
+step sh -c "cd /tmp && apt-get install -y -qq --no-install-recommends ./$(basename "$deb")"
 check "orvane is on PATH as /usr/bin/orvane" sh -c '[ "$(command -v orvane)" = /usr/bin/orvane ]'
 check "bin/orvane links to the program folder" sh -c '[ "$(readlink -f /usr/bin/orvane)" = /usr/lib/orvane/orvane ]'
 check "the program is executable" test -x /usr/lib/orvane/orvane
@@ -53,7 +56,7 @@ check "the copyright and the changelog" test -f /usr/share/doc/orvane/copyright 
 installed="$(in_root dpkg-query -L orvane)"
 
 echo "== apt-get remove orvane"
-in_root apt-get remove -y -qq orvane >/dev/null
+step apt-get remove -y -qq orvane
 left=""
 # The folders the package shares with others stay; its files and its own folders go.
 while IFS= read -r path; do
@@ -62,7 +65,7 @@ done <<<"$installed"
 for folder in /usr/lib/orvane /usr/share/doc/orvane; do
   if [ -e "$root$folder" ]; then left="$left $folder"; fi
 done
-others="$(find "$root" -xdev -path "$root/tmp" -prune -o -name '*orvane*' -print)"
+others="$(find "$root" -mindepth 1 -xdev -path "$root/tmp" -prune -o -name '*orvane*' -print)"
 if [ -z "$left" ] && [ -z "$others" ]; then
   echo "ok: no file of orvane is left"
 else
