@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a purpose needs, only those that are missing.
-# Usage: scripts/packages.sh run|test|fuzz|corpus|format ...
+# Usage: scripts/packages.sh run|test|package|fuzz|corpus|format ...
 set -euo pipefail
 
-run_pkgs="g++ cmake ninja-build pkg-config qt6-base-dev libglib2.0-dev libcanberra-dev
+run_pkgs="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libglib2.0-dev libcanberra-dev
   sound-theme-freedesktop fonts-dejavu-core libbenchmark-dev shared-mime-info openjdk-17-jdk-headless"
-test_pkgs="$run_pkgs libgtest-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl util-linux"
+test_pkgs="$run_pkgs libgtest-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl util-linux appstream"
+package_pkgs="$run_pkgs dpkg-dev fakeroot file binutils lintian debootstrap"
 fuzz_pkgs="clang-14 libclang-rt-14-dev"
 corpus_pkgs="unzip openjdk-17-source"
 format_pkgs="clang-format"
@@ -15,6 +16,7 @@ for purpose in "$@"; do
   case "$purpose" in
     run) wanted="$wanted $run_pkgs" ;;
     test) wanted="$wanted $test_pkgs" ;;
+    package) wanted="$wanted $package_pkgs" ;;
     fuzz) wanted="$wanted $run_pkgs $fuzz_pkgs" ;;
     corpus) wanted="$wanted $corpus_pkgs" ;;
     format) wanted="$wanted $format_pkgs" ;;

@@ -1,9 +1,8 @@
 #pragma once
-#include "platform/ui/GlyphIcon.h"
 
 namespace res {
 
-// The program's icon (128): every window shows it.
-extern const ui::GlyphIcon programIcon;
+// The program's icon (128): every window shows it; installed as the desktop's icon "orvane".
+inline constexpr const char* programIcon = ":/icons/orvane.svg";
 
 }  // namespace res

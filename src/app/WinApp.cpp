@@ -7,7 +7,7 @@
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
-#include "platform/ui/GlyphIcon.h"
+#include "platform/ui/SvgIcon.h"
 #include "platform/ui/Interface.h"
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
-#include "platform/ui/GlyphIcon.h"
+#include "platform/ui/SvgIcon.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"

@@ -1,8 +1,6 @@
 #pragma once
 #include <span>
 
-#include "platform/ui/GlyphIcon.h"
-
 // The tables a frame window is made from: its menu, its toolbars and its accelerators, plain
 // data like the dialog templates (resources/ holds them).
 namespace ui {
@@ -43,7 +41,7 @@ struct MenuTemplate {
 struct ToolBarButton {
   int command;
   const char* toolTip = nullptr;
-  GlyphIcon icon = {};
+  const char* icon = nullptr;  // an SVG file, usually of the built-in icons: ":/icons/NAME.svg"
 };
 
 struct ToolBarTemplate {

@@ -10,8 +10,8 @@
 #include <QToolBar>
 #include <vector>
 
-#include "platform/ui/GlyphPicture.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 
 namespace ui {
@@ -132,7 +132,7 @@ void FrameWindow::addToolBar(const ToolBarTemplate& toolBar) {
       bar->addSeparator();
       continue;
     }
-    QAction* action = bar->addAction(glyphPicture(button.icon, size, scale), QString::fromUtf8(button.toolTip));
+    QAction* action = bar->addAction(svgPicture(button.icon, size, scale), QString::fromUtf8(button.toolTip));
     action->setToolTip(QString::fromUtf8(button.toolTip));
     action->setData(button.command);
     QObject::connect(action, &QAction::triggered, [this, command = button.command] { execute(command); });

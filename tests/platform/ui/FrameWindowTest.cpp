@@ -35,7 +35,7 @@ const ui::MenuRow rows[] = {
     {MenuRowKind::Item, "Copy\tCtrl+C", Copy},
 };
 const ui::MenuTemplate menu{1, rows};
-const ui::ToolBarButton buttons[] = {{Play, "Play it", {"\u25b6", 0x008000}}, {0}, {Open, "Open it", {"O", 0}}};
+const ui::ToolBarButton buttons[] = {{Play, "Play it", ":/icons/run.svg"}, {0}, {Open, "Open it", ":/icons/list.svg"}};
 const ui::ToolBarTemplate toolBar{2, 16, 15, buttons};
 const ui::Accelerator keys[] = {{'C', ui::modifier::Ctrl, Copy}, {ui::key::Insert, ui::modifier::Shift, Unclaimed}};
 const ui::AcceleratorTable accelerators{3, keys};

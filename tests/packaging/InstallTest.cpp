@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fixtures/shell/StandInApps.h"
+#include "platform/shell/ExecLine.h"
+#include "support/ScopedVariable.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+const fs::path guideSource = fs::path(ORVANE_SOURCE_DIR) / "resources/guide";
+
+// The build installed into a fresh prefix, as a user's `cmake --install --prefix` does it.
+class InstallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prefix = testenv::freshFolder("prefix");
+    std::string output;
+    ASSERT_EQ(testenv::run({"cmake", "--install", testenv::binaryDir(), "--prefix", prefix.string()}, &output), 0)
+        << output;
+  }
+  fs::path under(const std::string& relative) const { return prefix / relative; }
+  // The manifest's files, relative to the prefix.
+  std::set<std::string> manifest() const {
+    std::set<std::string> files;
+    std::ifstream in(testenv::binaryDir() + "/install_manifest.txt");
+    for (std::string line; std::getline(in, line);) files.insert(fs::path(line).lexically_relative(prefix).string());
+    return files;
+  }
+  static std::string run(const Texts& argv) {
+    std::string output;
+    EXPECT_EQ(testenv::run(argv, &output), 0) << argv.front() << ": " << output;
+    return output;
+  }
+
+  fs::path prefix;
+};
+
+// The width and height that a PNG file's header gives.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const fs::path& file) {
+  std::string bytes = testenv::readFile(file);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+}  // namespace
+
+TEST_F(InstallTest, TheProgramFolderAndTheLinkOnThePath) {
+  std::set<std::string> files = manifest();
+  for (const char* file :
+       {"lib/orvane/orvane", "lib/orvane/CompileService.class", "bin/orvane", "share/applications/orvane.desktop",
+        "share/mime/packages/orvane-project.xml", "share/metainfo/example.orvane.Orvane.metainfo.xml",
+        "share/doc/orvane/copyright", "share/doc/orvane/changelog.gz", "share/man/man1/orvane.1.gz"})
+    EXPECT_TRUE(files.count(file)) << file << " is not in the install manifest";
+  ASSERT_TRUE(fs::is_symlink(under("bin/orvane")));
+  EXPECT_EQ(fs::read_symlink(under("bin/orvane")), "../lib/orvane/orvane");
+  EXPECT_EQ(fs::canonical(under("bin/orvane")), fs::canonical(under("lib/orvane/orvane")));
+  // No configuration file is shipped: one in the program folder is the administrator's.
+  EXPECT_FALSE(fs::exists(under("lib/orvane/Orvanedefault.CFG")));
+  // Every file of the guide's folder lies in the program folder.
+  if (fs::is_directory(guideSource))
+    for (const fs::directory_entry& entry : fs::directory_iterator(guideSource))
+      EXPECT_TRUE(files.count("lib/orvane/" + entry.path().filename().string())) << entry.path();
+}
+
+TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoAreValid) {
+  fs::path entry = under("share/applications/orvane.desktop");
+  EXPECT_EQ(run({"desktop-file-validate", entry.string()}), "");
+  std::string text = testenv::readFile(entry);
+  EXPECT_NE(text.find("\nExec=" + under("bin/orvane").string() + " %f\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nCategories=Development;IDE;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nIcon=orvane\n"), std::string::npos) << text;
+  // Without --no-net the validator tries the network, which a build machine need not have.
+  run({"appstreamcli", "validate", "--no-net", under("share/metainfo/example.orvane.Orvane.metainfo.xml").string()});
+}
+
+TEST_F(InstallTest, AProjectFileBelowThePrefixHasOurTypeAndItsIcon) {
+  fs::path mime = under("share/mime");
+  run({"update-mime-database", mime.string()});
+  fs::path project = testenv::freshFolder("projects") / "Hello.jdp";
+  testenv::writeFile(project, "ORVANE_VERSION  Orvane V4.7a\n");
+  testenv::ScopedVariable dataDirs("XDG_DATA_DIRS", under("share").string() + ":/usr/share");
+  EXPECT_EQ(run({"xdg-mime", "query", "filetype", project.string()}), "application/x-orvane-project\n");
+  EXPECT_NE(testenv::readFile(mime / "icons").find("application/x-orvane-project:application-x-orvane-project\n"),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(under("share/icons/hicolor/scalable/mimetypes/application-x-orvane-project.svg")));
+}
+
+TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
+  EXPECT_TRUE(fs::is_regular_file(under("share/icons/hicolor/scalable/apps/orvane.svg")));
+  for (std::uint32_t side : {16, 32, 48, 64, 128, 256}) {
+    std::string size = std::to_string(side) + "x" + std::to_string(side);
+    EXPECT_EQ(pngSize(under("share/icons/hicolor/" + size + "/apps/orvane.png")), std::make_pair(side, side)) << size;
+  }
+}
+
+TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
+  fs::path guide = under("lib/orvane/usersguide.htm");
+  if (fs::exists(guideSource / "usersguide.htm"))
+    EXPECT_EQ(testenv::readFile(guide), testenv::readFile(guideSource / "usersguide.htm"));
+  else  // until the guide is written, a stand-in shows where the program looks
+    testenv::writeFile(guide, "<html></html>\n");
+  fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
+  standin::installDefaults({{"orvane-test-browser.desktop",
+                             shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
+  // The first start greets, then shows the settings, whose Help opens the guide at its page.
+  testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 1168; click 2\n");
+  QProcess orvane;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ORVANE_UI_SCRIPT", QString::fromStdString(script.string()));
+  environment.insert("ORVANE_CFGDIR", QString::fromStdString(testenv::freshFolder("cfg").string()));
+  orvane.setProcessEnvironment(environment);
+  orvane.setProgram(QString::fromStdString(under("bin/orvane").string()));
+  orvane.start();
+  ASSERT_TRUE(orvane.waitForStarted());
+  bool browsed = standin::waitForFile(opened);
+  orvane.terminate();
+  EXPECT_TRUE(orvane.waitForFinished(60000));
+  ASSERT_TRUE(browsed) << testenv::readFile(script);
+  EXPECT_EQ(standin::lines(opened), Texts{"file://" + guide.string() + "#configTab1"});
+  EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
+}
+
+TEST_F(InstallTest, UninstallingLeavesNoFileOfOrvanesOwn) {
+  run({"cmake", "-DMANIFEST=" + testenv::binaryDir() + "/install_manifest.txt", "-P",
+       testenv::sourceDir() + "/packaging/uninstall.cmake"});
+  Texts left;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
+    if (!entry.is_directory() || entry.path().filename() == "orvane") left.push_back(entry.path().string());
+  EXPECT_EQ(left, Texts{});
+}
