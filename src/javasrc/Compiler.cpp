@@ -12,6 +12,7 @@
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
+#include "util/Tempfile.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ using proc::CommandLine;
 Filespec fullPath(const Filespec& file) {
   if (file.path().starts_with('/')) return file;
   return Filespec(sys::currentFolder(), file.path());
+}
+
+// javac reads a list file's words as a command line of its own: in double quotes, a backslash
+// escapes the next character.
+std::string listFileWord(const std::string& word) {
+  std::string written = "\"";
+  for (char c : word) {
+    if (c == '"' || c == '\\') written += '\\';
+    written += c;
+  }
+  return written + '"';
 }
 
 void requireToolsFolder(const Settings& settings) {
@@ -119,7 +131,24 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
     if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
     for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
   }
-  const bool wroteOutput = runner_.run(&run, logMode);
+  // Names that would not fit into the argument vector reach javac through a list file.
+  const bool tooMany = arguments().size() + run.argumentCount() + 1 > Subprocess::maxArgumentVector;
+  FileForSubprocess listed(run.name().path());
+  if (tooMany) listed.appendArgument(listFileArgument(run));
+  const bool wroteOutput = runner_.run(tooMany ? &listed : &run, logMode);
   for (auto& check : checks) check->cleanUp();
   return wroteOutput;
+}
+
+std::string Compiler::listFileArgument(const FileForSubprocess& names) {
+  // The names as the javac child's command line would give them, after its argument 0.
+  std::string text;
+  for (int i = 0; i < names.argumentCount(); ++i) text += ' ' + names.argument(i);
+  const std::vector<std::string> words = CommandLine::split(text);
+  listFile_ = std::make_unique<Tempfile>("Orvane_javac_list");
+  listFile_->create(Orvanefile::Write);
+  for (std::size_t i = 1; i < words.size(); ++i)
+    std::fprintf(listFile_->stream(), "%s\n", listFileWord(words[i]).c_str());
+  listFile_->close();
+  return "@" + CommandLine::quote(listFile_->name().path());
 }

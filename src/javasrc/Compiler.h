@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 class FileForSubprocess;
 class Settings;
+class Tempfile;
 
 // The javac driver: the command line from the compiler settings, built once, and the compile of
 // one source file, or of a project's sources in one run, with it: check and split the sources,
@@ -54,5 +56,10 @@ class Compiler {
   static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
 
  private:
+  // Writes the run target's names into a list file that lives until the next compile; gives
+  // javac's argument that names it.
+  std::string listFileArgument(const FileForSubprocess& names);
+
   JavacRunner runner_;
+  std::unique_ptr<Tempfile> listFile_;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -163,6 +164,31 @@ TEST_F(CompilerTest, PathsWithBlanksAndQuotesReachJavacWhole) {
     EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}))
         << name << ": " << testenv::readFile(app.batchLog().path());
     EXPECT_TRUE(fs::exists(under / "class files" / "X.class")) << name;
+  }
+}
+
+// More sources than the argument vector holds reach javac through a list file, in the compile
+// service and in a javac child, also from a folder whose name javac's list files must escape.
+TEST_F(CompilerTest, ManySourcesCompileInOneRun) {
+  const fs::path under = folder / "a \"b\\ c";
+  fs::create_directories(under);
+  std::vector<std::unique_ptr<FileForSubprocess>> sources;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    testenv::writeFile(under / (name + ".java"), "class " + name + " {}\n");
+    sources.push_back(std::make_unique<FileForSubprocess>((under / (name + ".java")).string()));
+  }
+  std::vector<FileForSubprocess*> list;
+  for (const auto& source : sources) list.push_back(source.get());
+  for (int keepReady : {1, 0}) {
+    SCOPED_TRACE(keepReady);
+    theSettings().JAVAC_KEEP_READY = keepReady;
+    for (int i = 0; i < 300; ++i) fs::remove(under / ("C" + std::to_string(i) + ".class"));
+    Compiler compiler;
+    EXPECT_FALSE(compiler.compile(list, 1)) << testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(compiler.compiledBy(), keepReady ? "service" : "javac");
+    EXPECT_TRUE(fs::exists(under / "C0.class") && fs::exists(under / "C299.class"));
+    EXPECT_TRUE(script->messages().empty());
   }
 }
 
