@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Interface.h"
 #include "resources/frames/ConsoleFrame.h"
@@ -113,7 +114,7 @@ void MainPanelDlg::endProgram(int exitCode) {
 }
 
 void MainPanelDlg::showUsersGuide() {
-  if (WinApp* app = WinApp::instance()) app->showUsersGuide("#fileview");
+  if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::FileView);
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }
