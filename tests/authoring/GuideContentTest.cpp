@@ -84,9 +84,9 @@ TEST_F(Guide, EveryPictureTheGuideShowsIsAPngBesideIt) {
 // finds them.
 TEST_F(Guide, BuildCopiesTheGuideAndItsPicturesBesideTheExecutable) {
   const fs::path programFolder = ORVANE_BINARY_DIR;
-  EXPECT_EQ(readFile(programFolder / "usersguide.htm"), html);
+  EXPECT_TRUE(readFile(programFolder / "usersguide.htm") == html) << "no copy of the guide in " << programFolder;
   for (const std::string& picture : attributeValues(html, "src")) {
-    EXPECT_EQ(readFile(programFolder / picture), readFile(guideFolder / picture)) << picture;
+    EXPECT_TRUE(readFile(programFolder / picture) == readFile(guideFolder / picture)) << "no copy of " << picture;
   }
 }
 
