@@ -32,7 +32,7 @@ pictures=(
   "javadoc.png 150_page0.png"
   "jar.png 156.png"
 )
-# Windows whose review pictures come with their own work: taken once review_pictures draws them.
+# Windows that review_pictures may not draw yet: taken when it does.
 later=(
   "projectview.png 157_vertical_tab0.png"
   "shortcut.png 192_filled.png"
