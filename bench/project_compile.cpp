@@ -1,8 +1,10 @@
 // What Compile all of a project costs beyond one javac run: a generated project of 200 small
 // source files compiled through the project view's "javac  all" (analysis, the source checks,
 // one javac run into the batch log, the analysis after it) and by starting javac directly once
-// on the same files with the same options, alternating. Prints both medians and ends with
-// "ratio: X", the project view's median over javac's (goal: <= 1.2).
+// on the same files with the same options, alternating; and through the project view again with
+// javac kept ready (warm: after its first compile). Prints the medians, "warm ratio: X" (kept
+// ready over javac's) and ends with "ratio: X", the project view's median with a javac child
+// over javac's (goal: <= 1.2).
 // Usage: project_compile [ROUNDS]   (default 5; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
 #include <spawn.h>
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
 
     MainWindow main;
     ProjectView view(&main);
-    std::vector<double> orvane, plain;
+    std::vector<double> orvane, plain, warm;
     script->onDialog(main.templateId(), [&](ui::Dialog&) {
       view.create(main);
       auto compileAll = [&] {
@@ -102,11 +104,17 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         return std::chrono::duration<double>(Clock::now() - start).count();
       };
-      compileAll();  // warms the file cache and the JDK's files
+      auto compileAllKeptReady = [&](bool keepReady) {
+        settings.JAVAC_KEEP_READY = keepReady;
+        return compileAll();
+      };
+      compileAllKeptReady(false);  // warms the file cache and the JDK's files
+      compileAllKeptReady(true);   // and starts the service
       direct(javac, folder, arguments);
       for (int i = 0; i < rounds; ++i) {
-        orvane.push_back(compileAll());
+        orvane.push_back(compileAllKeptReady(false));
         plain.push_back(direct(javac, folder, arguments));
+        warm.push_back(compileAllKeptReady(true));
       }
       main.endDialog(ui::IdOk);
     });
@@ -116,10 +124,12 @@ int main(int argc, char** argv) {
       for (const std::string& message : script->messages()) std::fprintf(stderr, "%s\n", message.c_str());
       status = 1;
     } else {
-      const double a = median(orvane), b = median(plain);
+      const double a = median(orvane), b = median(plain), c = median(warm);
       std::printf("rounds: %d, files: %d\n", rounds, fileCount);
       std::printf("project view Compile all median: %.1f ms\n", a * 1000);
       std::printf("javac directly median: %.1f ms\n", b * 1000);
+      std::printf("project view Compile all kept ready median: %.1f ms\n", c * 1000);
+      std::printf("warm ratio: %.3f\n", c / b);
       std::printf("ratio: %.3f\n", a / b);
     }
     settings.setCurrentProject(nullptr);

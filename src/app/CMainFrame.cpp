@@ -1,7 +1,10 @@
 #include "app/CMainFrame.h"
 
+#include <optional>
+
 #include "app/AboutDlg.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
 #include "resources/frames/ConsoleFrame.h"
@@ -48,16 +51,16 @@ const char* typedText(int command) {
 }
 
 // The user's guide anchors of the help commands.
-const char* helpAnchor(int command) {
+std::optional<GuideAnchor> helpAnchor(int command) {
   switch (command) {
     case CustomButtonsHelp:
-      return "#jdbparams";
+      return GuideAnchor::JdbParams;
     case DebuggingHelp:
-      return "#jdb";
+      return GuideAnchor::Jdb;
     case OrvaneHelp:
-      return "";
+      return GuideAnchor::Start;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
@@ -138,8 +141,8 @@ bool CMainFrame::onUpdateCommand(int command, ui::CommandState& state) {
 
 void CMainFrame::onCommand(int command) {
   if (const char* text = typedText(command)) return view_.typeText(text);
-  if (const char* anchor = helpAnchor(command)) {
-    if (WinApp* app = WinApp::instance()) app->showUsersGuide(anchor);
+  if (std::optional<GuideAnchor> anchor = helpAnchor(command)) {
+    if (WinApp* app = WinApp::instance()) app->showUsersGuide(*anchor);
     return;
   }
   switch (command) {

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Interface.h"
 #include "project/ProjectView.h"
@@ -123,7 +124,7 @@ void MainPanelDlg::endProgram(int exitCode) {
 
 void MainPanelDlg::showUsersGuide() {
   const bool projectInFront = projectView_ && projectView_->isWindowVisible();
-  if (WinApp* app = WinApp::instance()) app->showUsersGuide(projectInFront ? "#projectview" : "#fileview");
+  if (WinApp* app = WinApp::instance()) app->showUsersGuide(projectInFront ? GuideAnchor::ProjectView : GuideAnchor::FileView);
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

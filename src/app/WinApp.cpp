@@ -4,6 +4,7 @@
 #include "app/LauncherArguments.h"
 #include "app/MainPanelDlg.h"
 #include "app/RegisteredProgram.h"
+#include "authoring/GuideAnchors.h"
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
@@ -119,7 +120,7 @@ void WinApp::onEndingSignal(int signal) {
     ui::endProcess(exitCode);
 }
 
-std::optional<std::string> WinApp::usersGuideTarget(const std::string& anchor) {
+std::optional<std::string> WinApp::usersGuideTarget(GuideAnchor anchor) {
   // The guide named in the configuration file, not that of an open project.
   Settings stored;
   stored.readConfiguration();
@@ -134,10 +135,10 @@ std::optional<std::string> WinApp::usersGuideTarget(const std::string& anchor) {
       // The user declined another configuration folder: the guide opens from where it was found.
     }
   }
-  return stored.HELPFILE + anchor;
+  return stored.HELPFILE + std::string(anchorText(anchor));
 }
 
-void WinApp::showUsersGuide(const std::string& anchor) {
+void WinApp::showUsersGuide(GuideAnchor anchor) {
   RegisteredProgram browser(".htm");
   if (std::optional<std::string> target = usersGuideTarget(anchor)) browser.runApp(*target);
 }

@@ -6,6 +6,7 @@
 class BatchLog;
 class CMainFrame;
 class CompileService;
+enum class GuideAnchor;
 class LauncherArguments;
 class MainPanelDlg;
 class OrvaneDoc;
@@ -46,13 +47,13 @@ class WinApp {
   OrvaneView* view() const { return view_.get(); }
   CMainFrame* mainFrame() const { return frame_.get(); }
 
-  // Opens the user's guide at an anchor ("#jdb"), or at its start without one. When the guide
-  // is not where the configuration file says, the user may locate it, and the new place is
-  // stored in the configuration file.
-  void showUsersGuide(const std::string& anchor = "");
-  // The guide's path followed by the anchor, once the guide can be opened; none when the user
-  // gives up looking for it.
-  static std::optional<std::string> usersGuideTarget(const std::string& anchor);
+  // Opens the user's guide at a section, or at its start. When the guide is not where the
+  // configuration file says, the user may locate it, and the new place is stored in the
+  // configuration file.
+  void showUsersGuide(GuideAnchor anchor);
+  // The guide's path followed by the anchor ("#jdb"), once the guide can be opened; none when
+  // the user gives up looking for it.
+  static std::optional<std::string> usersGuideTarget(GuideAnchor anchor);
 
   // The log of the batch runs, with the batch-log lock; its file goes with the application.
   BatchLog& batchLog() { return *batchLog_; }

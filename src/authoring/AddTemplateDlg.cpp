@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/ui/Interface.h"
 #include "resources/templates/AddTemplateIds.h"
 #include "util/Orvanefile.h"
@@ -26,7 +27,7 @@ AddTemplateDlg::AddTemplateDlg(ui::Dialog* parent) : OptionDialog(id::templateId
 void AddTemplateDlg::onCommand(int controlId, ui::Notify code) {
   if (code == ui::Notify::Clicked && controlId == id::browse) return browse();
   if (code == ui::Notify::Clicked && controlId == id::help) {
-    if (WinApp* app = WinApp::instance()) app->showUsersGuide("#usertemplate");
+    if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::UserTemplate);
     return;
   }
   OptionDialog::onCommand(controlId, code);

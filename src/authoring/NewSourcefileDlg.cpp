@@ -5,6 +5,7 @@
 
 #include "app/WinApp.h"
 #include "authoring/AddTemplateDlg.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/Streams.h"
 #include "platform/sys/SystemError.h"
@@ -85,7 +86,7 @@ void NewSourcefileDlg::onCommand(int controlId, ui::Notify code) {
       case id::addTemplate:
         return addTemplate();
       case id::help:
-        if (WinApp* app = WinApp::instance()) app->showUsersGuide("#newfile");
+        if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::NewFile);
         return;
     }
   }

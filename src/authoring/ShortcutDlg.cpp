@@ -2,6 +2,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
 #include "platform/process/CommandLine.h"
@@ -165,7 +166,7 @@ void ShortcutDlg::onCommand(int controlId, ui::Notify code) {
         theSettings().runDialog(tpl::settingsDialog::javaPageIndex);
         return;
       case id::help:
-        if (WinApp* app = WinApp::instance()) app->showUsersGuide("#shortcut");
+        if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::Shortcut);
         return;
     }
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "authoring/NewSourcefileDlg.h"
 #include "javasrc/JavaSourcefile.h"
 #include "platform/sys/FileNamePattern.h"
@@ -79,7 +80,7 @@ void ProjectFilesDlg::onCommand(int controlId, ui::Notify code) {
       case id::createFile:
         return createFile();
       case id::help:
-        if (WinApp* app = WinApp::instance()) app->showUsersGuide("#projectfiles");
+        if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::ProjectFiles);
         return;
     }
   }

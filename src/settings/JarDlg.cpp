@@ -4,6 +4,7 @@
 
 #include "app/RegisteredProgram.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
@@ -194,7 +195,7 @@ void JarDlg::onCommand(int controlId, ui::Notify code) {
     case id::createIndex:
       return createIndex();
     case id::help:
-      if (WinApp* app = WinApp::instance()) app->showUsersGuide("#jarmenu");
+      if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::JarMenu);
       return;
   }
   OptionDialog::onCommand(controlId, code);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Interface.h"
@@ -78,7 +79,7 @@ void JavadocDlg::onCommand(int controlId, ui::Notify code) {
     return;
   }
   if (controlId == id::help && code == ui::Notify::Clicked) {
-    if (WinApp* app = WinApp::instance()) app->showUsersGuide("#javadocmenu");
+    if (WinApp* app = WinApp::instance()) app->showUsersGuide(GuideAnchor::JavadocMenu);
     return;
   }
   TabbedDialog::onCommand(controlId, code);

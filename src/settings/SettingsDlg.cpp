@@ -6,6 +6,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/WinApp.h"
+#include "authoring/GuideAnchors.h"
 #include "platform/ui/Interface.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/EditorPageIds.h"
@@ -35,9 +36,9 @@ const ToolTip toolTips[] = {
 };
 
 // The user's guide's section of each page, by page index.
-const char* const helpAnchors[] = {"#configTab1", "#javacparameters",        "#javaparameters",
-                                   "#jdbparams",  "#appletviewerparameters", "#editorparameters",
-                                   "#paths"};
+constexpr GuideAnchor helpAnchors[] = {
+    GuideAnchor::JdkToolsPage,     GuideAnchor::JavacPage,  GuideAnchor::JavaPage, GuideAnchor::JdbParams,
+    GuideAnchor::AppletviewerPage, GuideAnchor::EditorPage, GuideAnchor::PathsPage};
 
 constexpr const char* configurationFilter = "cfg file|*.cfg||";
 

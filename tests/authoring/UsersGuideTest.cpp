@@ -4,6 +4,7 @@
 
 #include "app/WinApp.h"
 #include "authoring/ConfigLocationDlg.h"
+#include "authoring/GuideAnchors.h"
 #include "authoring/UsersGuideDlg.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
@@ -46,8 +47,8 @@ class UsersGuide : public ::testing::Test {
 
 TEST_F(UsersGuide, GuideWhereTheConfigurationSaysOpensAtTheAnchor) {
   storeHelpFile(guide.string());
-  EXPECT_EQ(WinApp::usersGuideTarget("#shortcut"), guide.string() + "#shortcut");
-  EXPECT_EQ(WinApp::usersGuideTarget(""), guide.string());
+  EXPECT_EQ(WinApp::usersGuideTarget(GuideAnchor::Shortcut), guide.string() + "#shortcut");
+  EXPECT_EQ(WinApp::usersGuideTarget(GuideAnchor::Start), guide.string());
   EXPECT_TRUE(script->records().empty());
 }
 
@@ -57,7 +58,7 @@ TEST_F(UsersGuide, HelpOpensTheGuideAtItsAnchorWithTheDesktopsBrowser) {
                              shell::joinExecWords({standin::recorder(), out.string()}) + " %u", "text/html"}});
   storeHelpFile(guide.string());
   WinApp app;
-  app.showUsersGuide("#jdb");
+  app.showUsersGuide(GuideAnchor::Jdb);
   ASSERT_TRUE(standin::waitForFile(out));
   EXPECT_EQ(standin::lines(out), std::vector<std::string>{"file://" + guide.string() + "#jdb"});
   EXPECT_TRUE(script->messages().empty());
@@ -83,7 +84,7 @@ TEST_F(UsersGuide, MissingGuideIsLocatedAndTheNewPlaceStored) {
   script->answerFiles({});
   script->answerFiles({guide.string()});
 
-  EXPECT_EQ(WinApp::usersGuideTarget("#newfile"), guide.string() + "#newfile");
+  EXPECT_EQ(WinApp::usersGuideTarget(GuideAnchor::NewFile), guide.string() + "#newfile");
   EXPECT_EQ(message, "Could not open usersguide.htm at expected location:\n" + missing);
   EXPECT_EQ(storedHelpFile(), guide.string());
   ASSERT_EQ(script->fileRequests().size(), 3u);
@@ -100,7 +101,7 @@ TEST_F(UsersGuide, MissingGuideIsLocatedAndTheNewPlaceStored) {
 TEST_F(UsersGuide, DontOpenGivesUp) {
   storeHelpFile("/nowhere/usersguide.htm");
   script->onDialog(tpl::usersGuide::templateId, [](ui::Dialog& dialog) { dialog.clickButton(2); });
-  EXPECT_EQ(WinApp::usersGuideTarget("#jdb"), std::nullopt);
+  EXPECT_EQ(WinApp::usersGuideTarget(GuideAnchor::Jdb), std::nullopt);
   EXPECT_EQ(storedHelpFile(), "/nowhere/usersguide.htm");
 }
 

@@ -18,7 +18,7 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-const fs::path guideSource = fs::path(ORVANE_SOURCE_DIR) / "resources/guide";
+const fs::path guideSource = fs::path(ORVANE_SOURCE_DIR) / "guide";
 
 // The build installed into a fresh prefix, as a user's `cmake --install --prefix` does it.
 class InstallTest : public ::testing::Test {
@@ -72,10 +72,10 @@ TEST_F(InstallTest, TheProgramFolderAndTheLinkOnThePath) {
   EXPECT_EQ(fs::canonical(under("bin/orvane")), fs::canonical(under("lib/orvane/orvane")));
   // No configuration file is shipped: one in the program folder is the administrator's.
   EXPECT_FALSE(fs::exists(under("lib/orvane/Orvanedefault.CFG")));
-  // Every file of the guide's folder lies in the program folder.
-  if (fs::is_directory(guideSource))
-    for (const fs::directory_entry& entry : fs::directory_iterator(guideSource))
-      EXPECT_TRUE(files.count("lib/orvane/" + entry.path().filename().string())) << entry.path();
+  // The guide and its pictures lie in the program folder as they lie beside each other.
+  EXPECT_TRUE(files.count("lib/orvane/usersguide.htm"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(guideSource / "pictures"))
+    EXPECT_TRUE(files.count("lib/orvane/pictures/" + entry.path().filename().string())) << entry.path();
 }
 
 TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoAreValid) {
@@ -111,10 +111,7 @@ TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
 
 TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
   fs::path guide = under("lib/orvane/usersguide.htm");
-  if (fs::exists(guideSource / "usersguide.htm"))
-    EXPECT_EQ(testenv::readFile(guide), testenv::readFile(guideSource / "usersguide.htm"));
-  else  // until the guide is written, a stand-in shows where the program looks
-    testenv::writeFile(guide, "<html></html>\n");
+  EXPECT_EQ(testenv::readFile(guide), testenv::readFile(guideSource / "usersguide.htm"));
   fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
   standin::installDefaults({{"orvane-test-browser.desktop",
                              shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
