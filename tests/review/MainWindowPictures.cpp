@@ -17,16 +17,16 @@ namespace review {
 
 namespace {
 
-// The main window with the view in front, in each arrangement on each tab, into
-// "PREFIX_ARRANGEMENT_tabINDEX.png".
+// The main window with the view in front, linked to its twin as the main window links them, in
+// each arrangement on each tab, into "PREFIX_ARRANGEMENT_tabINDEX.png".
 bool saveArrangements(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder,
                       const std::function<void(const ui::Dialog&)>& check, ui::Dialog& main, ToolPanel& view,
-                      const std::string& prefix) {
+                      ToolPanel& twin, const std::string& switchText, const std::string& prefix) {
   static const char* const names[] = {"vertical", "horizontal", "flat"};
   bool ok = true;
   script.onDialog(main.templateId(), [&](ui::Dialog&) {
     view.create(main);
-    view.linkOtherView(nullptr, "Switch view");
+    view.linkOtherView(&twin, switchText);
     view.showWindow(true);
     for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
       theSettings().PANEL_LAYOUT.set(code);
@@ -56,8 +56,9 @@ bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::f
                             const std::function<void(const ui::Dialog&)>& check) {
   ui::Dialog main(tpl::mainPanel::templateId);
   FileView view(&main);
+  ProjectView twin(&main);
   theSettings().FILEVIEW_SOURCE.setPath("/home/user/java/Hello.java");
-  const bool ok = saveArrangements(script, folder, check, main, view, "158");
+  const bool ok = saveArrangements(script, folder, check, main, view, twin, "Projectview", "158");
   theSettings().resetAll();
   return ok;
 }
@@ -69,7 +70,8 @@ bool saveProjectViewPictures(ui::testing::ScriptedInterface& script, const std::
   theSettings().setCurrentProject(std::make_unique<ProjectContext>(project.string(), ProjectContext::Create));
   ui::Dialog main(tpl::mainPanel::templateId);
   ProjectView view(&main);
-  const bool ok = saveArrangements(script, folder, check, main, view, "157");
+  FileView twin(&main);
+  const bool ok = saveArrangements(script, folder, check, main, view, twin, "Fileview", "157");
   theSettings().setCurrentProject(nullptr);
   std::filesystem::remove_all(project.parent_path());
   theSettings().resetAll();
