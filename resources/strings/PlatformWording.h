@@ -135,3 +135,16 @@ inline constexpr const char* shortcutTruncatedWarning =
 inline constexpr const char* specialFolderLookupFailed = "Special folder lookup(";
 
 }  // namespace wording
+
+// A file named with its folders is a path here, in the texts that name one.
+namespace wording {
+
+inline constexpr const char* sourceFieldTip =
+    "Java source file path. If empty, pressing the Edit button will let you create a new file";
+inline constexpr const char* classFieldTip =
+    "Path of the executable class file, optionally followed by runtime arguments";
+inline constexpr const char* htmlFieldTip = "HTML file path";
+inline constexpr const char* noJarArchive = "No valid jar archive path available.";
+inline constexpr const char* badJarBaseFolder = "Invalid basefolder path.";
+
+}  // namespace wording

@@ -10,6 +10,7 @@
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/Interface.h"
+#include "resources/strings/PlatformWording.h"
 #include "resources/templates/FileViewIds.h"
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
@@ -26,7 +27,7 @@ const ToolTip fileViewTips[] = {
     {id::browse, "Select a java source file"},
     {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
     {id::javac, "Compile java source file"},
-    {id::source, "Java source file specification. If empty, pressing the Edit button will let you create a new file"},
+    {id::source, wording::sourceFieldTip},
     {tpl::toolPanel::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
@@ -35,7 +36,7 @@ const ToolTip applicationTips[] = {
     {pageId::left, "Select executable class file"},
     {pageId::middle, "Execute class file under debugger control"},
     {pageId::right, "Execute class file"},
-    {pageId::field, "File specification for executable class, optionally followed by runtime arguments"},
+    {pageId::field, wording::classFieldTip},
     {0, nullptr},
 };
 
@@ -43,7 +44,7 @@ const ToolTip appletTips[] = {
     {pageId::left, "Select HTML file"},
     {pageId::middle, "Start appletviewer under debugger control"},
     {pageId::right, "Start appletviewer"},
-    {pageId::field, "HTML file specification"},
+    {pageId::field, wording::htmlFieldTip},
     {0, nullptr},
 };
 

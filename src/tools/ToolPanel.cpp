@@ -366,12 +366,12 @@ void ToolPanel::runJar() {
   if (dialog.doModal() != ui::IdOk) return;
   const JarDlg::Result& result = dialog.result();
   if (trimmedWhiteSpace(result.archive).empty() || result.operation == JarDlg::None) {
-    ui::messageBox("No valid jar archive file specification available.");
+    ui::messageBox(wording::noJarArchive);
     return;
   }
   // jar reads the names relative to the base folder, and the patterns expand in it.
   if (!sys::changeFolder(Filespec(result.baseFolder).path())) {
-    ui::messageBox("Invalid basefolder specification.");
+    ui::messageBox(wording::badJarBaseFolder);
     return;
   }
   Subprocess jar(*tool);

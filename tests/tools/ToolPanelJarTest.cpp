@@ -6,6 +6,7 @@
 
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
+#include "resources/strings/PlatformWording.h"
 #include "resources/templates/JarDialogIds.h"
 #include "settings/JarDlg.h"
 #include "support/ToolPanelCase.h"
@@ -151,7 +152,7 @@ TEST_F(ToolPanelJarTest, ABaseFolderThatCannotBeEnteredRunsNothingAndKeepsNothin
     choose(d, id::createArchive);
     d.clickButton(ui::IdOk);
   });
-  EXPECT_EQ(script->messages(), Words{"Invalid basefolder specification."});
+  EXPECT_EQ(script->messages(), Words{wording::badJarBaseFolder});
   EXPECT_FALSE(fs::exists(archive));
   EXPECT_EQ(theSettings().LAST_JAR_ARCHIVE, "");
   EXPECT_EQ(theSettings().LAST_JAR_BASEFOLDER, base.string());
