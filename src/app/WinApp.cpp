@@ -8,8 +8,8 @@
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
-#include "platform/ui/SvgIcon.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/SvgIcon.h"
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
@@ -21,15 +21,6 @@
 
 namespace {
 WinApp* theApp = nullptr;
-
-bool canBeOpened(const std::string& path) {
-  try {
-    Orvanefile file(path, Orvanefile::Read);
-    return true;
-  } catch (const Orvanefile::FileNotOpenE&) {
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -124,7 +115,7 @@ std::optional<std::string> WinApp::usersGuideTarget(GuideAnchor anchor) {
   // The guide named in the configuration file, not that of an open project.
   Settings stored;
   stored.readConfiguration();
-  while (!canBeOpened(stored.HELPFILE)) {
+  while (!Orvanefile::opensForReading(stored.HELPFILE)) {
     UsersGuideDlg dialog(stored.HELPFILE);
     if (dialog.doModal() != ui::IdOk) return std::nullopt;
     stored.HELPFILE = dialog.chosenPath();

@@ -24,16 +24,6 @@ namespace {
 
 void dropLeadingBlanks(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
 
-// Whether the file opens for reading.
-bool readable(const std::string& path) {
-  try {
-    Orvanefile(path, Orvanefile::Read);
-    return true;
-  } catch (const Orvanefile::FileNotOpenE&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 const JavadocDlg::RunPath JavadocDlg::runPaths[] = {
@@ -100,11 +90,8 @@ void JavadocDlg::collectValues() {
 
 void JavadocDlg::onOK() {
   collectValues();
-  try {
-    theSettings().saveConfiguration();
-  } catch (const Orvanefile::FileNotOpenE&) {
-    // The user declined another configuration folder: the values stay active for this run.
-  }
+  // With a project open its values go to the project file, never into the user's configuration.
+  theSettings().saveOrKeep();
   std::string input = inputFiles_;
   dropLeadingBlanks(input);
   if (input.empty()) {
@@ -132,8 +119,8 @@ bool JavadocDlg::writeListFile(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     // javadoc reads a blank in a list file as the end of a name.
     if (name.find(' ', 1) != std::string::npos) return false;
-    if (!readable(name)) {
-      if (!readable(Filespec(sourcepath_, name).path())) return false;
+    if (!Orvanefile::opensForReading(name)) {
+      if (!Orvanefile::opensForReading(Filespec(sourcepath_, name).path())) return false;
       sys::changeFolder(Filespec(sourcepath_).path());
     }
     std::fprintf(listFile_.stream(), "%s\n", name.c_str());

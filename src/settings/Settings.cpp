@@ -368,6 +368,13 @@ void Settings::save() {
     saveConfiguration();
 }
 
+void Settings::saveOrKeep() {
+  try {
+    save();
+  } catch (const Orvanefile::FileNotOpenE&) {
+  }
+}
+
 void Settings::setCurrentProject(std::unique_ptr<ProjectContext> project) {
   project_ = std::move(project);
   ClassFolder::Provider folder;

@@ -55,6 +55,9 @@ class Settings {
   void saveConfiguration(Orvanefile& file);
   // Saves the current project while one is open, else the active configuration file.
   void save();
+  // As save; when the user declines another configuration folder, the values stay active for
+  // this run instead.
+  void saveOrKeep();
   // Saves when the main window stands elsewhere than WINDOW_POSITION.
   void saveIfMoved();
 

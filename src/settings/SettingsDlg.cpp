@@ -134,11 +134,7 @@ void SettingsDlg::onOK() {
   Settings& settings = theSettings();
   collectValues();
   if (!debugWithFastCodeAccepted(settings.JAVAC_DEBUG, settings.JAVAC_FASTCODE) || !optionsAccepted()) return;
-  try {
-    settings.save();
-  } catch (const Orvanefile::FileNotOpenE&) {
-    // The user declined another configuration folder: the values stay active for this run.
-  }
+  settings.saveOrKeep();
   endDialog(ui::IdOk);
 }
 

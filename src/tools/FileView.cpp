@@ -1,7 +1,5 @@
 #include "tools/FileView.h"
 
-#include "tools/JavacRunner.h"
-
 #include <algorithm>
 
 #include "authoring/NewSourcefileDlg.h"
@@ -53,15 +51,6 @@ constexpr int newFromTemplate = 2;
 
 // File dialogs start in the home folder when no folder of the entry can be entered.
 std::string homeFolder() { return sys::getEnv("HOME").value_or("/"); }
-
-bool readable(const std::string& path) {
-  try {
-    Orvanefile check(path, Orvanefile::Read);
-    return true;
-  } catch (const Orvanefile::FileNotOpenE&) {
-    return false;
-  }
-}
 
 // The open-file dialog in the start folder, listing the filter's first pattern; on OK the entry
 // takes the chosen file and shows it.
@@ -187,7 +176,7 @@ bool FileView::tryFolder(std::string& startFolder, const std::string& folder) {
 
 int FileView::ensureFile(FileForSubprocess& entry, const char* filter) {
   entry.readField();
-  if (!entry.isEmpty() && readable(entry.name().path())) return ui::IdOk;
+  if (!entry.isEmpty() && Orvanefile::opensForReading(entry.name().path())) return ui::IdOk;
   std::string start = homeFolder();
   tryFolder(start, entry.name().path()) || tryFolder(start, entry.defaultFolder()) ||
       tryFolder(start, entry.previousPath());
@@ -197,7 +186,7 @@ int FileView::ensureFile(FileForSubprocess& entry, const char* filter) {
 int FileView::browse(FileForSubprocess& entry, const char* filter) {
   std::string start = homeFolder();
   if (!tryFolder(start, entry.defaultFolder()) && !entry.isEmpty()) {
-    if (readable(entry.name().path()))
+    if (Orvanefile::opensForReading(entry.name().path()))
       start = entry.name().folder();
     else if (!tryFolder(start, entry.name().folder()))
       tryFolder(start, Filespec(entry.previousPath()).folder());
@@ -211,7 +200,7 @@ void FileView::followSource() {
   const std::string folder = source_.name().folder();
   source_.setDefaultFolder(folder);
   class_.setDefaultFolder(folder);
-  saveSettings();
+  theSettings().saveOrKeep();
   // The next compile runs there; javac gets ready while the user edits.
   JavacRunner::prepareFor(folder);
 }
@@ -268,7 +257,7 @@ void FileView::pageButton(int button) {
       }
       if (!classKnown()) return;
       if (button == pageId::right) class_.setDefaultFolder(class_.name().folder());
-      saveSettings();
+      theSettings().saveOrKeep();
       if (button == pageId::middle)
         runJdb(class_);
       else
@@ -282,7 +271,7 @@ void FileView::pageButton(int button) {
       }
       if (!htmlKnown()) return;
       if (button == pageId::right) html_.setDefaultFolder(html_.name().folder());
-      saveSettings();
+      theSettings().saveOrKeep();
       runAppletviewer(html_, button == pageId::middle);
       return;
     case pageId::utilitiesIndex:

@@ -196,17 +196,9 @@ void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int af
                    : code == PanelLayout::Horizontal ? afterHorizontal
                                                      : afterFlat;
   theSettings().PANEL_LAYOUT.set(next);
-  saveSettings();
+  theSettings().saveOrKeep();
   applyArrangement();
   setTitle();
-}
-
-void ToolPanel::saveSettings() {
-  try {
-    theSettings().save();
-  } catch (const Orvanefile::FileNotOpenE&) {
-    // The user declined another configuration folder: the values stay active for this run.
-  }
 }
 
 void ToolPanel::linkOtherView(ToolPanel* other, const std::string& switchText) {
@@ -337,15 +329,6 @@ std::optional<std::string> ToolPanel::checkedTool(JdkTool::Kind tool) {
 
 namespace {
 
-// Saves the settings a dialog changed; a user who declines another configuration folder keeps
-// them for this run.
-void saveSettings() {
-  try {
-    theSettings().save();
-  } catch (const Orvanefile::FileNotOpenE&) {
-  }
-}
-
 void openArchive(const std::string& archive) {
   RegisteredProgram archiveManager(".zip");
   if (archiveManager.usable())
@@ -380,7 +363,7 @@ void ToolPanel::runJar() {
   settings.LAST_JAR_ARCHIVE = result.archive;
   settings.LAST_JAR_BASEFOLDER = trimmedWhiteSpace(result.baseFolder);
   settings.JAR_OPEN_AS_ZIP = result.openAsZip;
-  saveSettings();
+  theSettings().saveOrKeep();
   jarVerbose_ = result.verbose;
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;

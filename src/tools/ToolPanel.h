@@ -99,9 +99,6 @@ class ToolPanel : public TabbedDialog {
   const std::string& title() const { return title_; }
   // The layout code in use; an unknown stored code counts as VERTICAL.
   static int layoutCode();
-  // save() of the settings; when the user declines another configuration folder, the values
-  // stay active for this run.
-  static void saveSettings();
 
  protected:
   // Adds the same placement to every arrangement.

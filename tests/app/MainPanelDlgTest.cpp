@@ -140,7 +140,9 @@ TEST_F(MainPanel, TheStoredVersionDecidesTheGreeting) {
     panel.open();
     EXPECT_EQ(script->texts(Kind::Dialog), c.dialogs);
     EXPECT_EQ(heading, c.heading);
-    if (c.heading == WelcomeDlg::upgradeHeading) EXPECT_EQ(body, WelcomeDlg::upgradeBody);
+    if (c.heading == WelcomeDlg::upgradeHeading) {
+      EXPECT_EQ(body, WelcomeDlg::upgradeBody);
+    }
     Settings stored;
     EXPECT_TRUE(stored.readConfiguration().clean());
     EXPECT_EQ(stored.ORVANE_VERSION, ProgramIdentity::versionText);

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/DocletFilesPageIds.h"
 #include "resources/templates/JavadocDialogIds.h"
 #include "resources/templates/JavadocFilesPageIds.h"
@@ -167,6 +169,23 @@ TEST_F(JavadocDlgTest, RunStoresThePagesAndTheJOptionWithItsPrefixCancelStoresNo
   EXPECT_EQ(theSettings().JDOC_LOCALE, "");
 }
 
+// With a project open, what Run stores goes to the project file; the user's configuration file
+// stays as it was.
+TEST_F(JavadocDlgTest, RunWithAProjectOpenStoresIntoTheProjectFile) {
+  theSettings().saveConfiguration();
+  const fs::path project = testenv::freshFolder("javadoc project") / "Demo.jdp";
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(project.string(), ProjectContext::Create));
+  const std::string configuration = testenv::readFile(theSettings().configurationFile());
+  JavadocDlg dialog("A.java");
+  run(dialog, [](JavadocDlg& shown) {
+    shown.pageAt(dlg::javadocOptionsPageIndex)->typeText(options::jdocLocale, "de_DE");
+    shown.clickButton(ui::IdOk);
+  });
+  theSettings().setCurrentProject(nullptr);
+  EXPECT_EQ(testenv::readFile(theSettings().configurationFile()), configuration);
+  EXPECT_NE(testenv::readFile(project).find("JDOC_LOCALE  de_DE\n"), std::string::npos);
+}
+
 // Every javadoc setting appears on its page's control and comes back unchanged from a run.
 TEST_F(JavadocDlgTest, EverySettingShowsOnItsPageAndRunKeepsIt) {
   const int visibility[] = {options::jdocProtected, options::jdocPrivate, options::jdocPackage};
@@ -197,10 +216,13 @@ TEST_F(JavadocDlgTest, EverySettingShowsOnItsPageAndRunKeepsIt) {
     for (const TagEntry* row : rows) {
       OptionPage& page = *shown.pageAt(pageIndex(row->pageId));
       ASSERT_EQ(page.dialogId(), row->pageId) << row->tag;
-      if (row->kind == ValueKind::String) EXPECT_EQ(page.itemText(row->controlId), *row->text) << row->tag;
-      if (row->kind == ValueKind::Stringable)
+      if (row->kind == ValueKind::String) {
+        EXPECT_EQ(page.itemText(row->controlId), *row->text) << row->tag;
+      } else if (row->kind == ValueKind::Stringable) {
         EXPECT_EQ(page.itemText(row->controlId), row->object->toString()) << row->tag;
-      if (row->kind == ValueKind::OnOff) EXPECT_EQ(page.isChecked(row->controlId), *row->number == 1) << row->tag;
+      } else if (row->kind == ValueKind::OnOff) {
+        EXPECT_EQ(page.isChecked(row->controlId), *row->number == 1) << row->tag;
+      }
     }
     shown.clickButton(ui::IdOk);
   });
