@@ -42,11 +42,8 @@ void TemplateList::rebuild() {
     }
   }
   stored_->PERSONAL_TEMPLATES.fromString(storedTemplates());
-  try {
-    stored_->saveConfiguration();
-  } catch (const Orvanefile::FileNotOpenE&) {
-    // The user declined another configuration folder: the list stays as shown for this run.
-  }
+  // Declining another configuration folder keeps the list as shown for this run.
+  stored_->saveOrKeep();
   theSettings().PERSONAL_TEMPLATES.fromString(storedTemplates());
   refillList();
 }

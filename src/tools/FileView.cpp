@@ -46,9 +46,6 @@ const ToolTip appletTips[] = {
     {0, nullptr},
 };
 
-constexpr int newFromTemplateWithBrowse = 1;
-constexpr int newFromTemplate = 2;
-
 // File dialogs start in the home folder when no folder of the entry can be entered.
 std::string homeFolder() { return sys::getEnv("HOME").value_or("/"); }
 
@@ -219,7 +216,7 @@ void FileView::edit() {
   std::string text = itemText(id::source);
   text.erase(0, text.find_first_not_of(' '));
   if (text.empty()) {
-    if (NewSourcefileDlg(newFromTemplateWithBrowse, &source_, this).doModal() != ui::IdOk) return;
+    if (NewSourcefileDlg(NewSourcefileDlg::NoFileNamed, &source_, this).doModal() != ui::IdOk) return;
     source_.showInField();
   }
   // Without a file the editor starts on its own.
@@ -229,7 +226,7 @@ void FileView::edit() {
 }
 
 void FileView::newFile() {
-  if (NewSourcefileDlg(newFromTemplate, &source_, this).doModal() != ui::IdOk) return;
+  if (NewSourcefileDlg(NewSourcefileDlg::NewFile, &source_, this).doModal() != ui::IdOk) return;
   source_.showInField();
   edit();
 }

@@ -198,7 +198,6 @@ void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int af
   theSettings().PANEL_LAYOUT.set(next);
   theSettings().saveOrKeep();
   applyArrangement();
-  setTitle();
 }
 
 void ToolPanel::linkOtherView(ToolPanel* other, const std::string& switchText) {
@@ -214,7 +213,6 @@ void ToolPanel::switchView() {
   if (!other_) return;
   showWindow(false);
   other_->showWindow(true);
-  other_->setTitle();
   other_->applyArrangement();
 }
 

@@ -68,7 +68,8 @@ class ToolPanel : public TabbedDialog {
   static std::vector<std::string> javadocEntries(const JavadocDlg& dialog);
 
   // --- the panel
-  // Moves the main window to WINDOW_POSITION and applies the arrangement of PANEL_LAYOUT.
+  // Moves the main window to WINDOW_POSITION, applies the arrangement of PANEL_LAYOUT and sets
+  // the caption.
   virtual void applyArrangement();
   // The main window's caption, from the title kept at initialisation.
   virtual void setTitle() = 0;
