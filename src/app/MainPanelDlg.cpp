@@ -113,7 +113,9 @@ void MainPanelDlg::createPanels() {
 void MainPanelDlg::endProgram(int exitCode) {
   if (ending_) return;
   ending_ = true;
-  // What the panels changed since the last save (the tab, the run targets) comes back next time.
+  // What the panels changed since the last save (the tab, the run targets, the fields) comes back
+  // next time, however the program ends.
+  if (fileView_) fileView_->keepFields();
   try {
     theSettings().save();
   } catch (const Orvaneexception& e) {
@@ -124,7 +126,8 @@ void MainPanelDlg::endProgram(int exitCode) {
 
 void MainPanelDlg::showUsersGuide() {
   const bool projectInFront = projectView_ && projectView_->isWindowVisible();
-  if (WinApp* app = WinApp::instance()) app->showUsersGuide(projectInFront ? GuideAnchor::ProjectView : GuideAnchor::FileView);
+  if (WinApp* app = WinApp::instance())
+    app->showUsersGuide(projectInFront ? GuideAnchor::ProjectView : GuideAnchor::FileView);
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

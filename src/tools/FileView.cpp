@@ -156,13 +156,11 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
   }
 }
 
-void FileView::exitProgram() {
-  // What the fields show comes back at the next start; an empty class or HTML field, which never
-  // showed the stored file, keeps it.
+void FileView::keepFields() {
+  // An empty class or HTML field, which never showed the stored file, keeps it.
   source_.readField();
   if (!page(pageId::applicationIndex).itemText(pageId::field).empty()) class_.readField();
   if (!page(pageId::appletIndex).itemText(pageId::field).empty()) html_.readField();
-  ToolPanel::exitProgram();
 }
 
 bool FileView::tryFolder(std::string& startFolder, const std::string& folder) {

@@ -20,9 +20,9 @@ class FileView : public ToolPanel {
   bool onInitDialog() override;
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
-  // First takes what the fields show into the run targets, which the main window saves as it
-  // closes.
-  void exitProgram() override;
+  // Takes what the fields show into the run targets, which the main window saves as it closes,
+  // so that they come back at the next start.
+  void keepFields();
 
   // When the folder is not empty and the process can change into it: stays there, and the start
   // folder becomes it.

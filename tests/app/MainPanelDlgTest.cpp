@@ -18,6 +18,7 @@
 #include "resources/frames/MainPanelMenu.h"
 #include "resources/templates/AboutIds.h"
 #include "resources/templates/CommandPanelIds.h"
+#include "resources/templates/FileViewIds.h"
 #include "resources/templates/JdkToolsPageIds.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "resources/templates/WelcomeIds.h"
@@ -164,6 +165,23 @@ TEST_F(MainPanel, TheWindowComesBackWhereItStood) {
   MainPanelDlg again("");
   again.open();
   EXPECT_EQ(position(again), "70;80");
+}
+
+// However the program ends, what the file view's fields show comes back at the next start.
+TEST_F(MainPanel, TheWindowManagersCloseKeepsWhatTheFieldsShow) {
+  ScriptedUi script;
+  storeConfiguration("FILEVIEW_TAB  0", "FILEVIEW_TAB  0");
+  const std::string typed = "/home/ada/Typed.java";
+  {
+    MainPanelDlg panel("");
+    panel.open();
+    panel.fileView()->typeText(tpl::fileView::source, typed);
+    panel.frame()->window()->close();
+  }
+  EXPECT_EQ(script->texts(Kind::EndProcess), std::vector<std::string>{"0"});
+  Settings stored;
+  EXPECT_TRUE(stored.readConfiguration().clean());
+  EXPECT_EQ(stored.FILEVIEW_SOURCE.name().path(), typed);
 }
 
 TEST_F(MainPanel, TheFileViewFillsTheWindowAndItsExitEndsTheProgramWithTheSave) {

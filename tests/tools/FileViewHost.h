@@ -7,21 +7,25 @@
 #include "settings/Settings.h"
 #include "tools/FileView.h"
 
-// The main window as the file view sees it: it saves the settings as it closes with OK.
+// The main window as the file view sees it: it keeps the view's fields and saves the settings
+// as it closes with OK.
 class MainWindowStandIn : public ui::Dialog {
  public:
   MainWindowStandIn() : ui::Dialog(tpl::mainPanel::templateId) {}
   void onOK() override {
+    if (view) view->keepFields();
     theSettings().save();
     endDialog(ui::IdOk);
   }
+
+  FileView* view = nullptr;
 };
 
 // The main window with the file view inside, created and linked as the main panel does while
 // there is no project view yet.
 class FileViewHost {
  public:
-  FileViewHost() : view(&main) {}
+  FileViewHost() : view(&main) { main.view = &view; }
 
   // Runs `action` while the main window is open; the window then closes as cancelled unless
   // the action ended it. Returns the main window's end code.
