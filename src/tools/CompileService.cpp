@@ -100,8 +100,9 @@ bool CompileService::runsFor(const std::string& javaPath, const std::string& fol
 }
 
 void CompileService::prepare(const std::string& javaPath, const std::string& folder) {
-  // One that ended by itself after its idle time is simply started again.
-  if (child_ && ready_ && child_->hasEnded()) end();
+  // One that ended by itself, at the end of its idle time (exit code 0) whether or not it has
+  // answered yet, or after it had answered, is simply started again.
+  if (child_ && child_->hasEnded() && (ready_ || child_->wait() == 0)) end();
   if (givenUp() || runsFor(javaPath, folder)) return;
   end();
   start(javaPath, folder);

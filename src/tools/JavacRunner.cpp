@@ -55,7 +55,8 @@ bool JavacRunner::run(const FileForSubprocess* extra, int logMode) {
 
 void JavacRunner::prepareFor(const std::string& folder) {
   const Settings& settings = theSettings();
-  if (!settings.JAVAC_KEEP_READY || settings.JAVA_PATH.empty() || !CompileService::serves({settings.JAVAC_JOPTION}))
+  if (!settings.JAVAC_KEEP_READY || settings.JAVA_PATH.empty() ||
+      !CompileService::serves(proc::CommandLine::split(" " + settings.JAVAC_JOPTION)))
     return;
   WinApp::instance()->compileService().prepare(settings.JAVA_PATH, absoluteFolder(folder));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -344,6 +345,36 @@ TEST_F(CompileServiceTest, AJavaThatCannotRunTheServiceLeavesTheCompileToJavac) 
     EXPECT_EQ(outcome.shown.front(), (Record{Kind::Beep, "warning"}));
   }
   EXPECT_TRUE(app.compileService().givenUp());
+}
+
+// A service that ends by itself before it has served, as one does after its idle time, is no
+// failure: the next compile starts a new one and is served.
+TEST_F(CompileServiceTest, AServiceThatEndedByItselfBeforeItsFirstCompileIsStartedAgain) {
+  // The tools folder's java ends at once the first time, as the idle end does (exit code 0).
+  const fs::path tools = testenv::freshFolder("idle-java");
+  fs::create_symlink(JdkTool::installedToolsFolder() + "javac", tools / "javac");
+  testenv::writeFile(tools / "java", "#!/bin/sh\nif [ ! -e \"$0.ran\" ]; then : >\"$0.ran\"; exit 0; fi\nexec '" +
+                                         JdkTool::installedToolsFolder() + "java' \"$@\"\n");
+  fs::permissions(tools / "java", fs::perms::owner_all);
+  theSettings().JAVA_PATH = tools.string() + "/";
+  lay({{"Hello.java", helloSource}});
+  JavacRunner::prepareFor(folder.string());
+  // It ends within moments; the bound only keeps a fault from hanging the test.
+  for (int waited = 0; app.compileService().pid() != 0 && waited < 30000; waited += 10) usleep(10000);
+  ASSERT_EQ(app.compileService().pid(), 0);
+  EXPECT_EQ(compile(folder / "Hello.java").compiledBy, "service");
+  EXPECT_GT(app.compileService().pid(), 0);
+  EXPECT_FALSE(app.compileService().givenUp());
+}
+
+TEST_F(CompileServiceTest, NoServiceStartsAheadForAJOptionAmongTheJavacOptions) {
+  lay({{"Hello.java", helloSource}});
+  theSettings().JAVAC_JOPTION = "-g -J-Xmx64m";
+  JavacRunner::prepareFor(folder.string());
+  EXPECT_EQ(app.compileService().pid(), 0);
+  theSettings().JAVAC_JOPTION = "-g";
+  JavacRunner::prepareFor(folder.string());
+  EXPECT_GT(app.compileService().pid(), 0);
 }
 
 // The processor holds the compile until the file "hold" goes.
