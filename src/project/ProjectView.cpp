@@ -7,7 +7,6 @@
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
-#include "javasrc/TypeRegistry.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Interface.h"
 #include "project/ProjMainClassDlg.h"
@@ -78,14 +77,16 @@ bool analysed(ProjectContext& project) {
 
 // The sources to compile, in the order of the up-to-date walk: from the last to the first.
 std::vector<std::unique_ptr<FileForSubprocess>> sourcesToCompile(const ProjectContext& project, bool all) {
-  const auto& files = project.sources().files();
-  TypeRegistry registry;
-  for (auto file = files.rbegin(); file != files.rend(); ++file) registry.addTypesOf(**file);
-  std::vector<std::unique_ptr<FileForSubprocess>> chosen;
-  for (auto file = files.rbegin(); file != files.rend(); ++file)
-    if (all || !(*file)->isUpToDate(registry))
-      chosen.push_back(std::make_unique<FileForSubprocess>((*file)->name().path()));
-  return chosen;
+  std::vector<const JavaSourcefile*> chosen;
+  if (all) {
+    const auto& files = project.sources().files();
+    for (auto file = files.rbegin(); file != files.rend(); ++file) chosen.push_back(file->get());
+  } else {
+    chosen = project.staleSources();
+  }
+  std::vector<std::unique_ptr<FileForSubprocess>> entries;
+  for (const JavaSourcefile* file : chosen) entries.push_back(std::make_unique<FileForSubprocess>(file->name().path()));
+  return entries;
 }
 
 }  // namespace
@@ -271,7 +272,7 @@ void ProjectView::newProject() {
   ui::FileDialogOptions options;
   options.save = true;
   options.defaultExtension = "jdp";
-  options.filter = projectFilter;
+  options.filter = ProjectContext::fileFilter;
   options.overwritePrompt = true;
   if (!settings.LAST_PROJECT_FILE.empty()) options.initialFolder = Filespec(settings.LAST_PROJECT_FILE).folder();
   const std::vector<std::string> chosen = ui::fileDialog(options);
