@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
@@ -18,7 +19,6 @@
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavacRunner.h"
-#include "util/TextCase.h"
 
 namespace {
 
@@ -285,12 +285,12 @@ void ProjectView::newProject() {
       settings.setCurrentProject(std::move(project));
       currentProject()->save();
       created = true;
-      files();
     } catch (const Orvanefile::FileNotOpenE& error) {
       ui::messageBox(error.message() + "\nCan't create project file.");
     }
   }
   if (created) {
+    files();
     page(pageId::applicationIndex).setItemText(pageId::field, "");
     projectOpened(chosen.front());
     resetFileViewTargets();
@@ -444,10 +444,8 @@ void ProjectView::runApplication(bool debug) {
       return ui::messageBox(notUpToDateMessage);
     }
     FileForSubprocess entry(page(pageId::applicationIndex), pageId::field);
-    // The class file lies in the class output folder: demo.Hello names demo.Hello.class there.
-    const Settings& settings = theSettings();
-    const std::string destination = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
-    entry.setPath(destination.empty() ? project->folder() : destination, entry.name().name() + ".class");
+    // The class file lies where the up-to-date test found it: demo.Hello names demo.Hello.class there.
+    entry.setPath(ClassFolder::forPackage(""), entry.name().name() + ".class");
     if (debug)
       runJdb(entry, project->classpath(), sourcepath);
     else
