@@ -127,11 +127,17 @@ void ProjectContext::analyse() {
         "\nboth have \"public static void main\" methods." + "\n\nEdit source files to resolve conflict" +
         "\nor switch to Orvane's fileview" + "\nor press Files button and allow multiple classes with a main method.");
   }
-  allUpToDate_ = !files.empty();
+  allUpToDate_ = !files.empty() && staleSources().empty();
+}
+
+std::vector<const JavaSourcefile*> ProjectContext::staleSources() const {
+  const auto& files = sources_.files();
   TypeRegistry registry;
   for (auto file = files.rbegin(); file != files.rend(); ++file) registry.addTypesOf(**file);
-  for (auto file = files.rbegin(); file != files.rend() && allUpToDate_; ++file)
-    allUpToDate_ = (*file)->isUpToDate(registry);
+  std::vector<const JavaSourcefile*> stale;
+  for (auto file = files.rbegin(); file != files.rend(); ++file)
+    if (!(*file)->isUpToDate(registry)) stale.push_back(file->get());
+  return stale;
 }
 
 std::string ProjectContext::classpath() const {

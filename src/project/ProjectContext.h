@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "project/ProjectSourceList.h"
 #include "project/ProjectTrust.h"
@@ -8,6 +9,8 @@
 #include "settings/TagTable.h"
 #include "util/Filespec.h"
 #include "util/Orvaneexception.h"
+
+class JavaSourcefile;
 
 // The open project: its source files, HTML file and main class, read from and written to the
 // project block of a project file whose settings block holds a full copy of the settings.
@@ -46,6 +49,8 @@ class ProjectContext : public TagTable {
   // it) and finds whether every class file is up to date. Throws Compiler::CannotCompileE and
   // JavaSourcefile::MultiplePublicStaticVoidMainE (also for two sources with a main).
   void analyse();
+  // The sources whose class files are not up to date, from the last to the first.
+  std::vector<const JavaSourcefile*> staleSources() const;
 
   // The project folder, without its trailing "/" (the root keeps it).
   std::string folder() const { return file_.folderNoSep(); }
@@ -63,6 +68,8 @@ class ProjectContext : public TagTable {
   std::string htmlFile;
   std::int32_t multiMain = 0;
 
+  // The file dialogs' filter for project files.
+  static constexpr const char* fileFilter = "JDK project files (*.jdp)|*.jdp||";
   static constexpr const char* notFullyEstablishedMessage =
       "Unable to fully establish project environment.\nCheck settings and project files!";
   static constexpr const char* sourcepathWarning =

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
-#include "javasrc/TypeRegistry.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Interface.h"
 #include "project/ProjMainClassDlg.h"
@@ -19,7 +19,6 @@
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavacRunner.h"
-#include "util/TextCase.h"
 
 namespace {
 
@@ -78,14 +77,16 @@ bool analysed(ProjectContext& project) {
 
 // The sources to compile, in the order of the up-to-date walk: from the last to the first.
 std::vector<std::unique_ptr<FileForSubprocess>> sourcesToCompile(const ProjectContext& project, bool all) {
-  const auto& files = project.sources().files();
-  TypeRegistry registry;
-  for (auto file = files.rbegin(); file != files.rend(); ++file) registry.addTypesOf(**file);
-  std::vector<std::unique_ptr<FileForSubprocess>> chosen;
-  for (auto file = files.rbegin(); file != files.rend(); ++file)
-    if (all || !(*file)->isUpToDate(registry))
-      chosen.push_back(std::make_unique<FileForSubprocess>((*file)->name().path()));
-  return chosen;
+  std::vector<const JavaSourcefile*> chosen;
+  if (all) {
+    const auto& files = project.sources().files();
+    for (auto file = files.rbegin(); file != files.rend(); ++file) chosen.push_back(file->get());
+  } else {
+    chosen = project.staleSources();
+  }
+  std::vector<std::unique_ptr<FileForSubprocess>> entries;
+  for (const JavaSourcefile* file : chosen) entries.push_back(std::make_unique<FileForSubprocess>(file->name().path()));
+  return entries;
 }
 
 }  // namespace
@@ -271,7 +272,7 @@ void ProjectView::newProject() {
   ui::FileDialogOptions options;
   options.save = true;
   options.defaultExtension = "jdp";
-  options.filter = projectFilter;
+  options.filter = ProjectContext::fileFilter;
   options.overwritePrompt = true;
   if (!settings.LAST_PROJECT_FILE.empty()) options.initialFolder = Filespec(settings.LAST_PROJECT_FILE).folder();
   const std::vector<std::string> chosen = ui::fileDialog(options);
@@ -284,12 +285,12 @@ void ProjectView::newProject() {
       settings.setCurrentProject(std::move(project));
       currentProject()->save();
       created = true;
-      files();
     } catch (const Orvanefile::FileNotOpenE& error) {
       ui::messageBox(error.message() + "\nCan't create project file.");
     }
   }
   if (created) {
+    files();
     page(pageId::applicationIndex).setItemText(pageId::field, "");
     projectOpened(chosen.front());
     resetFileViewTargets();
@@ -443,10 +444,8 @@ void ProjectView::runApplication(bool debug) {
       return ui::messageBox(notUpToDateMessage);
     }
     FileForSubprocess entry(page(pageId::applicationIndex), pageId::field);
-    // The class file lies in the class output folder: demo.Hello names demo.Hello.class there.
-    const Settings& settings = theSettings();
-    const std::string destination = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
-    entry.setPath(destination.empty() ? project->folder() : destination, entry.name().name() + ".class");
+    // The class file lies where the up-to-date test found it: demo.Hello names demo.Hello.class there.
+    entry.setPath(ClassFolder::forPackage(""), entry.name().name() + ".class");
     if (debug)
       runJdb(entry, project->classpath(), sourcepath);
     else

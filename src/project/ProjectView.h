@@ -14,7 +14,6 @@ class ProjectContext;
 // no run targets: each command makes its own.
 class ProjectView : public ToolPanel {
  public:
-  static constexpr const char* projectFilter = "JDK project files (*.jdp)|*.jdp||";
   static constexpr const char* sourceFilter = "java source files (*.java)|*.java|All files (*.*)|*.*||";
   static constexpr const char* noProjectMessage = "You have not opened a project yet.";
   static constexpr const char* notUpToDateMessage = "Not all classes are up-to-date. Compile!";

@@ -42,7 +42,7 @@ void SelectProjectDlg::onOK() {
 
 void SelectProjectDlg::browse() {
   ui::FileDialogOptions options;
-  options.filter = "JDK project files (*.jdp)|*.jdp||";
+  options.filter = ProjectContext::fileFilter;
   options.initialName = "*.jdp";
   options.defaultExtension = "jdp";
   options.mustExist = true;

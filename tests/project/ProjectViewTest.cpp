@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/LauncherArguments.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/JavaSourcefile.h"
@@ -296,6 +297,29 @@ TEST_F(ProjectViewTest, UpToDateCompileAndStaleRun) {
     EXPECT_FALSE(application().isItemEnabled(pageId::right));
     EXPECT_FALSE(application().isItemEnabled(pageId::middle));
   });
+}
+
+// Run looks for the class where the up-to-date test found it: a destination of "." is the project
+// folder, whatever the current folder is.
+TEST_F(ProjectViewTest, RunStartsInTheProjectsClassFolder) {
+  writeSource("Hello.java", helloSource);
+  openProject("Hello.jdp", "Hello.java");
+  theSettings().JAVAC_DESTINATION = ".";
+  const fs::path record = folder / "java launcher";
+  run([&] {
+    press(view, id::compileAll);
+    ASSERT_TRUE(application().isItemEnabled(pageId::right)) << testenv::readFile(app.batchLog().path());
+    sys::changeFolder(folder.parent_path().string());
+    const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", record.string());
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER",
+                                           testenv::sourceDir() + "/tests/fixtures/batch/record-run");
+    press(application(), pageId::right);
+    ASSERT_TRUE(standin::waitForFile(record));
+    EXPECT_NE(standin::lines(record).back().find(LauncherArguments::token("DEFAULTDIR", folder.string() + "/")),
+              std::string::npos)
+        << standin::lines(record).back();
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
 // With EDITOR_OPEN_ALL the editor starts once per source, from the last; the window keeps
