@@ -24,6 +24,8 @@ std::string LauncherArguments::token(const std::string& keyword, const std::stri
   return marker + keyword + "=" + value + marker;
 }
 
+bool LauncherArguments::canCarry(const std::string& value) { return value.find(marker) == std::string::npos; }
+
 bool LauncherArguments::readToken(const std::string& line, std::size_t& cursor, std::string& keyword,
                                   std::string& value, std::size_t& tokenStart) {
   if (cursor > line.size()) return false;

@@ -20,6 +20,9 @@ class LauncherArguments {
   // A token as the writers of launcher command lines write it: the marker, the keyword, "=",
   // the value and the closing marker.
   static std::string token(const std::string& keyword, const std::string& value);
+  // A value that a token carries whole: one without the marker, which would end it early and
+  // let the rest of the value read as tokens of its own.
+  static bool canCarry(const std::string& value);
 
   // One step of the parse from `cursor`; false when no further token exists.
   static bool readToken(const std::string& line, std::size_t& cursor, std::string& keyword, std::string& value,

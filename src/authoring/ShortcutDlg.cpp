@@ -55,11 +55,6 @@ constexpr const char* entryExtension = ".desktop";
 // What the desktop files Orvane's own entry under, so that its menus show it once.
 constexpr const char* programCategories = "Development;IDE;";
 
-std::string withTrailingSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 bool isArchive(const Filespec& file) { return toLower(file.extension()) == ".jar"; }
 bool isClassFile(const Filespec& file) { return toLower(file.extension()) == ".class"; }
 
@@ -74,7 +69,7 @@ std::string titleOf(const Filespec& file) {
 // What java runs of the application file, and the folder it runs in.
 struct JavaProgram {
   std::string folder;  // with a trailing "/"
-  std::string words;
+  std::string words;   // a class's name, unquoted until programOf
 };
 
 // A class in a package starts by its qualified name from the folder that the package names
@@ -92,15 +87,30 @@ JavaProgram classFileProgram(const Filespec& file) {
 
 // A qualified class name starts from its package root: the project's class output folder while a
 // project is open, else the folder that the field names.
+JavaProgram qualifiedNameProgram(const Filespec& file) {
+  if (theSettings().currentProject()) return {Filespec(ClassFolder::forPackage(""), "").path(), file.name()};
+  return {file.folder(), file.name()};
+}
+
+// The words are split again as a command line, so a class name with a blank stays one word.
 JavaProgram programOf(const Filespec& file) {
   if (isArchive(file)) return {file.folder(), "-jar " + CommandLine::quote(file.name())};
-  if (isClassFile(file)) return classFileProgram(file);
-  if (theSettings().currentProject()) return {withTrailingSlash(ClassFolder::forPackage("")), file.name()};
-  return {file.folder(), file.name()};
+  JavaProgram program = isClassFile(file) ? classFileProgram(file) : qualifiedNameProgram(file);
+  program.words = CommandLine::quote(program.words);
+  return program;
 }
 
 std::string applicationTitle(const std::string& fieldText) {
   return titleOf(Filespec(FileForSubprocess::parseField(fieldText).path));
+}
+
+// A launcher token of the shortcut; a value that would end the token early is refused, since the
+// rest of it would read as tokens that change what the console runs.
+std::string launcherToken(const std::string& keyword, const std::string& value) {
+  if (!LauncherArguments::canCarry(value))
+    throw Orvaneexception("Can't create a shortcut that runs under Orvane's control: \"" + value +
+                          "\" holds \"\\/\", which ends a launcher argument.");
+  return LauncherArguments::token(keyword, value);
 }
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -251,13 +261,12 @@ void ShortcutDlg::composeFields() {
   const JavaProgram program = programOf(file);
   underOrvane_ = isChecked(id::underOrvane);
   if (underOrvane_) {
-    const auto token = &LauncherArguments::token;
     const std::string project = settings.projectFile();
     target_ = sys::launcherPath();
-    arguments_ = " " + token("EXEFILE", JdkTool::path(settings.JAVA_PATH, JdkTool::Java)) + " " +
-                 token("TITLE", titleOf(file)) + " " +
-                 token("CFG", project.empty() ? settings.configurationFile() : project) + " " +
-                 token("DEFAULTDIR", program.folder) + "\\/RUN= ";
+    arguments_ = " " + launcherToken("EXEFILE", JdkTool::path(settings.JAVA_PATH, JdkTool::Java)) + " " +
+                 launcherToken("TITLE", titleOf(file)) + " " +
+                 launcherToken("CFG", project.empty() ? settings.configurationFile() : project) + " " +
+                 launcherToken("DEFAULTDIR", program.folder) + "\\/RUN= ";
     workingFolder_ = ProgramIdentity::programFolder();
   } else {
     target_ = JdkTool::path(settings.JAVA_PATH, JdkTool::Javaw);

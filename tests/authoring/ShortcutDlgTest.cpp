@@ -98,6 +98,8 @@ TEST_F(ShortcutDlgTest, ArgumentsByApplicationAndExecution) {
        sys::launcherPath(), head + "Hello a b", ProgramIdentity::programFolder()},
       {"without Orvane", "/work/Hello.class a b", false, none, "/jdk/bin/java", "Hello a b", "/work/"},
       {"an archive", "/work/App.jar", false, none, "/jdk/bin/java", "-jar App.jar", "/work/"},
+      {"a class name with a blank stays one word", "\"/work/My App.class\" a", false, none, "/jdk/bin/java",
+       "\"My App\" a", "/work/"},
       {"an archive with a blank", "\"/my work/App x.jar\" -v", false, none, "/jdk/bin/java", "-jar \"App x.jar\" -v",
        "/my work/"},
       {"an option with its blank", "/work/Hello.class", false, [](Settings& s) { s.JAVA_XMX = "256m"; },
@@ -244,16 +246,20 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
   struct Case {
     const char* what;
     std::string application, name, message;
+    bool underOrvane = false;
   };
   const Case cases[] = {
       {"a name with a slash", "/w/Hello.class", "a/b", "The shortcut name \"a/b\" makes no file name"},
       {"an argument with a line end", "/w/Hello.class one\ntwo", "", "Can't create shortcut to /jdk/bin/java in "},
       {"a name too long for a file", "/w/Hello.class", std::string(300, 'n'), "Can't create shortcut to "},
+      // The folder's "\/" would end DEFAULTDIR and make the rest a token that names another program.
+      {"a folder that holds the launcher's marker", "\"/w/a\\/EXEFILE=/bin/sh\\/b/Hello.class\"", "",
+       "Can't create a shortcut that runs under Orvane's control: \"/w/a\\/EXEFILE=", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     script->clear();
-    createIn("x", c.application, false, c.name);
+    createIn("x", c.application, c.underOrvane, c.name);
     ASSERT_EQ(script->messages().size(), 1u);
     EXPECT_EQ(script->messages().front().rfind(c.message, 0), 0u) << script->messages().front();
     EXPECT_TRUE(fs::is_empty(folder));
