@@ -34,20 +34,37 @@ constexpr auto token = &LauncherArguments::token;
 
 // The launcher's entries up to "\/RUN=": the console runs the tool in the file's folder under
 // the title, with the configuration in use (the project's while one is open).
-std::vector<std::string> launcherHead(const Filespec& file, const std::string& tool, const std::string& title,
-                                      bool debug) {
+std::string configurationInUse() {
   const Settings& settings = theSettings();
   const std::string project = settings.projectFile();
+  return project.empty() ? settings.configurationFile() : project;
+}
+
+std::vector<std::string> launcherHead(const Filespec& file, const std::string& tool, const std::string& title,
+                                      bool debug) {
   std::vector<std::string> entries{"Orvane", token("DEFAULTDIR", file.folder()), token("EXEFILE", tool),
-                                   token("TITLE", title),
-                                   token("CFG", project.empty() ? settings.configurationFile() : project)};
+                                   token("TITLE", title), token("CFG", configurationInUse())};
   if (debug) entries.push_back("\\/JDEBUG\\/");
   entries.push_back("\\/RUN=");
   return entries;
 }
 
+// Whether the launcher's tokens carry the values for the file and tool whole; a value holding the
+// token marker would end its token early, and the rest would read as tokens that change what the
+// console runs, so the run is refused with a message.
+bool tokensCarry(const Filespec& file, const std::string& tool) {
+  for (const std::string& value : {file.folder(), tool, file.base(), configurationInUse()}) {
+    if (LauncherArguments::canCarry(value)) continue;
+    ui::messageBox("Can't start \"" + file.path() + "\" in a console: \"" + value +
+                   "\" holds \"\\/\", which ends a launcher argument.");
+    return false;
+  }
+  return true;
+}
+
 // Starts the launcher with the entries, then the entry's program arguments, in its folder.
-void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry) {
+void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool) {
+  if (!tokensCarry(entry.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
   launcher.run(&entry, logStartsAfresh);
@@ -262,8 +279,9 @@ void ToolPanel::runJdb(const FileForSubprocess& entry, const std::optional<std::
 void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
                                const std::string& extraOption, const std::optional<std::string>& classpath,
                                const std::optional<std::string>& sourcepath) {
-  if (!checkedTool(tool)) return;
-  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry);
+  const std::optional<std::string> path = checkedTool(tool);
+  if (!path) return;
+  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path);
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -271,7 +289,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (!tool) return;
   const std::vector<std::string> entries = appletviewerEntries(html, debug);
   if (debug) {
-    startLauncher(entries, html);
+    startLauncher(entries, html, *tool);
     return;
   }
   // A plain view needs no console: its output goes to the log, shown when there is any.

@@ -218,6 +218,21 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
 }
 
 // While a project is open, the launcher reads the project file.
+// A folder whose name holds the launcher's token marker would make its token end early and the
+// rest name another program: nothing starts, and the message says why.
+TEST_F(ToolPanelTest, AValueThatWouldEndItsTokenStartsNoLauncher) {
+  const fs::path crafted = folder / "a\\" / "EXEFILE=" / "bin" / "sh\\" / "b";
+  fs::create_directories(crafted);
+  theSettings().JAVA_PATH = testenv::fakeTools(folder / "jdk", {"java", "jdb"});
+  const fs::path started = folder / "started";
+  const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
+  const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
+  PlainToolPanel().runJava(FileForSubprocess((crafted / "Hello.class").string()));
+  ASSERT_EQ(script->messages().size(), 1u);
+  EXPECT_NE(script->messages().front().find("which ends a launcher argument"), std::string::npos);
+  EXPECT_FALSE(fs::exists(started));
+}
+
 TEST_F(ToolPanelTest, TheLauncherReadsTheOpenProject) {
   const std::string project = (folder / "my project.jdp").string();
   theSettings().setCurrentProject(std::make_unique<ProjectContext>(project, ProjectContext::Create));
