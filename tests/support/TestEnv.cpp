@@ -40,6 +40,13 @@ void setUp() {
     setenv(name, p.c_str(), 1);
   }
   chmod((theRoot / "runtime").c_str(), 0700);
+  // A system data folder of the test's own comes first, where a test installs desktop entries;
+  // the folders a parent test chose, or the usual ones, follow.
+  fs::create_directories(theRoot / "system-data");
+  const char* inherited = std::getenv("XDG_DATA_DIRS");
+  const std::string dataDirs = (theRoot / "system-data").string() + ":" +
+                               (inherited && *inherited ? inherited : "/usr/local/share:/usr/share");
+  setenv("XDG_DATA_DIRS", dataDirs.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   unsetenv("ORVANE_CFGDIR");
   unsetenv("ORVANE_UI_SCRIPT");

@@ -4,7 +4,10 @@
 #include <gio/gio.h>
 #include <glib/gstdio.h>
 
+#include <filesystem>
+
 #include "platform/shell/DesktopEntry.h"
+#include "platform/shell/ExecLine.h"
 
 namespace shell {
 namespace {
@@ -81,6 +84,35 @@ bool writeHiddenEntry(const FileType& type, const std::string& path, std::string
   return writeDesktopEntry(path, entry, error);
 }
 
+// The program that an entry starts, found on the search path when its Exec names no folder.
+std::string startedProgram(GDesktopAppInfo* info) {
+  gchar* exec = g_desktop_app_info_get_string(info, "Exec");
+  const std::optional<std::vector<std::string>> words = splitExecLine(exec ? exec : "");
+  g_free(exec);
+  if (!words || words->empty()) return "";
+  gchar* found = g_find_program_in_path(words->front().c_str());
+  std::string program = found ? found : "";
+  g_free(found);
+  return program;
+}
+
+// The entry of the id that an install put into a system data folder, when the menus show it and
+// it starts this program; empty when there is none. A user's hidden entry of that id would hide
+// it from the menus, so the association goes to it instead.
+std::string installedEntry(const FileType& type) {
+  for (const gchar* const* folder = g_get_system_data_dirs(); *folder; ++folder) {
+    const std::string path = std::string(*folder) + "/applications/" + type.desktopId;
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.c_str());
+    if (!info) continue;
+    std::error_code error;
+    const bool ours = !g_desktop_app_info_get_nodisplay(info) &&
+                      std::filesystem::equivalent(startedProgram(info), type.program, error);
+    g_object_unref(info);
+    if (ours) return path;
+  }
+  return "";
+}
+
 bool setAsDefault(const FileType& type, const std::string& entryPath, GError** error) {
   GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(entryPath.c_str());
   if (!info) {
@@ -102,13 +134,16 @@ bool registerFileType(const FileType& type, std::string& error) {
   // and stays shown. A hidden one is what an earlier registration wrote.
   const bool keepEntry = isShownEntry(entry);
   if (!keepEntry) g_remove(entry.c_str());
+  const std::string installed = keepEntry ? "" : installedEntry(type);
   g_app_info_reset_type_associations(type.mimeType.c_str());
 
   Failure failure;
   if (!writeFile(package, packageXml(type), failure.out())) return failure.report("Can't write " + package, error);
   if (!updateMimeDatabase(failure.out())) return failure.report("update-mime-database failed", error);
   std::string entryError;
-  if (!(keepEntry ? addMimeType(entry, type.mimeType, entryError) : writeHiddenEntry(type, entry, entryError))) {
+  if (!installed.empty()) {
+    entry = installed;
+  } else if (!(keepEntry ? addMimeType(entry, type.mimeType, entryError) : writeHiddenEntry(type, entry, entryError))) {
     error = "Can't write " + entry + ": " + entryError;
     return false;
   }

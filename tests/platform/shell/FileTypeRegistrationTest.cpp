@@ -68,6 +68,28 @@ TEST(FileTypeRegistration, ReplacesWhatAnEarlierRegistrationWrote) {
   EXPECT_EQ(mimeapps.find("other.desktop"), std::string::npos) << mimeapps;
 }
 
+// An installed program's own entry of the id stays the one that menus show: the registration
+// writes no entry of the user's that would hide it, and the type opens with the installed one.
+TEST(FileTypeRegistration, LeavesTheInstalledEntryOfTheProgramShown) {
+  const fs::path installed = testenv::root() / "system-data/applications/orvane-example.desktop";
+  fs::create_directories(installed.parent_path());
+  const std::string text = "[Desktop Entry]\nType=Application\nName=Example\nExec=\"" + program("example") +
+                           "\" %f\nMimeType=application/x-orvane-example;\n";
+  testenv::writeFile(installed, text);
+  std::string error;
+  ASSERT_TRUE(shell::registerFileType(exampleType(program("example")), error)) << error;
+  EXPECT_FALSE(fs::exists(standin::dataHome() / "applications" / "orvane-example.desktop"));
+  EXPECT_EQ(testenv::readFile(installed), text);
+  EXPECT_EQ(query({"xdg-mime", "query", "default", "application/x-orvane-example"}), "orvane-example.desktop");
+  // An installed entry that starts another program is none of ours: the user's entry is written.
+  const fs::path other = testenv::root() / "Other App" / "other";
+  fs::create_directories(other.parent_path());
+  testenv::writeFile(other, "#!/bin/sh\n");
+  fs::permissions(other, fs::perms::owner_all);
+  ASSERT_TRUE(shell::registerFileType(exampleType(other.string()), error)) << error;
+  EXPECT_TRUE(fs::exists(standin::dataHome() / "applications" / "orvane-example.desktop"));
+}
+
 // An entry of the id that menus show is the user's own: it gains the type and stays shown.
 TEST(FileTypeRegistration, KeepsAShownEntryOfTheSameId) {
   fs::path entry = standin::dataHome() / "applications" / "orvane-example.desktop";
