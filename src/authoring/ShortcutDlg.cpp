@@ -214,7 +214,7 @@ void ShortcutDlg::browseApplication() {
   else if (!settings.FILEVIEW_SOURCE.isEmpty())
     options.initialFolder = settings.FILEVIEW_SOURCE.name().folderNoSep();
   else
-    options.initialFolder = sys::getEnv("HOME").value_or("/");
+    options.initialFolder = sys::homeFolder();
   const std::vector<std::string> chosen = ui::fileDialog(options);
   if (chosen.empty()) return;
   setItemText(id::application, CommandLine::quote(chosen.front()));

@@ -58,5 +58,5 @@ std::string SelectProjectDlg::browseFolder() const {
     return project->folder();
   std::string last = Filespec(theSettings().LAST_PROJECT_FILE).folderNoSep();
   if (!theSettings().LAST_PROJECT_FILE.empty() && isFolder(last)) return last;
-  return sys::getEnv("HOME").value_or("/");
+  return sys::homeFolder();
 }

@@ -32,7 +32,7 @@ std::string CataloguePage::chooseFile(const std::string& pattern, const std::str
   options.initialName = pattern;
   options.filter = filter;
   options.mustExist = true;
-  options.initialFolder = folder.empty() ? sys::getEnv("HOME").value_or("") : folder;
+  options.initialFolder = folder.empty() ? sys::homeFolder() : folder;
   std::vector<std::string> chosen = ui::fileDialog(options);
   return chosen.empty() ? std::string() : chosen.front();
 }

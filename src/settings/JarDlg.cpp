@@ -206,7 +206,7 @@ std::string JarDlg::startFolder(const std::string& path) const {
   if (canEnter(folder)) return folder;
   folder = Filespec(itemText(id::baseFolder)).path();
   if (canEnter(folder)) return folder;
-  return sys::getEnv("HOME").value_or("/");
+  return sys::homeFolder();
 }
 
 void JarDlg::chooseArchive(Operation operation) {

@@ -40,7 +40,7 @@ std::string javacSearchStart(const std::string& field) {
   if (!field.empty() && sys::fileStatus(field).folder) return field;
   const char* jvmFolder = "/usr/lib/jvm";
   if (sys::fileStatus(jvmFolder).folder) return jvmFolder;
-  return sys::getEnv("HOME").value_or("/");
+  return sys::homeFolder();
 }
 
 // The shortcut to Orvane itself, named and described "Orvane".

@@ -22,7 +22,7 @@ const ToolTip toolTips[] = {
 std::string firstFolder() {
   std::string project = theSettings().projectFile();
   if (!project.empty()) return Filespec(project).folder();
-  return sys::getEnv("HOME").value_or("");
+  return sys::homeFolder();
 }
 
 }  // namespace

@@ -46,8 +46,6 @@ const ToolTip appletTips[] = {
     {0, nullptr},
 };
 
-// File dialogs start in the home folder when no folder of the entry can be entered.
-std::string homeFolder() { return sys::getEnv("HOME").value_or("/"); }
 
 // The open-file dialog in the start folder, listing the filter's first pattern; on OK the entry
 // takes the chosen file and shows it.
@@ -172,14 +170,14 @@ bool FileView::tryFolder(std::string& startFolder, const std::string& folder) {
 int FileView::ensureFile(FileForSubprocess& entry, const char* filter) {
   entry.readField();
   if (!entry.isEmpty() && Orvanefile::opensForReading(entry.name().path())) return ui::IdOk;
-  std::string start = homeFolder();
+  std::string start = sys::homeFolder();
   tryFolder(start, entry.name().path()) || tryFolder(start, entry.defaultFolder()) ||
       tryFolder(start, entry.previousPath());
   return chooseFile(entry, filter, start);
 }
 
 int FileView::browse(FileForSubprocess& entry, const char* filter) {
-  std::string start = homeFolder();
+  std::string start = sys::homeFolder();
   if (!tryFolder(start, entry.defaultFolder()) && !entry.isEmpty()) {
     if (Orvanefile::opensForReading(entry.name().path()))
       start = entry.name().folder();

@@ -12,6 +12,8 @@ std::optional<std::string> getEnv(const std::string& name) {
   return std::string(value);
 }
 
+std::string homeFolder() { return getEnv("HOME").value_or("/"); }
+
 void setEnv(const std::string& name, const std::string& value) { setenv(name.c_str(), value.c_str(), 1); }
 
 void unsetEnv(const std::string& name) { unsetenv(name.c_str()); }
