@@ -19,8 +19,9 @@ constexpr std::size_t readySignSize = sizeof readySign - 1;
 // More output than javac ever writes: a count beyond it is no answer.
 constexpr std::uint32_t outputLimit = 1u << 30;
 
-// The JVM of the service: the client compiler alone is as fast here, in far less memory.
-const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1"};
+// The JVM of the service: the client compiler alone is as fast here, in far less memory; the
+// JVM's own messages (a full code cache, say) go to standard error, never into a reply.
+const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr"};
 
 void appendCount(std::string& request, std::uint32_t count) {
   for (int shift = 24; shift >= 0; shift -= 8) request += static_cast<char>((count >> shift) & 0xff);
