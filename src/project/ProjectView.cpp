@@ -417,9 +417,7 @@ void ProjectView::pageButton(int button) {
       if (button == pageId::left) return;
       return runApplet(button == pageId::middle);
     case pageId::utilitiesIndex:
-      if (button == pageId::left) return runJar();
-      if (button == pageId::middle) return runJavadoc();
-      return openShortcutDialog();
+      return utilitiesButton(button);
     default:
       return;
   }

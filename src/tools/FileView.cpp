@@ -46,7 +46,6 @@ const ToolTip appletTips[] = {
     {0, nullptr},
 };
 
-
 // The open-file dialog in the start folder, listing the filter's first pattern; on OK the entry
 // takes the chosen file and shows it.
 int chooseFile(FileForSubprocess& entry, const char* filter, const std::string& startFolder) {
@@ -268,9 +267,7 @@ void FileView::pageButton(int button) {
       runAppletviewer(html_, button == pageId::middle);
       return;
     case pageId::utilitiesIndex:
-      if (button == pageId::left) return runJar();
-      if (button == pageId::middle) return runJavadoc();
-      return openShortcutDialog();
+      return utilitiesButton(button);
     default:
       return;
   }

@@ -70,10 +70,6 @@ void startLauncher(const std::vector<std::string>& entries, const FileForSubproc
   launcher.run(&entry, logStartsAfresh);
 }
 
-}  // namespace
-
-namespace {
-
 namespace pageId = tpl::toolPage;
 namespace panelId = tpl::toolPanel;
 namespace barId = tpl::commandPanel;
@@ -215,6 +211,12 @@ void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int af
   theSettings().PANEL_LAYOUT.set(next);
   theSettings().saveOrKeep();
   applyArrangement();
+}
+
+void ToolPanel::utilitiesButton(int button) {
+  if (button == pageId::left) return runJar();
+  if (button == pageId::middle) return runJavadoc();
+  openShortcutDialog();
 }
 
 void ToolPanel::linkOtherView(ToolPanel* other, const std::string& switchText) {

@@ -102,6 +102,8 @@ class ToolPanel : public TabbedDialog {
   static int layoutCode();
 
  protected:
+  // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
+  void utilitiesButton(int button);
   // Adds the same placement to every arrangement.
   void addEverywhere(const Placement& placement);
   // Adds a page's buttons, the page and its field, the field shown or hidden; in FLAT the field
