@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,12 +31,24 @@ class InstallTest : public ::testing::Test {
         << output;
   }
   fs::path under(const std::string& relative) const { return prefix / relative; }
-  // The manifest's files, relative to the prefix.
+  // The files the install recorded, relative to the prefix.
   std::set<std::string> manifest() const {
     std::set<std::string> files;
-    std::ifstream in(testenv::binaryDir() + "/install_manifest.txt");
+    std::ifstream in(testenv::binaryDir() + "/install-record/files");
     for (std::string line; std::getline(in, line);) files.insert(fs::path(line).lexically_relative(prefix).string());
     return files;
+  }
+  // The uninstall target of the build; its exit status, with its output in `output`.
+  static int uninstall(std::string* output) {
+    return testenv::run({"cmake", "--build", testenv::binaryDir(), "--target", "uninstall"}, output);
+  }
+  // Every file and folder below `folder`, relative to it.
+  static Texts entriesBelow(const fs::path& folder) {
+    Texts entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      entries.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
   }
   static std::string run(const Texts& argv) {
     std::string output;
@@ -134,10 +147,52 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
 }
 
 TEST_F(InstallTest, UninstallingLeavesNoFileOfOrvanesOwn) {
-  run({"cmake", "-DMANIFEST=" + testenv::binaryDir() + "/install_manifest.txt", "-P",
-       testenv::sourceDir() + "/packaging/uninstall.cmake"});
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
   Texts left;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
     if (!entry.is_directory() || entry.path().filename() == "orvane") left.push_back(entry.path().string());
   EXPECT_EQ(left, Texts{});
+}
+
+TEST_F(InstallTest, UninstallRemovesWhatTheLastInstallWroteNotAPackagesStaging) {
+  // cpack stages the package's files with DESTDIR, which rewrites the build's install_manifest.txt.
+  fs::path staging = testenv::freshFolder("staging");
+  {
+    testenv::ScopedVariable destdir("DESTDIR", staging.string());
+    run({"cmake", "--install", testenv::binaryDir(), "--prefix", "/usr"});
+  }
+  Texts staged = entriesBelow(staging);
+  ASSERT_NE(std::find(staged.begin(), staged.end(), "usr/lib/orvane/orvane"), staged.end());
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  for (const std::string& file : {"bin/orvane", "lib/orvane/orvane", "share/applications/orvane.desktop"})
+    EXPECT_FALSE(fs::exists(under(file)) || fs::is_symlink(under(file))) << file;
+  EXPECT_EQ(entriesBelow(staging), staged);
+  // Done once: a second uninstall finds nothing to remove.
+  EXPECT_NE(uninstall(&output), 0);
+  EXPECT_NE(output.find("Nothing to uninstall"), std::string::npos) << output;
+}
+
+TEST_F(InstallTest, UninstallRefusesToRemoveFilesThatDpkgOwns) {
+  // A dpkg database of one package that owns two of the files this install wrote.
+  fs::path database = testenv::freshFolder("dpkg");
+  fs::create_directories(database / "info");
+  fs::create_directories(database / "updates");
+  testenv::writeFile(database / "status",
+                     "Package: orvane\nStatus: install ok installed\nArchitecture: amd64\nVersion: 4.7a\n"
+                     "Maintainer: The Orvane developers <developers@orvane.example>\nDescription: workbench\n");
+  std::string owned;
+  for (fs::path folder = under("lib/orvane"); folder != folder.parent_path(); folder = folder.parent_path())
+    owned = folder.string() + "\n" + owned;
+  testenv::writeFile(database / "info/orvane.list",
+                     "/.\n" + owned + under("lib/orvane/orvane").string() + "\n" + under("bin/orvane").string() + "\n");
+  testenv::ScopedVariable admindir("DPKG_ADMINDIR", database.string());
+  Texts before = entriesBelow(prefix);
+  std::string output;
+  EXPECT_NE(uninstall(&output), 0);
+  EXPECT_NE(output.find(under("lib/orvane/orvane").string() + " (orvane)"), std::string::npos) << output;
+  EXPECT_NE(output.find(under("bin/orvane").string() + " (orvane)"), std::string::npos) << output;
+  // Nothing is removed, not even the files no package owns.
+  EXPECT_EQ(entriesBelow(prefix), before);
 }
