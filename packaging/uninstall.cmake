@@ -1,6 +1,8 @@
-# Removes what the last `cmake --install` of a build wrote, as its install record lists it. A file
-# that a Debian package owns is never removed: then nothing is.
+# Removes what the last `cmake --install` of a build wrote, as its install record lists it: its
+# files, then the folders it made that are then empty. A file that a Debian package owns is never
+# removed: then nothing is.
 # Usage: cmake -DRECORD=BUILD/install-record -P uninstall.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${RECORD}/files")
   message(FATAL_ERROR "Nothing to uninstall: no `cmake --install` of this build is recorded in ${RECORD}")
 endif()
@@ -37,24 +39,21 @@ if(owned)
                       "(apt-get remove PACKAGE):\n  ${listed}")
 endif()
 
-set(own_folders "")
 foreach(file IN LISTS installed)
   if(IS_SYMLINK "${file}" OR EXISTS "${file}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
   endif()
-  get_filename_component(folder "${file}" DIRECTORY)
-  if(folder MATCHES "/orvane(/|$)")
-    list(APPEND own_folders "${folder}")
-  endif()
 endforeach()
-list(REMOVE_DUPLICATES own_folders)
-# A folder's subfolders sort after it: the reverse order empties them first.
-list(SORT own_folders)
-list(REVERSE own_folders)
-foreach(folder IN LISTS own_folders)
-  file(GLOB left "${folder}/*" "${folder}/.*")
-  if(IS_DIRECTORY "${folder}" AND NOT left)
+
+# The folders the install made, once they are empty; never one it did not make. A folder's
+# subfolders sort after it: the reverse order empties them first.
+file(STRINGS "${RECORD}/folders" made)
+list(SORT made)
+list(REVERSE made)
+foreach(folder IN LISTS made)
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*")
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT left)
     message(STATUS "Removing: ${folder}")
     file(REMOVE_RECURSE "${folder}")
   endif()

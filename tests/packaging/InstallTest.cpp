@@ -146,13 +146,24 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
   EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
 }
 
-TEST_F(InstallTest, UninstallingLeavesNoFileOfOrvanesOwn) {
+TEST_F(InstallTest, UninstallingLeavesAFreshPrefixAsItWas) {
+  // The second install into the prefix makes no folder: those of the first are still its own.
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", prefix.string()});
   std::string output;
   ASSERT_EQ(uninstall(&output), 0) << output;
-  Texts left;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
-    if (!entry.is_directory() || entry.path().filename() == "orvane") left.push_back(entry.path().string());
-  EXPECT_EQ(left, Texts{});
+  EXPECT_EQ(entriesBelow(prefix), Texts{});
+}
+
+TEST_F(InstallTest, UninstallingKeepsTheFoldersThatWereThereBefore) {
+  // An empty folder the install writes into, one with a file of someone else's, and one above
+  // the prefix's folders that the install fills below.
+  fs::path other = testenv::freshFolder("other");
+  for (const char* folder : {"share/man/man1", "share/doc", "lib"}) fs::create_directories(other / folder);
+  testenv::writeFile(other / "share/doc/notes.txt", "not Orvane's\n");
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", other.string()});
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  EXPECT_EQ(entriesBelow(other), (Texts{"lib", "share", "share/doc", "share/doc/notes.txt", "share/man", "share/man/man1"}));
 }
 
 TEST_F(InstallTest, UninstallRemovesWhatTheLastInstallWroteNotAPackagesStaging) {
