@@ -1,5 +1,6 @@
 # Keeps what a `cmake --install` of this build wrote in a record of its own, which the uninstall
-# target reads: the prefix, the files, and the folders that the install made. The build's
+# target reads: the prefix, the files, the folders that the install made, and the desktop's
+# caches that it made by running their tools. The build's
 # install_manifest.txt is no record of it: cpack's staging install rewrites that file with the
 # package's paths. A staging install (DESTDIR set, as cpack does it) is the packager's and leaves
 # the record as it is.
@@ -32,22 +33,50 @@ if(ORVANE_INSTALL_STEP STREQUAL "begin")
 endif()
 
 set(record "${ORVANE_INSTALL_RECORD}")
-set(made "")
-# An install again into the same prefix made no folders; those of the one before are still ours.
-if(EXISTS "${record}/prefix" AND EXISTS "${record}/folders")
+set(made ${ORVANE_INSTALL_MADE_FOLDERS})
+set(generated "")
+# An install again into the same prefix made no folders; those of the one before are still ours,
+# and so are the desktop's caches it made.
+if(EXISTS "${record}/prefix")
   file(STRINGS "${record}/prefix" previous_prefix)
   if(previous_prefix STREQUAL CMAKE_INSTALL_PREFIX)
-    file(STRINGS "${record}/folders" made)
+    file(STRINGS "${record}/folders" previous_folders)
+    list(APPEND made ${previous_folders})
+    if(EXISTS "${record}/generated")
+      file(STRINGS "${record}/generated" generated)
+    endif()
   endif()
 endif()
-list(APPEND made ${ORVANE_INSTALL_MADE_FOLDERS})
-list(REMOVE_DUPLICATES made)
+
+# The desktop learns of the new files; what the tools write where there was nothing is ours too.
+include("${CMAKE_CURRENT_LIST_DIR}/desktop-databases.cmake")
+foreach(database IN LISTS desktop_databases)
+  set(folder "${CMAKE_INSTALL_PREFIX}/${database}")
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE before LIST_DIRECTORIES true "${folder}/*")
+  update_desktop_database("${folder}")
+  file(GLOB_RECURSE after LIST_DIRECTORIES true "${folder}/*")
+  foreach(entry IN LISTS after)
+    if(entry IN_LIST before)
+      continue()
+    elseif(IS_DIRECTORY "${entry}")
+      list(APPEND made "${entry}")
+    else()
+      list(APPEND generated "${entry}")
+    endif()
+  endforeach()
+endforeach()
+
 set(folders "")
 foreach(folder IN LISTS made)
   if(IS_DIRECTORY "${folder}")
     list(APPEND folders "${folder}")
   endif()
 endforeach()
+list(REMOVE_DUPLICATES folders)
+list(REMOVE_DUPLICATES generated)
 
 function(write_lines name)
   list(JOIN ARGN "\n" text)
@@ -56,3 +85,4 @@ endfunction()
 write_lines(prefix "${CMAKE_INSTALL_PREFIX}")
 write_lines(files ${CMAKE_INSTALL_MANIFEST_FILES})
 write_lines(folders ${folders})
+write_lines(generated ${generated})

@@ -1,6 +1,6 @@
 # Removes what the last `cmake --install` of a build wrote, as its install record lists it: its
-# files, then the folders it made that are then empty. A file that a Debian package owns is never
-# removed: then nothing is.
+# files, the desktop's caches of them, then the folders it made that are then empty. A file that
+# a Debian package owns is never removed: then nothing is.
 # Usage: cmake -DRECORD=BUILD/install-record -P uninstall.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${RECORD}/files")
@@ -43,6 +43,34 @@ foreach(file IN LISTS installed)
   if(IS_SYMLINK "${file}" OR EXISTS "${file}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
+  endif()
+endforeach()
+
+# The desktop forgets the files: where others are left, their tools build the databases again;
+# where only the caches that the install made are left, those go.
+include("${CMAKE_CURRENT_LIST_DIR}/desktop-databases.cmake")
+file(STRINGS "${RECORD}/prefix" prefix)
+set(generated "")
+if(EXISTS "${RECORD}/generated")
+  file(STRINGS "${RECORD}/generated" generated)
+endif()
+foreach(database IN LISTS desktop_databases)
+  set(folder "${prefix}/${database}")
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE left "${folder}/*")
+  set(others "")
+  foreach(file IN LISTS left)
+    if(NOT file IN_LIST generated)
+      list(APPEND others "${file}")
+    endif()
+  endforeach()
+  if(others)
+    update_desktop_database("${folder}")
+  elseif(left)
+    message(STATUS "Removing: ${left}")
+    file(REMOVE ${left})
   endif()
 endforeach()
 

@@ -103,8 +103,8 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoAreValid) {
 }
 
 TEST_F(InstallTest, AProjectFileBelowThePrefixHasOurTypeAndItsIcon) {
+  // The install has brought the desktop's databases up to date itself.
   fs::path mime = under("share/mime");
-  run({"update-mime-database", mime.string()});
   fs::path project = testenv::freshFolder("projects") / "Hello.jdp";
   testenv::writeFile(project, "ORVANE_VERSION  Orvane V4.7a\n");
   testenv::ScopedVariable dataDirs("XDG_DATA_DIRS", under("share").string() + ":/usr/share");
@@ -206,4 +206,44 @@ TEST_F(InstallTest, UninstallRefusesToRemoveFilesThatDpkgOwns) {
   EXPECT_NE(output.find(under("bin/orvane").string() + " (orvane)"), std::string::npos) << output;
   // Nothing is removed, not even the files no package owns.
   EXPECT_EQ(entriesBelow(prefix), before);
+}
+
+TEST_F(InstallTest, UninstallLeavesNoCacheThatKnowsOrvanesFiles) {
+  // A prefix where others' MIME type, desktop entry and icon theme stay after the uninstall.
+  fs::path other = testenv::freshFolder("other");
+  for (const char* folder : {"share/mime/packages", "share/applications", "share/icons/hicolor/scalable/apps"})
+    fs::create_directories(other / folder);
+  testenv::writeFile(other / "share/mime/packages/other.xml",
+                     "<?xml version=\"1.0\"?>\n"
+                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                     "  <mime-type type=\"application/x-other\"><glob pattern=\"*.other\"/></mime-type>\n"
+                     "</mime-info>\n");
+  testenv::writeFile(other / "share/applications/other.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\nMimeType=application/x-other;\n");
+  testenv::writeFile(other / "share/icons/hicolor/index.theme",
+                     "[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n"
+                     "[scalable/apps]\nSize=64\nType=Scalable\n");
+  testenv::writeFile(other / "share/icons/hicolor/scalable/apps/other.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>\n");
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", other.string()});
+  const std::string type = "application/x-orvane-project";
+  struct Cache {
+    const char* file;
+    std::string entry;  // what it holds of Orvane's while Orvane is installed
+  } caches[] = {{"share/mime/globs2", type + ":*.jdp"},
+                {"share/applications/mimeinfo.cache", type + "=orvane.desktop"},
+                {"share/icons/hicolor/icon-theme.cache", "orvane"}};
+  for (const Cache& cache : caches)
+    EXPECT_NE(testenv::readFile(other / cache.file).find(cache.entry), std::string::npos) << cache.file;
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  for (const Cache& cache : caches) {
+    ASSERT_TRUE(fs::exists(other / cache.file)) << cache.file;
+    EXPECT_EQ(testenv::readFile(other / cache.file).find(cache.entry), std::string::npos) << cache.file;
+  }
+  EXPECT_NE(testenv::readFile(other / "share/mime/globs2").find("application/x-other:*.other"), std::string::npos);
+  fs::path project = testenv::freshFolder("projects") / "Hello.jdp";
+  testenv::writeFile(project, "ORVANE_VERSION  Orvane V4.7a\n");
+  testenv::ScopedVariable dataDirs("XDG_DATA_DIRS", (other / "share").string() + ":/usr/share");
+  EXPECT_NE(run({"xdg-mime", "query", "filetype", project.string()}), type + "\n");
 }
