@@ -22,6 +22,17 @@
 namespace {
 WinApp* theApp = nullptr;
 
+// The guide's new place goes into the configuration file, where the next Help finds it.
+void storeHelpFile(Settings& stored, const std::string& path) {
+  stored.HELPFILE = path;
+  try {
+    stored.writeConfiguration();
+    stored.readConfiguration();
+  } catch (const Orvanefile::FileNotOpenE&) {
+    // The user declined another configuration folder: the guide opens from where it was found.
+  }
+}
+
 }  // namespace
 
 WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
@@ -115,16 +126,13 @@ std::optional<std::string> WinApp::usersGuideTarget(GuideAnchor anchor) {
   // The guide named in the configuration file, not that of an open project.
   Settings stored;
   stored.readConfiguration();
+  // A guide of an install that is gone: the one beside the running program takes its place.
+  if (!Orvanefile::opensForReading(stored.HELPFILE) && Orvanefile::opensForReading(ProgramIdentity::usersGuide()))
+    storeHelpFile(stored, ProgramIdentity::usersGuide());
   while (!Orvanefile::opensForReading(stored.HELPFILE)) {
     UsersGuideDlg dialog(stored.HELPFILE);
     if (dialog.doModal() != ui::IdOk) return std::nullopt;
-    stored.HELPFILE = dialog.chosenPath();
-    try {
-      stored.writeConfiguration();
-      stored.readConfiguration();
-    } catch (const Orvanefile::FileNotOpenE&) {
-      // The user declined another configuration folder: the guide opens from where it was found.
-    }
+    storeHelpFile(stored, dialog.chosenPath());
   }
   return stored.HELPFILE + std::string(anchorText(anchor));
 }

@@ -125,25 +125,35 @@ TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
 TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
   fs::path guide = under("lib/orvane/usersguide.htm");
   EXPECT_EQ(testenv::readFile(guide), testenv::readFile(guideSource / "usersguide.htm"));
-  fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
-  standin::installDefaults({{"orvane-test-browser.desktop",
-                             shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
-  // The first start greets, then shows the settings, whose Help opens the guide at its page.
-  testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 1168; click 2\n");
-  QProcess orvane;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("ORVANE_UI_SCRIPT", QString::fromStdString(script.string()));
-  environment.insert("ORVANE_CFGDIR", QString::fromStdString(testenv::freshFolder("cfg").string()));
-  orvane.setProcessEnvironment(environment);
-  orvane.setProgram(QString::fromStdString(under("bin/orvane").string()));
-  orvane.start();
-  ASSERT_TRUE(orvane.waitForStarted());
-  bool browsed = standin::waitForFile(opened);
-  orvane.terminate();
-  EXPECT_TRUE(orvane.waitForFinished(60000));
-  ASSERT_TRUE(browsed) << testenv::readFile(script);
-  EXPECT_EQ(standin::lines(opened), Texts{"file://" + guide.string() + "#configTab1"});
-  EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
+  // Without a configuration, and with one that an install elsewhere wrote, whose guide is gone.
+  // A setting this version does not know makes the start a first one, whose settings dialog has a Help.
+  for (const std::string& configuration :
+       {std::string(), std::string("HELPFILE  /gone/prefix/lib/orvane/usersguide.htm\nNOT_A_SETTING  x\n")}) {
+    SCOPED_TRACE(configuration);
+    fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
+    fs::path cfg = testenv::freshFolder("cfg");
+    if (!configuration.empty()) testenv::writeFile(cfg / "Orvanedefault.CFG", configuration);
+    standin::installDefaults({{"orvane-test-browser.desktop",
+                               shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
+    // The first start greets, then shows the settings, whose Help opens the guide at its page.
+    testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 1168; click 2\n");
+    QProcess orvane;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVANE_UI_SCRIPT", QString::fromStdString(script.string()));
+    environment.insert("ORVANE_CFGDIR", QString::fromStdString(cfg.string()));
+    orvane.setProcessEnvironment(environment);
+    orvane.setProgram(QString::fromStdString(under("bin/orvane").string()));
+    orvane.start();
+    ASSERT_TRUE(orvane.waitForStarted());
+    bool browsed = standin::waitForFile(opened);
+    orvane.terminate();
+    EXPECT_TRUE(orvane.waitForFinished(60000));
+    ASSERT_TRUE(browsed) << testenv::readFile(script);
+    EXPECT_EQ(standin::lines(opened), Texts{"file://" + guide.string() + "#configTab1"});
+    EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
+    EXPECT_NE(testenv::readFile(cfg / "Orvanedefault.CFG").find("\nHELPFILE  " + guide.string() + "\n"),
+              std::string::npos);
+  }
 }
 
 TEST_F(InstallTest, UninstallingLeavesAFreshPrefixAsItWas) {
