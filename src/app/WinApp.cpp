@@ -1,5 +1,7 @@
 #include "app/WinApp.h"
 
+#include <cstdio>
+
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
 #include "app/MainPanelDlg.h"
@@ -8,6 +10,7 @@
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/SvgIcon.h"
 #include "resources/icons/ProgramIcon.h"
@@ -62,17 +65,71 @@ std::string WinApp::commandLineFrom(int argc, char** argv) {
   return line;
 }
 
+WinApp::Request WinApp::requestOf(const std::string& commandLine) {
+  if (commandLine.empty()) return Request::MainWindow;
+  if (LauncherArguments::holdsTokens(commandLine)) return Request::Launcher;
+  if (commandLine.front() == '-') {
+    const std::string option = commandLine.substr(0, commandLine.find(' '));
+    if (option == "--help" || option == "-h") return Request::Help;
+    if (option == "--version") return Request::Version;
+    return Request::UnknownOption;
+  }
+  const std::string extension = Filespec(commandLine).extension();
+  if (equalsIgnoringCase(extension, ".jdp")) return Request::Project;
+  if (equalsIgnoringCase(extension, ".java")) return Request::Source;
+  return Request::NotOpenable;
+}
+
+const char* const WinApp::usage =
+    "Usage: orvane [PROJECT.jdp | SOURCE.java]\n"
+    "       orvane --help | --version\n"
+    "\n"
+    "Opens Orvane's main window, with the project PROJECT.jdp in the project view or the\n"
+    "Java source SOURCE.java in the file view.\n"
+    "\n"
+    "  -h, --help   show this help and end\n"
+    "  --version    show the version and end\n";
+
+std::optional<int> WinApp::answerOption(const std::string& commandLine) {
+  switch (requestOf(commandLine)) {
+    case Request::Help:
+      std::fputs(usage, stdout);
+      return 0;
+    case Request::Version:
+      std::printf("%s\n", ProgramIdentity::versionText);
+      return 0;
+    case Request::UnknownOption:
+      std::fprintf(stderr, "orvane: unknown option %s\n%s", commandLine.substr(0, commandLine.find(' ')).c_str(), usage);
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool WinApp::initInstance(const std::string& commandLine) {
   ui::setProgramIcon(res::programIcon);
   theSettings();  // the defaults; nothing is read yet
-  if (commandLine.empty() || equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp"))
-    return mainPanelRun(commandLine);
-  return launcherRun(commandLine);
+  switch (requestOf(commandLine)) {
+    case Request::MainWindow:
+    case Request::Project:
+      return mainPanelRun(commandLine);
+    case Request::Source: {
+      const std::string source = Filespec(commandLine).path();
+      return mainPanelRun("", source.front() == '/' ? source : Filespec(sys::currentFolder(), source).path());
+    }
+    case Request::Launcher:
+      return launcherRun(commandLine);
+    default:
+      ui::messageBox("Orvane opens a project file (.jdp) or a Java source file (.java); " + commandLine +
+                     " is neither.\norvane --help tells more.");
+      exitCode_ = 2;
+      return false;
+  }
 }
 
-bool WinApp::mainPanelRun(const std::string& commandLine) {
+bool WinApp::mainPanelRun(const std::string& projectFile, const std::string& sourceFile) {
   // The main window is not modal: the event loop runs until it ends the program.
-  mainPanel_ = std::make_unique<MainPanelDlg>(commandLine);
+  mainPanel_ = std::make_unique<MainPanelDlg>(projectFile, sourceFile);
   mainPanel_->open();
   return true;
 }

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "support/ScopedVariable.h"
@@ -112,6 +114,29 @@ TEST_F(InstallTest, AProjectFileBelowThePrefixHasOurTypeAndItsIcon) {
   EXPECT_NE(testenv::readFile(mime / "icons").find("application/x-orvane-project:application-x-orvane-project\n"),
             std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(under("share/icons/hicolor/scalable/mimetypes/application-x-orvane-project.svg")));
+}
+
+TEST_F(InstallTest, TheManualPageHasEveryOptionOfTheUsageAndTheTools) {
+  std::string page = run({"gzip", "-dc", under("share/man/man1/orvane.1.gz").string()});
+  std::size_t options = page.find("\n.SH OPTIONS\n"), seeAlso = page.find("\n.SH SEE ALSO\n");
+  ASSERT_NE(options, std::string::npos) << page;
+  ASSERT_NE(seeAlso, std::string::npos) << page;
+  // The usage's option lines, "  -h, --help   show ...": each option, as the page writes it.
+  std::istringstream usage(WinApp::usage);
+  int found = 0;
+  for (std::string line; std::getline(usage, line);) {
+    if (line.rfind("  -", 0) != 0) continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word && word.front() == '-'; ++found) {
+      if (word.back() == ',') word.pop_back();
+      std::string written;
+      for (char c : word) written += c == '-' ? std::string("\\-") : std::string(1, c);
+      std::size_t at = page.find(written, options);
+      EXPECT_TRUE(at != std::string::npos && at < seeAlso) << word << " is not among the page's options";
+    }
+  }
+  EXPECT_EQ(found, 3);
+  EXPECT_NE(page.find(".BR javac (1),\n.BR java (1),\n.BR jdb (1)", seeAlso), std::string::npos) << page;
 }
 
 TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
