@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -173,6 +174,21 @@ TEST_F(InstallTest, EveryPlaceThatNamesTheVersionNamesTheProgramsOwn) {
   std::sort(naming.begin(), naming.end());
   // The histories of the releases, which begin with this one.
   EXPECT_EQ(naming, (Texts{"packaging/changelog", "packaging/example.orvane.Orvane.metainfo.xml"}));
+}
+
+TEST_F(InstallTest, TheProgramIsBuiltWithDebiansHardening) {
+  // What the package's hardening checks look for in the executable.
+  const std::string program = under("lib/orvane/orvane").string();
+  const std::string headers = run({"readelf", "--wide", "--program-headers", program});
+  const std::string dynamic = run({"readelf", "--wide", "--dynamic", program});
+  const std::string symbols = run({"readelf", "--wide", "--dyn-syms", program});
+  EXPECT_NE(headers.find("GNU_RELRO"), std::string::npos) << "no read-only relocations";
+  EXPECT_TRUE(dynamic.find("BIND_NOW") != std::string::npos || dynamic.find("Flags: NOW") != std::string::npos)
+      << "not bound at start:\n" << dynamic;
+  EXPECT_NE(symbols.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
+  // __memcpy_chk, __printf_chk, ...
+  const std::regex fortifiedFunction(R"(\b__\w+_chk@)");
+  EXPECT_TRUE(std::regex_search(symbols, fortifiedFunction)) << "no fortified functions";
 }
 
 TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
