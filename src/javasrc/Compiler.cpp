@@ -8,6 +8,7 @@
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
@@ -37,6 +38,37 @@ std::string listFileWord(const std::string& word) {
 
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
+}
+
+// The entries of the argument list; values of one meaning are one word each (SettingForms).
+std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath) {
+  std::vector<std::string> list{
+      JdkTool::fileName(JdkTool::Javac),
+      Compiler::warningOptions(settings),
+      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      "-d",
+      SettingForms::entry("JAVAC_DESTINATION", settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
+  auto addIf = [&list](bool condition, const std::string& entry) {
+    if (condition) list.push_back(entry);
+  };
+  auto addValue = [&list](const char* tag, const std::string& value, const char* prefix) {
+    if (!value.empty()) list.push_back(SettingForms::entry(tag, value, prefix));
+  };
+  addIf(settings.JAVAC_DEBUG, "-g");
+  addIf(settings.JAVAC_FASTCODE, "-O");
+  addIf(settings.JAVAC_VERBOSE, "-verbose");
+  addValue("JAVAC_JOPTION", settings.JAVAC_JOPTION, "");
+  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
+  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
+  addValue("SOURCEPATH", settings.SOURCEPATH, "");
+  if (classpath)
+    list.push_back(SettingForms::entry("CLASSPATH", *classpath, "-classpath "));
+  else
+    addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
+  addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
+  addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  return list;
 }
 
 }  // namespace
@@ -87,31 +119,11 @@ std::string Compiler::warningOptions(const Settings& settings) {
 }
 
 std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
-  std::vector<std::string> list{
-      JdkTool::fileName(JdkTool::Javac),
-      warningOptions(settings),
-      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
-      "-d",
-      CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
-  auto addIf = [&list](bool condition, const std::string& entry) {
-    if (condition) list.push_back(entry);
-  };
-  addIf(settings.JAVAC_DEBUG, "-g");
-  addIf(settings.JAVAC_FASTCODE, "-O");
-  addIf(settings.JAVAC_VERBOSE, "-verbose");
-  addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
-  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
-  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
-  addIf(!settings.SOURCEPATH.empty(), CommandLine::settingWord(settings.SOURCEPATH));
-  const std::string effective = settings.effectiveClasspath();
-  if (classpath)
-    list.push_back("-classpath " + CommandLine::settingWord(*classpath));
-  else
-    addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
-  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
-  addIf(!settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
-  return list;
+  try {
+    return javacEntries(settings, classpath);
+  } catch (const SettingForms::UnsafeValueE& error) {
+    throw CannotCompileE(error.message());
+  }
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }

@@ -44,15 +44,16 @@ class Compiler {
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
-  // entries stay in the list and add nothing to the command line; the folder and path values
-  // are single words (CommandLine::settingWord).
+  // entries stay in the list and add nothing to the command line; each setting is passed in
+  // its form (SettingForms).
   const std::string& program() const { return runner_.program(); }
   const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 
   // The warning options for the installed javac's version, each followed by a blank.
   static std::string warningOptions(const Settings& settings);
   // The argument list that the settings give, as arguments() holds it. A class path given
-  // replaces the effective class path of the settings.
+  // replaces the effective class path of the settings. Throws CannotCompileE for a value that
+  // javac would read as an option of its own.
   static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
 
  private:

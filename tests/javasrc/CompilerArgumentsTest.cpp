@@ -89,8 +89,8 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
        },
        "javac||||-d|\"/out dir\"|-g|-sourcepath|\"/my src\"|-classpath \"a b:c\"|-bootclasspath \"/boot\tpath\"|"
        "-extdirs \"/ext dir\\\\\""},
-      {"a value with its own quotes stands", [](Settings& s) { s.CLASSPATH = "\"/a b\":/c"; },
-       "javac||||-d|.|-g|-classpath \"/a b\":/c"},
+      {"a path list that the folder picker quoted loses its quotes", [](Settings& s) { s.CLASSPATH = "\"/a b\":/c"; },
+       "javac||||-d|.|-g|-classpath \"/a b:/c\""},
       {"no class path at all", [](Settings& s) { s.CP_FROM_ENV_NEVER = 0; }, "javac||||-d|.|-g"},
       {"values passed literally",
        [](Settings& s) {
