@@ -36,8 +36,29 @@ std::string listFileWord(const std::string& word) {
   return written + '"';
 }
 
+constexpr int procFullSince = 21;
+
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
+}
+
+// Whether the user's options name annotation processors or say which run.
+bool namesProcessors(const std::vector<std::string>& optionTexts) {
+  for (const std::string& text : optionTexts)
+    for (const std::string& word : CommandLine::split("javac " + text))
+      if (word == "-processor" || word == "-processorpath" || word.starts_with("-proc:") ||
+          word.starts_with("--processor-path") || word.starts_with("--processor-module-path"))
+        return true;
+  return false;
+}
+
+// javac runs the processors that it finds on the class path, code from wherever that points,
+// unless told otherwise; they run only when the user asks for them. -proc:full is known from
+// JDK 21 on, and from JDK 23 on nothing else runs them.
+std::string processorOption(const Settings& settings, const std::vector<std::string>& optionTexts) {
+  if (namesProcessors(optionTexts)) return "";
+  if (!settings.JAVAC_IMPLICIT_PROCESSORS) return "-proc:none";
+  return JdkTool::featureVersion(settings.JAVA_PATH) >= procFullSince ? "-proc:full" : "";
 }
 
 // The entries of the argument list; values of one meaning are one word each (SettingForms).
@@ -52,8 +73,11 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
   auto addIf = [&list](bool condition, const std::string& entry) {
     if (condition) list.push_back(entry);
   };
-  auto addValue = [&list](const char* tag, const std::string& value, const char* prefix) {
-    if (!value.empty()) list.push_back(SettingForms::entry(tag, value, prefix));
+  std::vector<std::string> optionTexts;
+  auto addValue = [&list, &optionTexts](const char* tag, const std::string& value, const char* prefix) {
+    if (value.empty()) return;
+    list.push_back(SettingForms::entry(tag, value, prefix));
+    if (SettingForms::form(tag) == SettingForms::Form::OptionText) optionTexts.push_back(value);
   };
   addIf(settings.JAVAC_DEBUG, "-g");
   addIf(settings.JAVAC_FASTCODE, "-O");
@@ -68,6 +92,8 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
     addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
   addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
   addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  const std::string processors = processorOption(settings, optionTexts);
+  addIf(!processors.empty(), processors);
   return list;
 }
 

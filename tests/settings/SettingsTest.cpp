@@ -42,16 +42,21 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
-TEST_F(SettingsFiles, AFileWithoutTheKeepReadyRowReadsItAsOn) {
+TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
   // A configuration written before the setting existed: the fresh one without its row.
-  std::string older = testenv::freshConfiguration();
-  const std::string row = "JAVAC_KEEP_READY  ON\n";
-  ASSERT_NE(older.find(row), std::string::npos);
-  older.erase(older.find(row), row.size());
-  testenv::writeFile(file(), older);
-  Settings settings;
-  EXPECT_FALSE(settings.readConfiguration().hasProblems());
-  EXPECT_EQ(settings.JAVAC_KEEP_READY, 1);
+  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n"}) {
+    std::string older = testenv::freshConfiguration();
+    ASSERT_NE(older.find(row), std::string::npos);
+    older.erase(older.find(row), std::string(row).size());
+    testenv::writeFile(file(), older);
+    Settings settings;
+    settings.JAVAC_KEEP_READY = 0;
+    settings.JAVAC_IMPLICIT_PROCESSORS = 1;
+    settings.resetAll();
+    EXPECT_FALSE(settings.readConfiguration().hasProblems());
+    EXPECT_EQ(settings.JAVAC_KEEP_READY, 1) << row;
+    EXPECT_EQ(settings.JAVAC_IMPLICIT_PROCESSORS, 0) << row;
+  }
 }
 
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {
@@ -149,7 +154,7 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[111].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[112].tag, "JDOC_SERIALWARN");
   EXPECT_EQ(rows[11].number, &settings.JAVAC_DEBUG);
   EXPECT_EQ(rows[11].pageId, 145);
   EXPECT_EQ(rows[11].controlId, 1026);
@@ -159,10 +164,14 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(rows[30].number, &settings.JAVAC_KEEP_READY);
   EXPECT_EQ(rows[30].controlId, 1272);
   EXPECT_EQ(rows[30].dialogId, 148);
-  EXPECT_EQ(rows[41].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[57].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[57].dialogId, 148);
-  EXPECT_EQ(rows[62].dialogId, 150);
+  EXPECT_STREQ(rows[31].tag, "JAVAC_IMPLICIT_PROCESSORS");  // right after JAVAC_KEEP_READY
+  EXPECT_EQ(rows[31].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
+  EXPECT_EQ(rows[31].controlId, 1273);
+  EXPECT_EQ(rows[31].dialogId, 148);
+  EXPECT_EQ(rows[42].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[58].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[58].dialogId, 148);
+  EXPECT_EQ(rows[63].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {
