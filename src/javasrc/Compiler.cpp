@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "javasrc/ClassFolder.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -41,7 +43,7 @@ void requireToolsFolder(const Settings& settings) {
 
 }  // namespace
 
-Compiler::Compiler(std::optional<std::string> classpath)
+Compiler::Compiler(std::optional<std::string> classpath, const std::string& packageRoot)
     : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)) {
   Settings& settings = theSettings();
   if (settings.JAVA_PATH.empty()) settings.runDialog(tpl::settingsDialog::jdkToolsPageIndex);
@@ -55,7 +57,7 @@ Compiler::Compiler(std::optional<std::string> classpath)
     throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() + JdkTool::accessHint,
                                    javac);
   }
-  for (const std::string& entry : argumentList(settings, classpath)) runner_.addArgument(entry);
+  for (const std::string& entry : argumentList(settings, classpath, packageRoot)) runner_.addArgument(entry);
 }
 
 Compiler::~Compiler() = default;
@@ -86,14 +88,15 @@ std::string Compiler::warningOptions(const Settings& settings) {
   return w;
 }
 
-std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
+std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath,
+                                               const std::string& packageRoot) {
   std::vector<std::string> list{
       JdkTool::fileName(JdkTool::Javac),
       warningOptions(settings),
       OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
       OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
       "-d",
-      CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
+      CommandLine::settingWord(ClassFolder::destinationSetting(settings, packageRoot))};
   auto addIf = [&list](bool condition, const std::string& entry) {
     if (condition) list.push_back(entry);
   };
@@ -102,8 +105,9 @@ std::vector<std::string> Compiler::argumentList(const Settings& settings, const 
   addIf(settings.JAVAC_VERBOSE, "-verbose");
   addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
   addIf(settings.JAVAC_DEPRECATION, "-deprecation");
-  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
-  addIf(!settings.SOURCEPATH.empty(), CommandLine::settingWord(settings.SOURCEPATH));
+  const std::string sourcepath = PackageRoot::sourcepath(packageRoot, settings.SOURCEPATH);
+  addIf(!sourcepath.empty(), "-sourcepath");
+  addIf(!sourcepath.empty(), CommandLine::settingWord(sourcepath));
   const std::string effective = settings.effectiveClasspath();
   if (classpath)
     list.push_back("-classpath " + CommandLine::settingWord(*classpath));
