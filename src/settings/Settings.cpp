@@ -76,6 +76,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::stringable("PANEL_LAYOUT", &PANEL_LAYOUT, "VERTICAL", 0, 0, 0),
       TagEntry::string("EDITOR_TARGET", &EDITOR_TARGET, nullptr, editorPage::templateId, settingsGroup,
                        editorPage::editorTarget),
+      TagEntry::string("EDITOR_LINE_ARGUMENTS", &EDITOR_LINE_ARGUMENTS, nullptr, editorPage::templateId,
+                       settingsGroup, editorPage::editorLineArguments),
       TagEntry::onOff("DISPLAY=NOTEPAD", &DISPLAY_NOTEPAD, 1, jdkToolsPage::templateId, settingsGroup,
                       jdkToolsPage::displayNotepad),
       TagEntry::onOff("CP_FROM_ENV_NEVER", &CP_FROM_ENV_NEVER, 1, pathsPage::templateId, settingsGroup,

@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 113;
+  static constexpr int rowCount = 114;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -97,6 +97,7 @@ class Settings {
   std::int32_t EDITOR_OPEN_ALL = 0;
   PanelLayout PANEL_LAYOUT;
   std::string EDITOR_TARGET;
+  std::string EDITOR_LINE_ARGUMENTS;
   std::int32_t DISPLAY_NOTEPAD = 0;
   std::int32_t CP_FROM_ENV_NEVER = 0;
   std::int32_t CP_FROM_ENV_ALWAYS = 0;

@@ -19,6 +19,7 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
+#include "tools/EditorCommand.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
@@ -484,35 +485,4 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
 
 void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
-bool ToolPanel::editFile(const Filespec& path) {
-  Settings& settings = theSettings();
-  if (!settings.EDITOR_NOTEPAD && settings.EDITOR_TARGET.empty() &&
-      settings.runDialog(tpl::settingsDialog::editorPageIndex) != ui::IdOk)
-    return false;
-  const bool textEditor = settings.EDITOR_NOTEPAD;
-  const std::string editor = Filespec::normalise(settings.EDITOR_TARGET);
-  if (!textEditor && editor.empty()) {
-    ui::messageBox("No editor definition available from settings.");
-    return false;
-  }
-  const FileForSubprocess target(path.path());
-  if (textEditor) {
-    RegisteredProgram registered(".txt");
-    if (!registered.usable())
-      ui::messageBox(std::string("Unable to start ") + wording::textEditor +
-                     ".\n\nNo program is registered for .txt files.");
-    else
-      registered.runApp(path.path());
-    return true;
-  }
-  if (settings.editorIsJar()) {
-    if (!JarEditor::start(editor, path.path(), target.name().folder()))
-      ui::messageBox("Unable to activate " + proc::CommandLine::quote(editor) + " " + path.quoted());
-    return true;
-  }
-  DetachedSubprocess start(editor);
-  start.addArgument(Filespec(editor).quotedName());
-  start.addArgument(path.quoted());
-  start.run(&target, logStartsAfresh);
-  return true;
-}
+bool ToolPanel::editFile(const Filespec& path) { return EditorCommand::open(path.path(), EditorCommand::noLine); }
