@@ -10,6 +10,7 @@
 #include "platform/ui/Services.h"
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/TokenString.h"
 
 namespace {
@@ -63,8 +64,10 @@ bool holdsProjectBlock(Orvanefile& file) {
 ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
   {
     // Appending creates a missing file without emptying an existing one.
-    Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
-    if (mode == Open && !holdsProjectBlock(check)) throw NotAProjectFileE(file_.quoted());
+    if (mode == Create)
+      Orvanefile(file_.path(), Orvanefile::AppendRead);
+    else if (ConfigurationFile check(file_.path()); !holdsProjectBlock(check))
+      throw NotAProjectFileE(file_.quoted());
   }
   rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
   rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);
@@ -78,7 +81,7 @@ ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(row
 ProjectContext::~ProjectContext() = default;
 
 bool ProjectContext::load() {
-  Orvanefile project(file_, Orvanefile::Read);
+  ConfigurationFile project(file_);
   try {
     project.open(Orvanefile::Read);
     ReadStatus settingsStatus = theSettings().load(project);
