@@ -87,6 +87,7 @@ bool ProjectContext::load() {
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    saved_ = fileValues();
     trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
@@ -95,13 +96,33 @@ bool ProjectContext::load() {
   }
 }
 
+std::vector<std::string> ProjectContext::fileValues() const {
+  const Settings& settings = theSettings();
+  std::vector<std::string> values = settings.values();
+  // Every save writes these two anew, whatever the session holds.
+  const TagEntry* row = settings.catalogue();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (std::string_view(row[i].tag) == "ORVANE_VERSION" || std::string_view(row[i].tag) == "HELPFILE")
+      values[i].clear();
+  values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
+  return values;
+}
+
+void ProjectContext::takeValuesAsSaved() {
+  ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+  saved_ = fileValues();
+}
+
 void ProjectContext::save() {
   try {
-    AtomicFile project(file_.path());
     ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+    std::vector<std::string> values = fileValues();
+    if (values == saved_) return;
+    AtomicFile project(file_.path());
     theSettings().saveConfiguration(project);
     write(project);
     project.commit();
+    saved_ = std::move(values);
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + "\nCan't save settings for project.");
   }

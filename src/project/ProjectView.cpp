@@ -223,6 +223,7 @@ void ProjectView::adoptProject(const std::string& path) {
   if (!analysed(*currentProject())) return updateButtons();
   projectOpened(path);
   resetFileViewTargets();
+  currentProject()->takeValuesAsSaved();
   selectProjectPage();
   updateButtons();
   if (otherView()) otherView()->switchView();
@@ -325,6 +326,7 @@ void ProjectView::openProject() {
     if (project->sources().empty()) ui::messageBox(noSourcesMessage);
     if (analysed(*project)) {
       resetFileViewTargets();
+      project->takeValuesAsSaved();
       selectProjectPage();
     }
   }
