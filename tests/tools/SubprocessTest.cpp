@@ -214,8 +214,10 @@ TEST_F(SubprocessTest, ALogThatTheDiskCannotHoldIsReportedAndHasNoGap) {
       FileSizeLimit full(limit);
       wrote = seq.run(nullptr, 1);
     }
-    // The tool's report is not taken for no report at all.
+    // The tool's report is not taken for no report at all, nor is a log that lacks it shown.
     EXPECT_TRUE(wrote);
+    EXPECT_TRUE(seq.failedWithMessage());
+    EXPECT_FALSE(seq.logToShow());
     EXPECT_EQ(script->messages(), Words{"File too large\nCan't write the log file " + app.batchLog().path() + "."});
     // The header once, then the output as far as the disk took it.
     const std::string logged = log();
