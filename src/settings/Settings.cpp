@@ -386,7 +386,10 @@ void Settings::save() {
 void Settings::saveOrKeep() {
   try {
     save();
-  } catch (const Orvanefile::FileNotOpenE&) {
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + "\nCan't save configuration data in " + e.fileName() + "\nThe folder " +
+                   Filespec(e.fileName()).folderNoSep() +
+                   " cannot be written; the settings stay in effect until Orvane ends.");
   }
 }
 

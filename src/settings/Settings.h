@@ -62,7 +62,7 @@ class Settings {
   // Saves the current project while one is open, else the active configuration file.
   void save();
   // As save; when the user declines another configuration folder, the values stay active for
-  // this run instead.
+  // this run instead, which a message naming the file and its folder says.
   void saveOrKeep();
   // Saves when the main window stands elsewhere than WINDOW_POSITION.
   void saveIfMoved();

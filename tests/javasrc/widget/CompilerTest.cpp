@@ -21,6 +21,7 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "resources/templates/ConfigLocationIds.h"
 #include "resources/templates/PortabilityWarningIds.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
@@ -290,6 +291,27 @@ TEST_F(CompilerTest, AJavacThatEndsWithoutAResultOrCannotStartIsAFailedCompile) 
   EXPECT_EQ(shown(), (Records{{Kind::Message, "Can't start " + javac +
                                                   "\ng_spawn_async_with_pipes_and_fds error 7\nArgument list too long"},
                               {Kind::Beep, "warning"}}));
+}
+
+// The save before the compile cannot write the configuration file, and the user declines
+// another folder: the message names the file and the folder, and javac compiles with the
+// settings in use.
+TEST_F(CompilerTest, AnUnwritableConfigurationFolderIsNamedAndTheCompileGoesOn) {
+  const fs::path file = theSettings().configurationFile(), cfgFolder = file.parent_path();
+  const fs::path away = cfgFolder.string() + ".away";
+  if (fs::exists(cfgFolder)) fs::rename(cfgFolder, away);
+  // A file where the folder should be: no user can write into it.
+  testenv::writeFile(cfgFolder, "x");
+  script->onDialog(tpl::configLocation::templateId, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdCancel); });
+  compileAndReport(source("Hello.java", "public class Hello {}\n"));
+  fs::remove(cfgFolder);
+  if (fs::exists(away)) fs::rename(away, cfgFolder);
+  EXPECT_EQ(shown(), (Records{{Kind::Dialog, std::to_string(tpl::configLocation::templateId)},
+                              {Kind::Message, "Not a directory\nCan't save configuration data in " + file.string() +
+                                                  "\nThe folder " + cfgFolder.string() +
+                                                  " cannot be written; the settings stay in effect until Orvane ends."},
+                              {Kind::Beep, "information"}}));
+  EXPECT_TRUE(fs::exists(folder / "Hello.class"));
 }
 
 TEST_F(CompilerTest, ACancelledCompileReportsNothingAndDeletesTheSplitFiles) {
