@@ -80,6 +80,7 @@ bool MainPanelDlg::onInitDialog() {
 void MainPanelDlg::readConfiguration() {
   Settings& settings = theSettings();
   ReadStatus status = settings.readConfiguration();
+  if (!settings.refusal().empty()) return ui::messageBox(settings.refusal() + Settings::refusalConsequence);
   if (status.clean() && settings.ORVANE_VERSION == ProgramIdentity::versionText) return;
   if (status.clean()) {
     WelcomeDlg::upgrade(this).doModal();

@@ -1,5 +1,7 @@
 #include "app/WinApp.h"
 
+#include <csignal>
+
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
 #include "app/MainPanelDlg.h"
@@ -27,6 +29,9 @@ WinApp* theApp = nullptr;
 WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
+  // A write past the file-size limit then fails and is reported, instead of ending the program
+  // with what it had not saved; children get the default back.
+  signal(SIGXFSZ, SIG_IGN);
   theApp = this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <random>
+#include <set>
 
 #include "authoring/ConfigLocationDlg.h"
 #include "javasrc/ClassFolder.h"
@@ -24,6 +25,7 @@
 #include "resources/templates/SourceFilesPageIds.h"
 #include "settings/SettingsDlg.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
@@ -47,6 +49,12 @@ std::string printablePrefix(const std::string& text) {
   std::string::size_type end = 0;
   while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != 0x7f) ++end;
   return text.substr(0, end);
+}
+
+// The configuration files of this process that exist but could not be read.
+std::set<std::string>& unreadFiles() {
+  static std::set<std::string> files;
+  return files;
 }
 
 void reportNotSaved(const Orvanefile::FileNotOpenE& e) {
@@ -290,14 +298,19 @@ void Settings::resetAll() {
 }
 
 ReadStatus Settings::readConfiguration() {
+  refusal_.clear();
+  ConfigurationFile file{Filespec(configurationFile_)};
   try {
-    Orvanefile file(Filespec(configurationFile_), Orvanefile::Read);
     return table_.read(file);
-  } catch (const Orvanefile::FileNotOpenE&) {
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    if (file.existsUnread()) {
+      refusal_ = e.message();
+      unreadFiles().insert(configurationFile_);
+    }
   }
   try {
-    Orvanefile fallback(Filespec(ProgramIdentity::programFolder(), ProgramIdentity::defaultConfigurationFileName),
-                        Orvanefile::Read);
+    ConfigurationFile fallback(
+        Filespec(ProgramIdentity::programFolder(), ProgramIdentity::defaultConfigurationFileName).path());
     return table_.read(fallback);
   } catch (const Orvanefile::FileNotOpenE&) {
     return ReadStatus(ReadStatus::NotOpened);
@@ -316,6 +329,8 @@ ReadStatus Settings::load(Orvanefile& file) {
 }
 
 void Settings::writeActiveFile() {
+  // What the user keeps there stays as it is, whatever this session changes.
+  if (unreadFiles().contains(configurationFile_)) return;
   sys::makeFolders(Filespec(configurationFile_).folderNoSep());
   AtomicFile file(configurationFile_);
   table_.write(file);
@@ -375,7 +390,10 @@ void Settings::save() {
 void Settings::saveOrKeep() {
   try {
     save();
-  } catch (const Orvanefile::FileNotOpenE&) {
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + "\nCan't save configuration data in " + e.fileName() + "\nThe folder " +
+                   Filespec(e.fileName()).folderNoSep() +
+                   " cannot be written; the settings stay in effect until Orvane ends.");
   }
 }
 

@@ -299,7 +299,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
+  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -389,7 +389,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -402,7 +402,7 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
   }
   theSettings().saveIfMoved();
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/LauncherArguments.h"
+#include "app/MainPanelDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/JavaSourcefile.h"
@@ -251,6 +252,33 @@ TEST_F(ProjectViewTest, OpenChoosesThePageAndRecordsTheRecentProjects) {
   });
   EXPECT_TRUE(script->messages().empty());
   EXPECT_EQ(recentProjects(), (Words{(folder / "Main.jdp").string(), (folder / "Applet.jdp").string()}));
+}
+
+// A project file is written only when one of its values changes: opening it from the command
+// line, compiling (which saves first) and closing Orvane leave a file written by hand as it
+// is; a new main class is written.
+TEST_F(ProjectViewTest, OpeningCompilingAndClosingLeaveTheFileAsItIsAndANewMainClassIsWritten) {
+  writeSource("Hello.java", helloSource);
+  const fs::path file = folder / "Hand.jdp";
+  // Lines that a save would write otherwise, and most settings missing.
+  const std::string byHand = "REM by hand\r\nPROJECT_SOURCES  Hello.java\r\nCLASS_WITH_MAIN  Hello\r\njavac_debug  on\r\n";
+  testenv::writeFile(file, byHand);
+  {
+    MainPanelDlg panel(file.string());
+    panel.open();
+    ASSERT_NE(theSettings().currentProject(), nullptr);
+    press(*panel.projectView(), id::compileAll);
+    EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+    panel.endProgram(0);
+  }
+  EXPECT_EQ(script->texts(Kind::EndProcess), Words{"0"});
+  EXPECT_EQ(testenv::readFile(file), byHand);
+
+  theSettings().currentProject()->mainClass = "Other";
+  theSettings().save();
+  EXPECT_NE(testenv::readFile(file).find("\nCLASS_WITH_MAIN  Other\n"), std::string::npos);
+  EXPECT_NE(testenv::readFile(file).find("\nJAVAC_DEBUG  ON\n"), std::string::npos);
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
 // With multi-main on, Select lets the user pick the class, which the project keeps.
