@@ -56,6 +56,8 @@ const char* JdkTool::fileName(Kind kind) {
       return "javadoc";
     case Appletviewer:
       return "appletviewer";
+    case Jshell:
+      return "jshell";
   }
   return "";
 }
