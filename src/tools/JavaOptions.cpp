@@ -17,9 +17,9 @@ std::vector<std::string> JavaOptions::entries(const Settings& settings, const Re
   const std::string& hprof = settings.JAVA_XRUNHPROF;
   addIf(!hprof.empty(), "-Xrunhprof" + std::string(hprof.starts_with(':') ? "" : ":") + hprof);
   const std::string effective = settings.effectiveClasspath();
-  if (request.classpath)
+  if (request.classpathOption && request.classpath)
     list.push_back("-classpath " + CommandLine::settingWord(*request.classpath));
-  else
+  else if (request.classpathOption)
     addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
   if (request.sourcepath) list.push_back("-sourcepath " + CommandLine::settingWord(*request.sourcepath));
   addIf(!settings.BOOTPATH.empty(), "-Xbootclasspath:" + CommandLine::settingWord(settings.BOOTPATH));

@@ -149,20 +149,23 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[111].tag, "JDOC_SERIALWARN");
-  EXPECT_EQ(rows[11].number, &settings.JAVAC_DEBUG);
-  EXPECT_EQ(rows[11].pageId, 145);
-  EXPECT_EQ(rows[11].controlId, 1026);
-  EXPECT_EQ(rows[28].text, &settings.JAVAC_DESTINATION);
-  EXPECT_EQ(rows[28].controlId, 1040);
-  EXPECT_STREQ(rows[30].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
-  EXPECT_EQ(rows[30].number, &settings.JAVAC_KEEP_READY);
-  EXPECT_EQ(rows[30].controlId, 1272);
-  EXPECT_EQ(rows[30].dialogId, 148);
-  EXPECT_EQ(rows[41].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[57].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[57].dialogId, 148);
-  EXPECT_EQ(rows[62].dialogId, 150);
+  EXPECT_STREQ(rows[112].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[11].tag, "JUNIT_JAR");  // right after EXTDIRS
+  EXPECT_EQ(rows[11].text, &settings.JUNIT_JAR);
+  EXPECT_EQ(rows[11].pageId, 184);
+  EXPECT_EQ(rows[12].number, &settings.JAVAC_DEBUG);
+  EXPECT_EQ(rows[12].pageId, 145);
+  EXPECT_EQ(rows[12].controlId, 1026);
+  EXPECT_EQ(rows[29].text, &settings.JAVAC_DESTINATION);
+  EXPECT_EQ(rows[29].controlId, 1040);
+  EXPECT_STREQ(rows[31].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
+  EXPECT_EQ(rows[31].number, &settings.JAVAC_KEEP_READY);
+  EXPECT_EQ(rows[31].controlId, 1272);
+  EXPECT_EQ(rows[31].dialogId, 148);
+  EXPECT_EQ(rows[42].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[58].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[58].dialogId, 148);
+  EXPECT_EQ(rows[63].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

@@ -77,7 +77,8 @@ TEST_F(FileViewTest, TheThreeArrangements) {
       const ui::Rect group = view.itemRect(panelId::sourceGroup);
       // The tab control holds the application page's field with 4 pixels to spare.
       ToolPage& application = view.page(pageId::applicationIndex);
-      const ui::Rect field = application.itemRect(pageId::field), right = application.itemRect(pageId::right);
+      // The page's last button is Test, beside Run.
+      const ui::Rect field = application.itemRect(pageId::field), right = application.itemRect(pageId::test);
       switch (code) {
         case PanelLayout::Vertical:
           EXPECT_EQ(bar.left, tabs.left);
