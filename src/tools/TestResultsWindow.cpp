@@ -155,6 +155,8 @@ void TestResultsWindow::showDetail() {
   if (!result->message.empty()) text += ": " + result->message;
   text += "\n";
   if (!result->trace.empty()) text += "\n" + result->trace;
+  // A tab stop of the pane is wider than the trace's indentation means.
+  for (std::size_t tab; (tab = text.find('\t')) != std::string::npos;) text.replace(tab, 1, "    ");
   if (!result->output.empty()) text += "\nOutput:\n" + result->output + "\n";
   setItemText(id::detail, text);
 }

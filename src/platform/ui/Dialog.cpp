@@ -69,10 +69,12 @@ const char* iconOf(ItemState state) {
   return nullptr;
 }
 
-void showState(QTreeWidgetItem* item, ItemState state, const QWidget* tree) {
+void showState(QTreeWidgetItem* item, ItemState state, QTreeWidget* tree) {
   item->setData(0, stateRole, static_cast<int>(state));
   if (const char* icon = iconOf(state)) {
+    // As high as the text, at any scale.
     const int side = tree->fontMetrics().height();
+    tree->setIconSize(QSize(side, side));
     item->setIcon(0, svgPicture(icon, QSize(side, side), tree->devicePixelRatioF()));
   }
   // Red and grey that read on light and on dark windows.
