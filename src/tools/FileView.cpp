@@ -230,7 +230,7 @@ namespace {
 // The folder that holds the package folders of a class file: its own folder without one folder
 // per package name of the class.
 std::string packageRoot(const Filespec& classFile, const std::string& className) {
-  std::string root = classFile.folder();
+  std::string root = classFile.folderNoSep();
   for (char c : className) {
     if (c != '.') continue;
     const std::size_t slash = root.rfind('/');
@@ -270,7 +270,8 @@ void FileView::test() {
     if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
     source = source_.name().path();
     if (!JUnit::isTestFile(source)) return ui::messageBox(JUnit::noTestClassMessage);
-    JavaSourcefile analysed(source, Orvanefile::NoMode);
+    JavaSourcefile analysed(source, Orvanefile::Read);
+    analysed.close();
     analysed.analyse();
     className = analysed.package().empty() ? source_.name().base() : analysed.package() + "." + source_.name().base();
     classFile = ClassFolder::forSource(source_.name().folder(), analysed.package(), source_.name().base());
