@@ -17,6 +17,14 @@ bool isIdentifierChar(char c) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whether the text at `at` names the package org.junit or one inside it.
+bool namesJunit(std::string_view text, std::size_t at) {
+  constexpr std::string_view junit = "org.junit";
+  if (!text.substr(at).starts_with(junit)) return false;
+  const std::size_t after = at + junit.size();
+  return after == text.size() || !isIdentifierChar(text[after]);
+}
+
 // Whether "import" at `at` imports from org.junit, statically or not.
 bool importsJunit(std::string_view text, std::size_t at) {
   if (at > 0 && isIdentifierChar(text[at - 1])) return false;
@@ -31,7 +39,7 @@ bool importsJunit(std::string_view text, std::size_t at) {
     i += 6;
     if (!skipSpace()) return false;
   }
-  return text.substr(i).starts_with("org.junit");
+  return namesJunit(text, i);
 }
 
 }  // namespace
@@ -46,6 +54,9 @@ bool JUnit::isTestSource(std::string_view text) {
     if (importsJunit(text, at)) return true;
   for (std::size_t at = text.find("@Test"); at != std::string_view::npos; at = text.find("@Test", at + 1))
     if (at + 5 == text.size() || !isIdentifierChar(text[at + 5])) return true;
+  // An annotation by its qualified name.
+  for (std::size_t at = text.find("@org.junit"); at != std::string_view::npos; at = text.find("@org.junit", at + 1))
+    if (namesJunit(text, at + 1)) return true;
   return false;
 }
 
