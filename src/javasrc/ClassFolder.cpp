@@ -48,3 +48,10 @@ std::string ClassFolder::forPackage(const std::string& package) {
   if (package.empty()) return folder;
   return Filespec(folder, PackageRoot::path(package)).path();
 }
+
+std::string ClassFolder::forSource(const std::string& sourceFolder, const std::string& package,
+                                   const std::string& className) {
+  std::string folder = destination(sourceFolder, PackageRoot::of(sourceFolder, package).value_or(""));
+  if (!package.empty()) folder = Filespec(folder, PackageRoot::path(package)).path();
+  return Filespec(folder, className + ".class").path();
+}

@@ -96,6 +96,7 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::string("SOURCEPATH", &SOURCEPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::sourcepath),
       TagEntry::string("BOOTPATH", &BOOTPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::bootpath),
       TagEntry::string("EXTDIRS", &EXTDIRS, nullptr, pathsPage::templateId, settingsGroup, pathsPage::extdirs),
+      TagEntry::string("JUNIT_JAR", &JUNIT_JAR, nullptr, pathsPage::templateId, settingsGroup, pathsPage::junitJar),
       TagEntry::onOff("JAVAC_DEBUG", &JAVAC_DEBUG, 1, javacPage::templateId, settingsGroup, javacPage::javacDebug),
       TagEntry::onOff("JAVAC_FASTCODE", &JAVAC_FASTCODE, 0, javacPage::templateId, settingsGroup,
                       javacPage::javacFastcode),

@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 114;
+  static constexpr int rowCount = 115;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -111,6 +111,7 @@ class Settings {
   std::string SOURCEPATH;
   std::string BOOTPATH;
   std::string EXTDIRS;
+  std::string JUNIT_JAR;
   std::int32_t JAVAC_DEBUG = 0;
   std::int32_t JAVAC_FASTCODE = 0;
   std::int32_t JAVAC_VERBOSE = 0;

@@ -36,6 +36,8 @@ class FileView : public ToolPanel {
  private:
   void addFlatSourceRow();
   void compile();
+  void compileSource();
+  void test();
   void edit();
   void newFile();
   void pageButton(int button);

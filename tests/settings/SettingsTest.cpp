@@ -182,6 +182,10 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(rows[index("FUNCTIONKEYS")].object, &settings.FUNCTIONKEYS);
   EXPECT_EQ(rows[index("FUNCTIONKEYS")].dialogId, 148);
   EXPECT_EQ(rows[index("JDOC_LOCALE")].dialogId, 150);
+  const int junitJar = index("JUNIT_JAR");
+  EXPECT_EQ(junitJar, index("EXTDIRS") + 1);
+  EXPECT_EQ(rows[junitJar].text, &settings.JUNIT_JAR);
+  EXPECT_EQ(rows[junitJar].pageId, 184);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {
