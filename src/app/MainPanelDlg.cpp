@@ -37,8 +37,8 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
   MainPanelDlg& panel_;
 };
 
-MainPanelDlg::MainPanelDlg(std::string commandLine)
-    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)) {}
+MainPanelDlg::MainPanelDlg(std::string commandLine, std::string sourceFile)
+    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)), sourceFile_(std::move(sourceFile)) {}
 
 MainPanelDlg::~MainPanelDlg() {
   theSettings().WINDOW_POSITION.setWindow(nullptr);
@@ -74,6 +74,7 @@ bool MainPanelDlg::onInitDialog() {
   theSettings().WINDOW_POSITION.apply();
   createPanels();
   if (projectView_ && !commandLine_.empty()) projectView_->adoptProject(commandLine_);
+  if (fileView_ && !sourceFile_.empty()) fileView_->openSource(sourceFile_);
   return true;
 }
 

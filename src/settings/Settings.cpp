@@ -293,7 +293,7 @@ void Settings::resetAll() {
   LAST_PROJECT_FILE.clear();
   FILEVIEW_TAB = 0;
   RECENT_PROJECTS.fromString("");
-  HELPFILE = ProgramIdentity::programFolder() + "usersguide.htm";
+  HELPFILE = ProgramIdentity::usersGuide();
   PERSONAL_TEMPLATES.fromString("");
   table_.resetGroup(javadocGroup);
 }

@@ -162,6 +162,12 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
   }
 }
 
+void FileView::openSource(const std::string& path) {
+  source_.setPath(path);
+  source_.showInField();
+  followSource();
+}
+
 void FileView::keepFields() {
   // An empty class or HTML field, which never showed the stored file, keeps it.
   source_.readField();
