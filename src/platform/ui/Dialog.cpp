@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -100,12 +101,12 @@ QWidget* Dialog::controlWidget(int id) const { return hasWindow() ? window_->con
 
 std::string Dialog::caption() const {
   checkUiThread("Dialog::caption");
-  return hasWindow() ? ss(window_->widget->window()->windowTitle()) : std::string();
+  return hasWindow() ? ss(windowCaption(window_->widget->window())) : std::string();
 }
 
 void Dialog::setCaption(const std::string& text) {
   checkUiThread("Dialog::setCaption");
-  if (hasWindow()) window_->widget->window()->setWindowTitle(qs(text));
+  if (hasWindow()) setWindowCaption(window_->widget->window(), qs(text));
 }
 
 void Dialog::showWindow(bool show) {

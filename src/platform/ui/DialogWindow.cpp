@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/DialogWindow.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, bool modal) {
   QFont font = dialogFont(source->fontPoints);
   top->setFont(font);
   BaseUnits units = baseUnitsOf(font);
-  if (modal) top->setWindowTitle(QString::fromUtf8(source->caption ? source->caption : ""));
+  if (modal) setWindowCaption(top, QString::fromUtf8(source->caption ? source->caption : ""));
 
   auto* tips = new ToolTipFilter(*window);
   QButtonGroup* radios = nullptr;
