@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -65,6 +68,10 @@ class MainPanel : public ::testing::Test {
       heading = dialog.itemText(tpl::welcome::heading);
       body = dialog.itemText(tpl::welcome::body);
       EXPECT_TRUE(ui::layoutProblems(dialog).empty());
+      // No empty band under the body: it is as tall as its lines.
+      const int lines = static_cast<int>(std::count(body.begin(), body.end(), '\n')) + 1;
+      EXPECT_LE(dialog.itemRect(tpl::welcome::body).height(),
+                (lines + 1) * QFontMetrics(QApplication::font()).height());
       auto& welcome = dynamic_cast<WelcomeDlg&>(dialog);
       EXPECT_TRUE(welcome.link().isAttached() && welcome.mirror().isAttached());
       dialog.clickButton(ui::IdOk);

@@ -288,6 +288,23 @@ void Dialog::moveItem(int id, const Rect& rect) {
 
 Rect Dialog::itemRect(int id) const { return rectInClient(*this, id); }
 
+void Dialog::fitTextHeight(int id) {
+  checkUiThread("Dialog::fitTextHeight");
+  const Window::Control* text = hasWindow() ? window_->find(id) : nullptr;
+  if (!text) return (void)controlWidget(id);
+  QRect place = text->widget->geometry();
+  const int shift = place.height() - requiredSize(text->kind, text->widget, place.width()).height();
+  if (shift == 0) return;
+  text->widget->resize(place.width(), place.height() - shift);
+  for (const Window::Control& c : window_->controls)
+    if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
+  QWidget* top = window_->widget;
+  if (window_->modal)
+    top->setFixedSize(top->width(), top->height() - shift);
+  else
+    top->resize(top->width(), top->height() - shift);
+}
+
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   checkUiThread("Dialog::rectInClient");
   if (!hasWindow() || !holder.hasWindow()) return {};

@@ -112,6 +112,9 @@ class Dialog {
   // Rectangles in this dialog's client pixels.
   void moveItem(int id, const Rect& rect);
   Rect itemRect(int id) const;
+  // Makes a text control as tall as its text needs, moving the controls below it and the
+  // dialog's bottom by as much, so that no empty band stays under a text shorter than its place.
+  void fitTextHeight(int id);
   // The rectangle of `holder`'s control `controlId` (the holder itself for 0) in this client area.
   Rect rectInClient(const Dialog& holder, int controlId) const;
   void setFocusTo(int id);
