@@ -169,8 +169,12 @@ TEST_F(ShortcutDlgTest, ButtonTextNameAndExecutionPair) {
     EXPECT_TRUE(shown.isItemEnabled(id::create));
     shown.clickButton(id::withoutOrvane);
     EXPECT_FALSE(shown.isChecked(id::underOrvane));
-    shown.clickButton(id::withoutOrvane);
+    shown.clickButton(id::withoutOrvane);  // a radio button stays the choice
+    EXPECT_TRUE(shown.isChecked(id::withoutOrvane));
+    EXPECT_FALSE(shown.isChecked(id::underOrvane));
+    shown.clickButton(id::underOrvane);
     EXPECT_TRUE(shown.isChecked(id::underOrvane));
+    EXPECT_FALSE(shown.isChecked(id::withoutOrvane));
     shown.clickButton(id::inStartmenu);
     EXPECT_TRUE(shown.isItemEnabled(id::startmenuFolder));
     EXPECT_EQ(shown.itemText(id::create), "Create Shortcuts");
