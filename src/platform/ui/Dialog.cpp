@@ -203,6 +203,13 @@ void Dialog::moveFrame(int x, int y) {
   top->move(x, y);
 }
 
+bool Dialog::framePlaced() const {
+  checkUiThread("Dialog::framePlaced");
+  if (!hasWindow()) return false;
+  const QWidget* top = window_->widget->window();
+  return top->isVisible() || top->testAttribute(Qt::WA_Moved);
+}
+
 bool Dialog::hasControl(int id) const {
   checkUiThread("Dialog::hasControl");
   return hasWindow() && window_->find(id);

@@ -97,6 +97,9 @@ class Dialog {
   int frameY() const;
   // Moves the frame, kept on a screen that exists; does nothing where windows cannot be placed.
   void moveFrame(int x, int y);
+  // Whether the frame has a place: shown, or moved by the program. Until then its position is
+  // no place of its own, and the window manager places it when it shows.
+  bool framePlaced() const;
 
   // --- controls by id
   bool hasControl(int id) const;
