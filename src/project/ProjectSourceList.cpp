@@ -21,6 +21,7 @@ void ProjectSourceList::replace(std::vector<std::unique_ptr<JavaSourcefile>> fil
 
 void ProjectSourceList::fromString(const std::string& text) {
   files_.clear();
+  leftOutNames_ = true;
   TokenString names;
   try {
     names.fromString(text);
@@ -42,5 +43,6 @@ void ProjectSourceList::fromString(const std::string& text) {
       ++missing;
     }
   }
+  leftOutNames_ = missing > 0;
   if (missing > 0) ui::messageBox(std::to_string(missing) + missingFilesMessage);
 }
