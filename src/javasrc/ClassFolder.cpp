@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "javasrc/PackageRoot.h"
+#include "platform/process/CommandLine.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ ClassFolder::Provider& projectFolder() {
   static ClassFolder::Provider provider;
   return provider;
 }
+
+using proc::CommandLine;
 
 std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
 
@@ -22,20 +26,29 @@ std::string tidy(const std::string& path) {
   return tidied;
 }
 
+// The value trimmed; "." for an empty one.
+std::string valueOf(const Settings& settings) {
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
+  return value.empty() ? "." : value;
+}
+
 }  // namespace
 
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
-std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
-  const std::string value = Filespec(settings.JAVAC_DESTINATION).path();
-  if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
-  return value;
+std::string ClassFolder::destinationWord(const Settings& settings, const std::string& packageRoot) {
+  const std::string value = valueOf(settings);
+  if (value == "." && !packageRoot.empty()) return CommandLine::quote(packageRoot);
+  return CommandLine::settingWord(value);
 }
 
 std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
-  const std::string value = destinationSetting(theSettings(), packageRoot);
-  if (value.starts_with('/')) return tidy(value);
-  return tidy(Filespec(javacFolder, value).path());
+  const std::string value = valueOf(theSettings());
+  if (value == "." && !packageRoot.empty()) return tidy(packageRoot);
+  // The folder as javac reads the word.
+  const std::vector<std::string> words = CommandLine::split("javac " + CommandLine::settingWord(value));
+  const std::string folder = words.size() == 2 ? words[1] : value;
+  return tidy(folder.starts_with('/') ? folder : Filespec(javacFolder, "").path() + folder);
 }
 
 std::string ClassFolder::forProject() { return destination(valueOf(projectFolder())); }

@@ -1,16 +1,22 @@
 #include "javasrc/Compiler.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 
+#include "app/WinApp.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/PackageRoot.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/sys/FileStatus.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
@@ -35,6 +41,38 @@ std::string listFileWord(const std::string& word) {
     written += c;
   }
   return written + '"';
+}
+
+// The log's size now: where the output of a run that appends to it begins.
+std::size_t logSize() {
+  BatchLog& log = WinApp::instance()->batchLog();
+  const std::string path = log.path();
+  std::lock_guard<std::mutex> locked(log.lock());
+  return path.empty() ? 0 : static_cast<std::size_t>(std::max<std::int64_t>(0, sys::fileStatus(path).size));
+}
+
+// The log's diagnostic lines after `from` name the sources in place of their split files.
+void nameTheSources(const SplitOrigins& origins, std::size_t from) {
+  if (origins.empty()) return;
+  BatchLog& log = WinApp::instance()->batchLog();
+  const std::string path = log.path();
+  if (path.empty()) return;
+  std::lock_guard<std::mutex> locked(log.lock());
+  try {
+    std::string text;
+    {
+      Orvanefile in(path, Orvanefile::Read);
+      char buffer[8192];
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.stream())) > 0;) text.append(buffer, got);
+    }
+    if (from > text.size()) return;
+    const std::string mapped = text.substr(0, from) + origins.mapText(std::string_view(text).substr(from));
+    if (mapped == text) return;
+    Orvanefile out(path, Orvanefile::Write);
+    std::fwrite(mapped.data(), 1, mapped.size(), out.stream());
+  } catch (const Orvanefile::FileNotOpenE&) {
+    // The log stays as javac wrote it.
+  }
 }
 
 void requireToolsFolder(const Settings& settings) {
@@ -96,7 +134,7 @@ std::vector<std::string> Compiler::argumentList(const Settings& settings, const 
       OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
       OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
       "-d",
-      CommandLine::settingWord(ClassFolder::destinationSetting(settings, packageRoot))};
+      ClassFolder::destinationWord(settings, packageRoot)};
   auto addIf = [&list](bool condition, const std::string& entry) {
     if (condition) list.push_back(entry);
   };
@@ -129,18 +167,24 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;
   FileForSubprocess run(sources.front()->name().path());
+  splitOrigins_ = {};
   for (FileForSubprocess* source : sources) {
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
     if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
-    for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
+    for (int i = 0; i < source->argumentCount(); ++i) {
+      run.appendArgument(source->argument(i));
+      if (checks.back()->splits()) splitOrigins_.add(source->argument(i), source->name().name());
+    }
   }
   // Names that would not fit into the argument vector reach javac through a list file.
   const bool tooMany = arguments().size() + run.argumentCount() + 1 > Subprocess::maxArgumentVector;
   FileForSubprocess listed(run.name().path());
   if (tooMany) listed.appendArgument(listFileArgument(run));
+  const std::size_t logStart = logMode == 2 && !splitOrigins_.empty() ? logSize() : 0;
   const bool wroteOutput = runner_.run(tooMany ? &listed : &run, logMode);
   for (auto& check : checks) check->cleanUp();
+  if (wroteOutput) nameTheSources(splitOrigins_, logStart);
   return wroteOutput;
 }
 

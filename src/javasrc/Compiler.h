@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "javasrc/SplitOrigins.h"
 #include "tools/JavacRunner.h"
 #include "util/Orvaneexception.h"
 
@@ -42,6 +43,9 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
+  // The split files of the last compile with their sources, by the names javac was given; the
+  // log of that compile names the sources already.
+  const SplitOrigins& splitOrigins() const { return splitOrigins_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
@@ -65,4 +69,5 @@ class Compiler {
 
   JavacRunner runner_;
   std::unique_ptr<Tempfile> listFile_;
+  SplitOrigins splitOrigins_;
 };
