@@ -5,6 +5,7 @@
 #include "authoring/NewSourcefileDlg.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
 #include "platform/ui/Interface.h"
@@ -200,11 +201,23 @@ void FileView::followSource() {
 void FileView::compile() {
   if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
   CompileReport::run([this] {
-    Compiler compiler;
+    // A source in its package's folder compiles into its package root, beside itself.
+    Compiler compiler(std::nullopt, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
     return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
   });
   followSource();
+}
+
+std::optional<std::string> FileView::debuggerSourcepath() const {
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(class_.name());
+  if (classFile.package.empty()) return std::nullopt;
+  std::string roots = classFile.folder;
+  if (!source_.isEmpty()) {
+    const std::optional<std::string> sourceRoot = PackageRoot::ofSource(source_.name());
+    if (sourceRoot && *sourceRoot != roots) roots += ":" + *sourceRoot;
+  }
+  return PackageRoot::sourcepath(roots, theSettings().SOURCEPATH);
 }
 
 void FileView::edit() {
@@ -251,7 +264,7 @@ void FileView::pageButton(int button) {
       if (button == pageId::right) class_.setDefaultFolder(class_.name().folder());
       theSettings().saveOrKeep();
       if (button == pageId::middle)
-        runJdb(class_);
+        runJdb(class_, std::nullopt, debuggerSourcepath());
       else
         runJava(class_);
       html_.setDefaultFolder(class_.name().folder());
