@@ -32,6 +32,14 @@ Filespec fullPath(const Filespec& file) {
   return Filespec(sys::currentFolder(), file.path());
 }
 
+// The source's folder as javac in the run folder reads it: "" for that folder, "app/" below it.
+std::string folderFrom(const std::string& runFolder, const Filespec& source) {
+  std::string folder = source.folderNoSep(), run = runFolder;
+  while (run.size() > 1 && run.back() == '/') run.pop_back();
+  if (folder == run) return "";
+  return Filespec(Filespec::relative(folder, run), "").path();
+}
+
 // javac reads a list file's words as a command line of its own: in double quotes, a backslash
 // escapes the next character.
 std::string listFileWord(const std::string& word) {
@@ -158,7 +166,7 @@ std::vector<std::string> Compiler::argumentList(const Settings& settings, const 
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }
 
-bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMode) {
+bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMode, const std::string& runFolder) {
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
@@ -166,16 +174,29 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;
-  FileForSubprocess run(sources.front()->name().path());
+  FileForSubprocess run = runFolder.empty() ? FileForSubprocess(sources.front()->name().path())
+                                             : FileForSubprocess(runFolder, sources.front()->name().name());
   splitOrigins_ = {};
   for (FileForSubprocess* source : sources) {
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
-    if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
-    for (int i = 0; i < source->argumentCount(); ++i) {
-      run.appendArgument(source->argument(i));
-      if (checks.back()->splits()) splitOrigins_.add(source->argument(i), source->name().name());
+    // The check names the files in the source's folder; javac reads them from its own.
+    std::vector<std::string> names;
+    for (int i = 0; i < source->argumentCount(); ++i) names.push_back(source->argument(i));
+    if (names.empty()) {
+      if (runFolder.empty())
+        source->appendArgument(fullPath(source->name()).quoted());
+      else
+        names.push_back(source->name().name());
     }
+    const std::string prefix = runFolder.empty() ? "" : folderFrom(runFolder, source->name());
+    if (!runFolder.empty()) {
+      source->clearArguments();
+      for (const std::string& name : names) source->appendArgument(CommandLine::quote(prefix + name));
+    }
+    for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
+    if (checks.back()->splits())
+      for (const std::string& name : names) splitOrigins_.add(prefix + name, prefix + source->name().name());
   }
   // Names that would not fit into the argument vector reach javac through a list file.
   const bool tooMany = arguments().size() + run.argumentCount() + 1 > Subprocess::maxArgumentVector;

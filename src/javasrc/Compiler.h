@@ -38,9 +38,10 @@ class Compiler {
   // anything. javac runs in the source's folder; the split files are gone afterwards. Throws
   // CannotCompileE, DontWantToSplitE and FileNotOpenE.
   bool compile(FileForSubprocess& source, int logMode);
-  // Compiles the sources, which lie in one folder, in one javac run with one log header, their
-  // names (or their split files' names) in the list's order; as compile otherwise.
-  bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
+  // Compiles the sources in one javac run with one log header, their names (or their split files'
+  // names) in the list's order; as compile otherwise. javac runs in the folder given (a project's)
+  // with the paths relative to it, else in the first source's folder, where the others lie too.
+  bool compile(const std::vector<FileForSubprocess*>& sources, int logMode, const std::string& runFolder = {});
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
   // The split files of the last compile with their sources, by the names javac was given; the
