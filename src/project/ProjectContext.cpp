@@ -1,11 +1,14 @@
 #include "project/ProjectContext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "javasrc/ClassDefinition.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/TypeRegistry.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Services.h"
@@ -173,6 +176,17 @@ std::string ProjectContext::classpath() const {
 }
 
 std::string ProjectContext::sourcepath() const {
+  // The main class's source tells where its package begins.
+  for (const auto& file : sources_.files()) {
+    const std::string& package = file->package();
+    if (!mainClass.starts_with(package + ".") || mainClass.find('.', package.size() + 1) != std::string::npos) continue;
+    const bool declares = std::any_of(file->classes().begin(), file->classes().end(), [&](const ClassDefinition* type) {
+      return mainClass == package + "." + type->name();
+    });
+    if (!declares) continue;
+    if (const std::optional<std::string> root = PackageRoot::of(file->name().folder(), package))
+      return withFolder(theSettings().SOURCEPATH, *root);
+  }
   std::string root = folder();
   std::string package = "." + mainClass;
   package.erase(package.rfind('.'));

@@ -8,8 +8,8 @@
 class JavaSourcefile;
 class ProjectContext;
 
-// The source files of a project, in their order, as PROJECT_SOURCES stores them: the names
-// alone, each file lying in the project folder.
+// The source files of a project, in their order, as PROJECT_SOURCES stores them: a file of the
+// project folder by its name, one in a subfolder by its path relative to the project folder.
 class ProjectSourceList : public StringableM {
  public:
   explicit ProjectSourceList(const ProjectContext& project);
