@@ -1,6 +1,7 @@
 #include "app/LauncherArguments.h"
 
 #include "platform/sys/CurrentFolder.h"
+#include "util/ConfigurationFile.h"
 #include "util/TextCase.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool LauncherArguments::parse(const std::string& line, std::string& message) {
       // Stored as given: the file system respects case.
       executable_ = Filespec(value);
     } else if (key == "CFG") {
-      configurationFile_ = std::make_unique<Orvanefile>(value, Orvanefile::Read);
+      configurationFile_ = std::make_unique<ConfigurationFile>(value);
     } else if (key == "JDEBUG") {
       debug_ = true;
     } else if (key == "TITLE") {

@@ -1,6 +1,7 @@
 #include "app/MainPanelDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
@@ -45,6 +46,7 @@ MainPanelDlg::~MainPanelDlg() {
   projectView_.reset();
   fileView_.reset();
   destroy();
+  StatusLine::attach(nullptr);
   frame_.reset();
 }
 
@@ -52,6 +54,9 @@ ui::FrameWindow* MainPanelDlg::frame() const { return frame_.get(); }
 
 void MainPanelDlg::open() {
   frame_ = std::make_unique<Frame>(*this);
+  // The line is there before the panels size the window around themselves.
+  frame_->addStatusLine();
+  StatusLine::attach(frame_.get());
   // The panels take the caption as their title while they are made.
   frame_->setTitle(id::caption);
   QWidget* client = createIn(frame_->window());
@@ -76,6 +81,7 @@ bool MainPanelDlg::onInitDialog() {
 void MainPanelDlg::readConfiguration() {
   Settings& settings = theSettings();
   ReadStatus status = settings.readConfiguration();
+  if (!settings.refusal().empty()) return ui::messageBox(settings.refusal() + Settings::refusalConsequence);
   if (status.clean() && settings.ORVANE_VERSION == ProgramIdentity::versionText) return;
   if (status.clean()) {
     WelcomeDlg::upgrade(this).doModal();

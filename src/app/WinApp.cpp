@@ -1,5 +1,6 @@
 #include "app/WinApp.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/CMainFrame.h"
@@ -41,6 +42,9 @@ void storeHelpFile(Settings& stored, const std::string& path) {
 WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
+  // A write past the file-size limit then fails and is reported, instead of ending the program
+  // with what it had not saved; children get the default back.
+  signal(SIGXFSZ, SIG_IGN);
   theApp = this;
 }
 

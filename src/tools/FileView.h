@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "tools/ToolPanel.h"
@@ -39,12 +40,17 @@ class FileView : public ToolPanel {
  private:
   void addFlatSourceRow();
   void compile();
+  void compileSource();
+  void test();
   void edit();
   void newFile();
   void pageButton(int button);
   // The class or HTML file is known; after the message, not.
   bool classKnown();
   bool htmlKnown();
+  // jdb's source path for a class file of a package: its package root, the source's when it
+  // lies in another, then the user's; none for a class of the default package.
+  std::optional<std::string> debuggerSourcepath() const;
   // Both the source's and the class file's dialogs start in the source's folder.
   void followSource();
 

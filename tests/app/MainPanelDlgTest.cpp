@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -65,6 +74,10 @@ class MainPanel : public ::testing::Test {
       heading = dialog.itemText(tpl::welcome::heading);
       body = dialog.itemText(tpl::welcome::body);
       EXPECT_TRUE(ui::layoutProblems(dialog).empty());
+      // No empty band under the body: it is as tall as its lines.
+      const int lines = static_cast<int>(std::count(body.begin(), body.end(), '\n')) + 1;
+      EXPECT_LE(dialog.itemRect(tpl::welcome::body).height(),
+                (lines + 1) * QFontMetrics(QApplication::font()).height());
       auto& welcome = dynamic_cast<WelcomeDlg&>(dialog);
       EXPECT_TRUE(welcome.link().isAttached() && welcome.mirror().isAttached());
       dialog.clickButton(ui::IdOk);
@@ -111,7 +124,7 @@ TEST_F(MainPanel, FirstStartGreetsThenOffersTheSettingsWithTheFoundJdkAndSaves) 
     EXPECT_EQ(shownPage, tpl::settingsDialog::jdkToolsPageIndex);
     EXPECT_EQ(offered, tools);
     std::string expected = replaced(testenv::freshConfiguration(), "JAVA_PATH ", c.javaPathLine);
-    expected = replaced(expected, "WINDOW_POSITION  ", "WINDOW_POSITION  " + position(panel));
+    // The window had no place yet when the configuration was saved.
     EXPECT_EQ(testenv::readFile(file()), expected);
   }
 }
@@ -167,6 +180,29 @@ TEST_F(MainPanel, TheWindowComesBackWhereItStood) {
   EXPECT_EQ(position(again), "70;80");
 }
 
+// Without a stored position the window manager places the window (the program never pins it);
+// a stored position off every screen is moved onto one.
+TEST_F(MainPanel, WhereTheWindowOpens) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* stored;
+    bool pinned;
+  } cases[] = {{"", false}, {"5000;4000", true}, {"-300;-200", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ScriptedUi script;
+    storeConfiguration("WINDOW_POSITION  ", std::string("WINDOW_POSITION  ") + c.stored);
+    MainPanelDlg panel("");
+    panel.open();
+    EXPECT_TRUE(script->texts(Kind::Dialog).empty());
+    EXPECT_EQ(panel.frame()->window()->testAttribute(Qt::WA_Moved), c.pinned);
+    EXPECT_GE(panel.frameX(), screen.left());
+    EXPECT_GE(panel.frameY(), screen.top());
+    EXPECT_LE(panel.frameX() + panel.frame()->window()->frameGeometry().width(), screen.right() + 1);
+    EXPECT_LE(panel.frameY() + panel.frame()->window()->frameGeometry().height(), screen.bottom() + 1);
+  }
+}
+
 // However the program ends, what the file view's fields show comes back at the next start.
 TEST_F(MainPanel, TheWindowManagersCloseKeepsWhatTheFieldsShow) {
   ScriptedUi script;
@@ -205,6 +241,32 @@ TEST_F(MainPanel, TheFileViewFillsTheWindowAndItsExitEndsTheProgramWithTheSave) 
   Settings stored;
   EXPECT_TRUE(stored.readConfiguration().clean());
   EXPECT_EQ(stored.FILEVIEW_TAB, 2);
+}
+
+// The outcome of the last command shows under the panel in every arrangement; the window grows by
+// the line, so the panel keeps its whole size.
+TEST_F(MainPanel, TheStatusLineShowsTheLastOutcomeUnderThePanelInEveryArrangement) {
+  ScriptedUi script;
+  storeConfiguration("FILEVIEW_TAB  0", "FILEVIEW_TAB  0");
+  StatusLine::show("kept from before the window");
+  MainPanelDlg panel("");
+  panel.open();
+  EXPECT_EQ(panel.frame()->statusText(), "kept from before the window");
+  StatusLine::show("Hello.java compiled, no messages (0.06 s)");
+  EXPECT_EQ(panel.frame()->statusText(), "Hello.java compiled, no messages (0.06 s)");
+  auto* window = static_cast<QMainWindow*>(panel.frame()->window());
+  for (int code : {PanelLayout::Horizontal, PanelLayout::Flat, PanelLayout::Vertical}) {
+    theSettings().PANEL_LAYOUT.set(code);
+    panel.fileView()->applyArrangement();
+    QCoreApplication::processEvents();
+    QStatusBar* line = window->statusBar();
+    ASSERT_TRUE(line->isVisible()) << code;
+    const QWidget* client = window->centralWidget();
+    EXPECT_EQ(client->height(), panel.fileView()->clientHeight()) << code;
+    EXPECT_GE(line->geometry().top(), client->geometry().bottom()) << code;
+    EXPECT_EQ(window->height(), window->menuBar()->sizeHint().height() + client->height() + line->sizeHint().height())
+        << code;
+  }
 }
 
 TEST_F(MainPanel, HelpMenuOpensTheGuideAtTheFileViewAndTheAboutBox) {

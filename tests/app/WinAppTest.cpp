@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,11 +8,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "app/WinApp.h"
 #include "console/JavaPrograms.h"
 #include "fixtures/shell/StandInApps.h"
+#include "support/LauncherRecords.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -209,6 +212,53 @@ TEST(WinAppTest, EndingSignalsEndTheMainWindowWithTheSave) {
     if (!c.commandLine.empty()) expected.push_back("@message No such file or directory\\nCan't open project file.");
     expected.push_back("@end " + std::to_string(128 + c.signal));
     EXPECT_EQ(recordsOf(script), expected);
+  }
+}
+
+// Things that are no configuration file, each made at a path: the start reports them and goes
+// on with the defaults; the main window still ends on a signal, and the thing is left as it is.
+TEST(WinAppTest, AConfigurationOrProjectFileThatIsNoFileOrTooLargeIsRefusedAndLeftAsItIs) {
+  struct Thing {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> unchanged;
+    const char* refusal;
+  };
+  const Thing things[] = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       [](const fs::path& p) { return fs::is_fifo(p); }, " is not a regular file"},
+      {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; },
+       " is not a regular file"},
+      {"17 MiB", [](const fs::path& p) { testenv::writeFile(p, std::string(17 << 20, 'x')); },
+       [](const fs::path& p) { return fs::is_regular_file(p) && fs::file_size(p) == 17u << 20; },
+       " is too large to be an Orvane configuration file"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); },
+       [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }, " is not a regular file"},
+  };
+  for (const Thing& thing : things) {
+    SCOPED_TRACE(thing.name);
+    for (bool asProject : {false, true}) {
+      SCOPED_TRACE(asProject ? "project file" : "configuration file");
+      fs::path folder = testenv::freshFolder("refused"), script = folder / "script", cfg = folder / "cfg";
+      fs::create_directory(cfg);
+      const fs::path target = asProject ? folder / "p.jdp" : cfg / "Orvanedefault.CFG";
+      thing.make(target);
+      // A first use greets; its settings dialog is cancelled.
+      testenv::writeFile(script, asProject ? "dialog 200: click 1\ndialog 148: click 2\n" : "");
+      const std::string expected = "@message " + target.string() + thing.refusal +
+                                   (asProject ? "\\nCan't open project file."
+                                              : "\\nThe default settings are used for this session.");
+      setenv("ORVANE_CFGDIR", cfg.c_str(), 1);
+      pid_t pid = startOrvane(asProject ? target.string() : "", script);
+      unsetenv("ORVANE_CFGDIR");
+      // The watchdog: a start that hangs never writes the record, and is killed below.
+      const bool reported = testenv::waitForRecord(script, expected);
+      kill(pid, SIGTERM);
+      EXPECT_EQ(exitCodeOf(pid), 128 + SIGTERM);
+      EXPECT_TRUE(reported) << testenv::readFile(script);
+      EXPECT_TRUE(thing.unchanged(target));
+    }
   }
 }
 
