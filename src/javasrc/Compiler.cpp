@@ -5,6 +5,7 @@
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/sys/FileNameText.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
@@ -33,6 +34,14 @@ std::string listFileWord(const std::string& word) {
     written += c;
   }
   return written + '"';
+}
+
+// javac opens only files whose names are UTF-8, as the names of its arguments are.
+void requireUtf8Name(const Filespec& source) {
+  if (sys::isUtf8(source.path())) return;
+  throw Compiler::CannotCompileE(sys::displayName(source.path()) +
+                                 "\nThe name of this file is not UTF-8 text, so javac cannot open it."
+                                 "\nRename the file to compile it.");
 }
 
 void requireToolsFolder(const Settings& settings) {
@@ -127,6 +136,7 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   std::vector<std::unique_ptr<SourceCheck>> checks;
   FileForSubprocess run(sources.front()->name().path());
   for (FileForSubprocess* source : sources) {
+    requireUtf8Name(source->name());
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
     if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
