@@ -25,7 +25,9 @@ std::string LauncherArguments::token(const std::string& keyword, const std::stri
   return marker + keyword + "=" + value + marker;
 }
 
-bool LauncherArguments::canCarry(const std::string& value) { return value.find(marker) == std::string::npos; }
+bool LauncherArguments::canCarry(const std::string& value) { return !holdsTokens(value); }
+
+bool LauncherArguments::holdsTokens(const std::string& line) { return line.find(marker) != std::string::npos; }
 
 bool LauncherArguments::readToken(const std::string& line, std::size_t& cursor, std::string& keyword,
                                   std::string& value, std::size_t& tokenStart) {

@@ -84,6 +84,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::stringable("PANEL_LAYOUT", &PANEL_LAYOUT, "VERTICAL", 0, 0, 0),
       TagEntry::string("EDITOR_TARGET", &EDITOR_TARGET, nullptr, editorPage::templateId, settingsGroup,
                        editorPage::editorTarget),
+      TagEntry::string("EDITOR_LINE_ARGUMENTS", &EDITOR_LINE_ARGUMENTS, nullptr, editorPage::templateId,
+                       settingsGroup, editorPage::editorLineArguments),
       TagEntry::onOff("DISPLAY=NOTEPAD", &DISPLAY_NOTEPAD, 1, jdkToolsPage::templateId, settingsGroup,
                       jdkToolsPage::displayNotepad),
       TagEntry::onOff("CP_FROM_ENV_NEVER", &CP_FROM_ENV_NEVER, 1, pathsPage::templateId, settingsGroup,
@@ -94,6 +96,7 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::string("SOURCEPATH", &SOURCEPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::sourcepath),
       TagEntry::string("BOOTPATH", &BOOTPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::bootpath),
       TagEntry::string("EXTDIRS", &EXTDIRS, nullptr, pathsPage::templateId, settingsGroup, pathsPage::extdirs),
+      TagEntry::string("JUNIT_JAR", &JUNIT_JAR, nullptr, pathsPage::templateId, settingsGroup, pathsPage::junitJar),
       TagEntry::onOff("JAVAC_DEBUG", &JAVAC_DEBUG, 1, javacPage::templateId, settingsGroup, javacPage::javacDebug),
       TagEntry::onOff("JAVAC_FASTCODE", &JAVAC_FASTCODE, 0, javacPage::templateId, settingsGroup,
                       javacPage::javacFastcode),
@@ -131,6 +134,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                        javacPage::javacJoption),
       TagEntry::onOff("JAVAC_KEEP_READY", &JAVAC_KEEP_READY, 1, javacPage::templateId, settingsGroup,
                       javacPage::javacKeepReady),
+      TagEntry::onOff("JAVAC_IMPLICIT_PROCESSORS", &JAVAC_IMPLICIT_PROCESSORS, 0, javacPage::templateId, settingsGroup,
+                      javacPage::javacImplicitProcessors),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,
                        jdkToolsPage::javaPath),
       TagEntry::onOff("JAVA_VERBOSE", &JAVA_VERBOSE, 0, javaPage::templateId, settingsGroup, javaPage::javaVerbose),
@@ -288,7 +293,7 @@ void Settings::resetAll() {
   LAST_PROJECT_FILE.clear();
   FILEVIEW_TAB = 0;
   RECENT_PROJECTS.fromString("");
-  HELPFILE = ProgramIdentity::programFolder() + "usersguide.htm";
+  HELPFILE = ProgramIdentity::usersGuide();
   PERSONAL_TEMPLATES.fromString("");
   table_.resetGroup(javadocGroup);
 }

@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 112;
+  static constexpr int rowCount = 115;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -103,6 +103,7 @@ class Settings {
   std::int32_t EDITOR_OPEN_ALL = 0;
   PanelLayout PANEL_LAYOUT;
   std::string EDITOR_TARGET;
+  std::string EDITOR_LINE_ARGUMENTS;
   std::int32_t DISPLAY_NOTEPAD = 0;
   std::int32_t CP_FROM_ENV_NEVER = 0;
   std::int32_t CP_FROM_ENV_ALWAYS = 0;
@@ -110,6 +111,7 @@ class Settings {
   std::string SOURCEPATH;
   std::string BOOTPATH;
   std::string EXTDIRS;
+  std::string JUNIT_JAR;
   std::int32_t JAVAC_DEBUG = 0;
   std::int32_t JAVAC_FASTCODE = 0;
   std::int32_t JAVAC_VERBOSE = 0;
@@ -130,6 +132,7 @@ class Settings {
   std::string JAVAC_DESTINATION;
   std::string JAVAC_JOPTION;
   std::int32_t JAVAC_KEEP_READY = 0;
+  std::int32_t JAVAC_IMPLICIT_PROCESSORS = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;
   std::int32_t JAVA_XFUTURE = 0;

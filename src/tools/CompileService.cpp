@@ -21,8 +21,11 @@ constexpr std::size_t readySignSize = sizeof readySign - 1;
 constexpr std::uint32_t outputLimit = 1u << 30;
 
 // The JVM of the service: the client compiler alone is as fast here, in far less memory; the
-// JVM's own messages (a full code cache, say) go to standard error, never into a reply.
-const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr"};
+// JVM's own messages (a full code cache, say) go to standard error, never into a reply. No
+// performance data file: nobody watches the service with jstat, and making it moves the JVM's
+// current folder into /tmp/hsperfdata_USER for a moment during the start.
+const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr",
+                                         "-XX:-UsePerfData"};
 
 // A service that grew past this after a compile ends; the next compile starts a new one.
 constexpr std::uint64_t residentLimit = 512ull << 20;
