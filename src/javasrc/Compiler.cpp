@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "javasrc/ClassFolder.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -62,14 +64,15 @@ std::string processorOption(const Settings& settings, const std::vector<std::str
 }
 
 // The entries of the argument list; values of one meaning are one word each (SettingForms).
-std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath) {
+std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath,
+                                      const std::string& packageRoot) {
   std::vector<std::string> list{
       JdkTool::fileName(JdkTool::Javac),
       Compiler::warningOptions(settings),
       OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
       OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
       "-d",
-      SettingForms::entry("JAVAC_DESTINATION", settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
+      SettingForms::entry("JAVAC_DESTINATION", ClassFolder::destinationSetting(settings, packageRoot))};
   auto addIf = [&list](bool condition, const std::string& entry) {
     if (condition) list.push_back(entry);
   };
@@ -84,8 +87,9 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
   addIf(settings.JAVAC_VERBOSE, "-verbose");
   addValue("JAVAC_JOPTION", settings.JAVAC_JOPTION, "");
   addIf(settings.JAVAC_DEPRECATION, "-deprecation");
-  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
-  addValue("SOURCEPATH", settings.SOURCEPATH, "");
+  const std::string sourcepath = PackageRoot::sourcepath(packageRoot, settings.SOURCEPATH);
+  addIf(!sourcepath.empty(), "-sourcepath");
+  addValue("SOURCEPATH", sourcepath, "");
   if (classpath)
     list.push_back(SettingForms::entry("CLASSPATH", *classpath, "-classpath "));
   else
@@ -99,7 +103,7 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
 
 }  // namespace
 
-Compiler::Compiler(std::optional<std::string> classpath)
+Compiler::Compiler(std::optional<std::string> classpath, const std::string& packageRoot)
     : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)) {
   Settings& settings = theSettings();
   if (settings.JAVA_PATH.empty()) settings.runDialog(tpl::settingsDialog::jdkToolsPageIndex);
@@ -113,7 +117,7 @@ Compiler::Compiler(std::optional<std::string> classpath)
     throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() + JdkTool::accessHint,
                                    javac);
   }
-  for (const std::string& entry : argumentList(settings, classpath)) runner_.addArgument(entry);
+  for (const std::string& entry : argumentList(settings, classpath, packageRoot)) runner_.addArgument(entry);
 }
 
 Compiler::~Compiler() = default;
@@ -144,9 +148,10 @@ std::string Compiler::warningOptions(const Settings& settings) {
   return w;
 }
 
-std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
+std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath,
+                                               const std::string& packageRoot) {
   try {
-    return javacEntries(settings, classpath);
+    return javacEntries(settings, classpath, packageRoot);
   } catch (const SettingForms::UnsafeValueE& error) {
     throw CannotCompileE(error.message());
   }
@@ -158,7 +163,8 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
-  settings.save();
+  // A configuration that cannot be saved is no reason not to compile with it.
+  settings.saveOrKeep();
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;

@@ -19,17 +19,11 @@ namespace {
 
 // The settings that name a program to start or code that a tool loads, besides option text.
 constexpr const char* codeTags[] = {
-    "JAVA_PATH",
-    "EDITOR_TARGET",
-    "JAVAC_JOPTION",
-    "APPLETV_J_OPTION",
-    "JDOC_JOPTION",
-    "JDOC_DOCLETPATH",
-    "JDOC_DOCLETFILE",
-    "JDOC_TAGLET",
-    "JDOC_TAGLETPATH",
-    "JDOC_TAG",
-    "JAVAC_IMPLICIT_PROCESSORS",
+    "JAVA_PATH",       "EDITOR_TARGET",    "EDITOR_LINE_ARGUMENTS",
+    "JAVAC_JOPTION",   "APPLETV_J_OPTION", "JDOC_JOPTION",
+    "JDOC_DOCLETPATH", "JDOC_DOCLETFILE",  "JDOC_TAGLET",
+    "JDOC_TAGLETPATH", "JDOC_TAG",         "JAVAC_IMPLICIT_PROCESSORS",
+    "JUNIT_JAR",
 };
 // Paths the tools load classes and sources from: asked about when they name anything outside
 // the project folder.

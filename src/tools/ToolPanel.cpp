@@ -19,11 +19,14 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
+#include "tools/EditorCommand.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
 #include "tools/JavaOptions.h"
+#include "tools/JUnit.h"
 #include "tools/Subprocess.h"
+#include "tools/TestResultsWindow.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
 
@@ -111,13 +114,16 @@ ui::Dialog* ToolPanel::initPanel() {
   ToolPage& application = pages_[pageId::applicationIndex];
   application.setItemText(pageId::middle, "jdb debug");
   application.setItemText(pageId::right, "java");
+  // Tests run from the application page alone.
   ToolPage& applet = pages_[pageId::appletIndex];
+  applet.showControl(pageId::test, false);
   applet.setItemText(pageId::middle, "appletdebug");
   applet.setItemText(pageId::right, "appletviewer");
   ToolPage& utilities = pages_[pageId::utilitiesIndex];
   utilities.setItemText(pageId::left, "jar");
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
+  utilities.showControl(pageId::test, false);
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
   ui::Dialog& main = *parent();
@@ -131,12 +137,12 @@ void ToolPanel::addEverywhere(const Placement& placement) {
 }
 
 void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
-  for (int button : {pageId::left, pageId::middle, pageId::right})
+  for (int button : {pageId::left, pageId::middle, pageId::right, pageId::test})
     addEverywhere(Placement::current(page, button, Placement::Keep));
   addEverywhere(Placement::current(page, 0, Placement::Keep));
   addEverywhere(Placement::current(page, pageId::field, field));
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
-  const ui::Rect right = page.itemRect(pageId::right);
+  const ui::Rect right = page.itemRect(page.isItemVisible(pageId::test) ? pageId::test : pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
   // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
   flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
@@ -298,7 +304,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
+  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -347,6 +353,76 @@ std::optional<std::string> ToolPanel::checkedTool(JdkTool::Kind tool) {
   return path;
 }
 
+TestResultsWindow& ToolPanel::testResults() {
+  if (!testResults_ && other_) testResults_ = other_->testResults_;
+  if (!testResults_) testResults_ = std::make_shared<TestResultsWindow>(*parent());
+  if (other_ && !other_->testResults_) other_->testResults_ = testResults_;
+  return *testResults_;
+}
+
+namespace {
+
+// Where the source of a test class is: in the folder, or below it in the class's package folders.
+std::optional<Filespec> testSource(const std::string& sourceFolder, const std::string& className,
+                                   const std::string& fileName) {
+  std::string packageFolders = className.substr(0, className.find('$'));
+  const std::size_t dot = packageFolders.rfind('.');
+  packageFolders = dot == std::string::npos ? std::string() : packageFolders.substr(0, dot);
+  for (char& c : packageFolders)
+    if (c == '.') c = '/';
+  for (const std::string& folder : {sourceFolder, Filespec(sourceFolder, packageFolders).path()}) {
+    const Filespec candidate(folder, fileName);
+    if (Orvanefile::opensForReading(candidate.path())) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ToolPanel::runTests(const TestRun::Request& request, const std::string& sourceFolder) {
+  const std::optional<std::string> java = checkedTool(JdkTool::Java);
+  if (!java) return;
+  const std::optional<std::string> jar = checkedJunit();
+  if (!jar) return;
+  const TestRun::Outcome outcome = TestRun::run(*java, *jar, request);
+  switch (outcome.ending) {
+    case TestRun::Ending::Report: {
+      TestResultsWindow::Actions actions;
+      actions.rerun = [this, request, sourceFolder](const std::vector<std::string>& methods) {
+        TestRun::Request failed = request;
+        failed.classes.clear();
+        failed.methods = methods;
+        runTests(failed, sourceFolder);
+      };
+      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
+        if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
+          openSourceAtLine(*source, line);
+      };
+      testResults().showReport(outcome.report, std::move(actions));
+      return;
+    }
+    case TestRun::Ending::Cancelled:
+      return testResults().showCancelled();
+    case TestRun::Ending::Log:
+      if (outcome.wroteOutput) return Subprocess::showLog();
+      return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
+                            " and wrote no report.");
+    case TestRun::Ending::NotStarted:
+      return;
+  }
+}
+
+std::optional<std::string> ToolPanel::checkedJunit() {
+  Settings& settings = theSettings();
+  const std::string jar = JUnit::jar(settings);
+  if (!jar.empty() && Orvanefile::opensForReading(jar)) return jar;
+  ui::messageBox(JUnit::notFoundMessage);
+  settings.runDialog(tpl::settingsDialog::pathsPageIndex);
+  return std::nullopt;
+}
+
+void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
+
 namespace {
 
 void openArchive(const std::string& archive) {
@@ -388,7 +464,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -401,7 +477,7 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
   }
   theSettings().saveIfMoved();
 }
@@ -484,35 +560,4 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
 
 void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
-bool ToolPanel::editFile(const Filespec& path) {
-  Settings& settings = theSettings();
-  if (!settings.EDITOR_NOTEPAD && settings.EDITOR_TARGET.empty() &&
-      settings.runDialog(tpl::settingsDialog::editorPageIndex) != ui::IdOk)
-    return false;
-  const bool textEditor = settings.EDITOR_NOTEPAD;
-  const std::string editor = Filespec::normalise(settings.EDITOR_TARGET);
-  if (!textEditor && editor.empty()) {
-    ui::messageBox("No editor definition available from settings.");
-    return false;
-  }
-  const FileForSubprocess target(path.path());
-  if (textEditor) {
-    RegisteredProgram registered(".txt");
-    if (!registered.usable())
-      ui::messageBox(std::string("Unable to start ") + wording::textEditor +
-                     ".\n\nNo program is registered for .txt files.");
-    else
-      registered.runApp(path.path());
-    return true;
-  }
-  if (settings.editorIsJar()) {
-    if (!JarEditor::start(editor, path.path(), target.name().folder()))
-      ui::messageBox("Unable to activate " + proc::CommandLine::quote(editor) + " " + path.quoted());
-    return true;
-  }
-  DetachedSubprocess start(editor);
-  start.addArgument(Filespec(editor).quotedName());
-  start.addArgument(path.quoted());
-  start.run(&target, logStartsAfresh);
-  return true;
-}
+bool ToolPanel::editFile(const Filespec& path) { return EditorCommand::open(path.path(), EditorCommand::noLine); }
