@@ -242,6 +242,13 @@ std::string shown(const std::string& value) {
          std::to_string(count - shownCharacters) + " more characters)";
 }
 
+// A switch reads as the configuration file writes it.
+bool isSwitch(const Settings& settings, const std::string& tag) {
+  for (const TagEntry* row = settings.catalogue(); row->kind != ValueKind::End; ++row)
+    if (tag == row->tag) return row->kind == ValueKind::OnOff;
+  return false;
+}
+
 }  // namespace
 
 void ProjectTrust::check(const std::string& projectFile, Settings& settings) {
@@ -256,6 +263,11 @@ void ProjectTrust::check(const std::string& projectFile, Settings& settings) {
     values += tag + "=" + std::to_string(project.size()) + ":" + project + "\n";
     if (project == own || !asked) return;
     differing.push_back({tag, project, own});
+    if (isSwitch(settings, tag)) {
+      question += "\n" + tag + ":\n   project: " + (project == "0" ? "OFF" : "ON") +
+                  "\n   yours: " + (own == "0" ? "OFF" : "ON");
+      return;
+    }
     question += "\n" + tag + ":\n   project: " + shown(project) + "\n   yours: " + shown(own);
     details += tag + "\nproject:\n" + marked(project) + "\nyours:\n" + marked(own) + "\n\n";
   };
