@@ -12,18 +12,7 @@ namespace ui::testing {
 
 // What the scripted interface was asked, in order.
 struct Record {
-  enum class Kind {
-    Message,
-    Question,
-    FileDialog,
-    FolderPicker,
-    Beep,
-    Dialog,
-    EndProcess,
-    Unanswered,
-    Progress,
-    Console
-  };
+  enum class Kind { Message, Question, FileDialog, FolderPicker, Beep, Dialog, EndProcess, Unanswered, Progress, Console };
   Kind kind;
   std::string text;  // message or question text, file filter, folder root, beep kind, template id, exit code,
                      // what a progress window shows, a console line
