@@ -418,8 +418,18 @@ int Dialog::addString(int id, const std::string& text) {
   if (!controlWidget(id)) return -1;
   int index = count(id);
   if (window_->find(id)->style & style::Sorted) {
-    index = 0;
-    while (index < count(id) && QString::compare(qs(stringAt(id, index)), qs(text), Qt::CaseInsensitive) <= 0) ++index;
+    // After the last item that sorts before or with the text; a halving search, since a list of
+    // a project tree holds thousands.
+    const QString key = qs(text);
+    int low = 0, high = index;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (QString::compare(qs(stringAt(id, middle)), key, Qt::CaseInsensitive) <= 0)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    index = low;
   }
   return insertString(id, index, text);
 }
