@@ -56,7 +56,7 @@ void MainPanelDlg::open() {
   frame_->setTitle(id::caption);
   QWidget* client = createIn(frame_->window());
   if (!client) return;
-  frame_->setClient(client);
+  frame_->setScrolledClient(client);
   // The panels gave the window their size before it filled the frame.
   resizeWindow(clientWidth(), clientHeight());
   showWindow(true);

@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -13,6 +12,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/ui/DialogWindow.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/OwnerWindow.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {
@@ -33,8 +35,6 @@ QTabBar* asTabs(QWidget* w) {
   auto* tabs = dynamic_cast<TabControl*>(w);
   return tabs ? tabs->bar() : nullptr;
 }
-
-QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ int Dialog::doModal() {
 bool Dialog::create(Dialog& parentDialog, int hostControlId) {
   checkUiThread("Dialog::create");
   if (hasWindow() || !parentDialog.hasWindow()) return false;
-  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->widget.data();
+  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->content.data();
   if (!host) return false;
   parent_ = &parentDialog;
   return createIn(host);
@@ -133,15 +133,28 @@ void Dialog::resizeWindow(int width, int height) {
   if (!hasWindow()) return;
   QWidget* widget = window_->widget;
   if (window_->modal) {
-    widget->setFixedSize(width, height);
+    window_->fit(width, height);
     return;
   }
   widget->resize(width, height);
-  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it.
-  auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
-  if (frame && frame->centralWidget() == widget) {
+  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it; one that
+  // it scrolls (setScrolledClient) takes it as far as the screen has room.
+  QWidget* holder = widget->parentWidget();
+  auto* area = holder ? qobject_cast<QScrollArea*>(holder->parentWidget()) : nullptr;
+  if (area && area->widget() == widget) holder = area;
+  auto* frame = holder ? qobject_cast<QMainWindow*>(holder->parentWidget()) : nullptr;
+  if (frame && frame->centralWidget() == holder) {
     QWidget* bar = frame->menuWidget();
-    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0));
+    int extra = bar ? bar->sizeHint().height() : 0;
+    if (area) {
+      const QSize room = roomOnScreen(frame);
+      const bool tooWide = width > room.width();
+      area->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      if (tooWide) extra += area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+      width = std::min(width, room.width());
+    }
+    frame->resize(width, height + extra);
   }
 }
 
@@ -154,12 +167,12 @@ Rect Dialog::windowRect() const {
 
 int Dialog::clientWidth() const {
   checkUiThread("Dialog::clientWidth");
-  return hasWindow() ? window_->widget->width() : 0;
+  return hasWindow() ? window_->clientSize().width() : 0;
 }
 
 int Dialog::clientHeight() const {
   checkUiThread("Dialog::clientHeight");
-  return hasWindow() ? window_->widget->height() : 0;
+  return hasWindow() ? window_->clientSize().height() : 0;
 }
 
 bool Dialog::saveImage(const std::string& pngPath) const {
@@ -305,11 +318,11 @@ void Dialog::fitTextHeight(int id) {
   text->widget->resize(place.width(), place.height() - shift);
   for (const Window::Control& c : window_->controls)
     if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
-  QWidget* top = window_->widget;
+  const QSize client = window_->clientSize();
   if (window_->modal)
-    top->setFixedSize(top->width(), top->height() - shift);
+    window_->fit(client.width(), client.height() - shift);
   else
-    top->resize(top->width(), top->height() - shift);
+    window_->widget->resize(client.width(), client.height() - shift);
 }
 
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
@@ -317,9 +330,7 @@ Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   if (!hasWindow() || !holder.hasWindow()) return {};
   QWidget* w = controlId ? holder.controlWidget(controlId) : holder.window_->widget.data();
   if (!w) return {};
-  QWidget* self = window_->widget;
-  QPoint origin = w->window() == self->window() ? originInWindow(w) - originInWindow(self)
-                                                : self->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+  QPoint origin = window_->clientPos(w);
   return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
 }
 

@@ -29,12 +29,14 @@ std::vector<std::string> layoutProblems(const Dialog& dialog) {
   const Dialog::Window* window = Dialog::Window::of(dialog);
   if (!window) return problems;
   std::string prefix = "dialog " + std::to_string(dialog.templateId()) + ": ";
-  QRect client = window->widget->rect();
+  // In the controls' coordinates, whether the dialog scrolls or not.
+  QRect client(QPoint(0, 0), window->clientSize());
+  auto placeOf = [window](const Dialog::Window::Control* c) { return QRect(window->clientPos(c->widget), c->widget->size()); };
   std::vector<const Dialog::Window::Control*> shown;
   for (const auto& c : window->controls)
     if (c.widget && !c.widget->isHidden()) shown.push_back(&c);
   for (const auto* c : shown) {
-    QRect r = c->widget->geometry();
+    QRect r = placeOf(c);
     QSize need = requiredSize(c->kind, c->widget, r.width());
     if (need.width() > r.width() || need.height() > r.height())
       problems.push_back(prefix + name(*c) + " cuts its text off (" + std::to_string(r.width()) + "x" +
@@ -44,7 +46,7 @@ std::vector<std::string> layoutProblems(const Dialog& dialog) {
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
-      QRect a = shown[i]->widget->geometry(), b = shown[j]->widget->geometry();
+      QRect a = placeOf(shown[i]), b = placeOf(shown[j]);
       if (!a.intersects(b)) continue;
       if (holdsOthers(shown[i]->kind) && a.contains(b)) continue;
       if (holdsOthers(shown[j]->kind) && b.contains(a)) continue;
