@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -237,6 +242,34 @@ TEST_F(MainPanel, TheFileViewFillsTheWindowAndItsExitEndsTheProgramWithTheSave) 
   Settings stored;
   EXPECT_TRUE(stored.readConfiguration().clean());
   EXPECT_EQ(stored.FILEVIEW_TAB, 2);
+}
+
+// The outcome of the last command shows under the panel in every arrangement; the window grows by
+// the line, so the panel keeps its whole size.
+TEST_F(MainPanel, TheStatusLineShowsTheLastOutcomeUnderThePanelInEveryArrangement) {
+  ScriptedUi script;
+  storeConfiguration("FILEVIEW_TAB  0", "FILEVIEW_TAB  0");
+  StatusLine::show("kept from before the window");
+  MainPanelDlg panel("");
+  panel.open();
+  EXPECT_EQ(panel.frame()->statusText(), "kept from before the window");
+  StatusLine::show("Hello.java compiled, no messages (0.06 s)");
+  EXPECT_EQ(panel.frame()->statusText(), "Hello.java compiled, no messages (0.06 s)");
+  auto* window = static_cast<QMainWindow*>(panel.frame()->window());
+  for (int code : {PanelLayout::Horizontal, PanelLayout::Flat, PanelLayout::Vertical}) {
+    theSettings().PANEL_LAYOUT.set(code);
+    panel.fileView()->applyArrangement();
+    QCoreApplication::processEvents();
+    QStatusBar* line = window->statusBar();
+    ASSERT_TRUE(line->isVisible()) << code;
+    // The panel in its scroll area, which has a scroll bar below it where the screen is narrower.
+    const auto* client = qobject_cast<const QScrollArea*>(window->centralWidget());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->viewport()->height(), panel.fileView()->clientHeight()) << code;
+    EXPECT_GE(line->geometry().top(), client->geometry().bottom()) << code;
+    EXPECT_EQ(window->height(), window->menuBar()->sizeHint().height() + client->height() + line->sizeHint().height())
+        << code;
+  }
 }
 
 TEST_F(MainPanel, HelpMenuOpensTheGuideAtTheFileViewAndTheAboutBox) {

@@ -21,11 +21,14 @@ struct Dialog::Window {
     QPointer<QWidget> widget;
   };
 
+  // A modal QDialog, a child widget of `parent`, or a tool window above it.
+  enum class Mode { Modal, Child, Tool };
+
   explicit Window(Dialog& owner) : owner(owner) {}
   ~Window();
 
-  // Builds the widgets of the owner's template below `parent` (a modal QDialog when `modal`).
-  static bool build(Dialog& owner, QWidget* parent, bool modal);
+  // Builds the widgets of the owner's template below `parent`.
+  static bool build(Dialog& owner, QWidget* parent, Mode mode);
   // A modal dialog's client area for controls that take `width` x `height`: that size where it
   // fits on the screen; otherwise a scroll area around the controls, with the row of buttons
   // that ends the dialog kept below it in sight.
@@ -66,6 +69,7 @@ struct Dialog::Window {
   Qt::Orientation keptAlong = Qt::Horizontal;
   int keptAt = 0;
   bool modal = false;
+  bool topLevel = false;  // modal or a tool window: the template's size is the window's
   std::vector<Control> controls;
   int quiet = 0;
 

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
+#include <QLabel>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <vector>
@@ -84,6 +86,7 @@ struct FrameWindow::Impl : QObject {
   FrameWindow& owner;
   FrameWidget* window;
   QPointer<QWidget> client;
+  QLabel* statusText = nullptr;
   std::vector<QToolBar*> toolBars;
   std::vector<QAction*> toolBarActions;
   QTimer updateTimer;
@@ -163,6 +166,32 @@ void FrameWindow::setScrolledClient(QWidget* client) {
   area->setWidgetResizable(false);
   area->setWidget(client);
   impl_->window->setCentralWidget(area);
+}
+
+void FrameWindow::addStatusLine() {
+  checkUiThread("FrameWindow::addStatusLine");
+  if (impl_->statusText) return;
+  auto* bar = new QStatusBar(impl_->window);
+  // The window's size follows its panel, not the user's drag.
+  bar->setSizeGripEnabled(false);
+  impl_->statusText = new QLabel(bar);
+  impl_->statusText->setTextFormat(Qt::PlainText);
+  bar->addWidget(impl_->statusText, 1);
+  impl_->window->setStatusBar(bar);
+}
+
+bool FrameWindow::hasStatusLine() const { return impl_->statusText != nullptr; }
+
+void FrameWindow::setStatusText(const std::string& text) {
+  checkUiThread("FrameWindow::setStatusText");
+  if (!impl_->statusText) return;
+  impl_->statusText->setText(QString::fromStdString(text));
+  // A text wider than the window shows whole in the tooltip.
+  impl_->statusText->setToolTip(QString::fromStdString(text));
+}
+
+std::string FrameWindow::statusText() const {
+  return impl_->statusText ? impl_->statusText->text().toStdString() : std::string();
 }
 
 void FrameWindow::setTitle(const std::string& title) {
