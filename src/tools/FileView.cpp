@@ -27,10 +27,10 @@ namespace id = tpl::fileView;
 namespace pageId = tpl::toolPage;
 
 const ToolTip fileViewTips[] = {
-    {id::newFile, "Create a new source file from a set of templates"},
-    {id::browse, "Select a java source file"},
+    {id::newFile, "Create a new source file from a set of templates (Ctrl+N)"},
+    {id::browse, "Select a java source file (Ctrl+O)"},
     {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
-    {id::javac, "Compile java source file"},
+    {id::javac, "Compile java source file (F9)"},
     {id::source, wording::sourceFieldTip},
     {tpl::toolPanel::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
@@ -39,7 +39,7 @@ const ToolTip fileViewTips[] = {
 const ToolTip applicationTips[] = {
     {pageId::left, "Select executable class file"},
     {pageId::middle, "Execute class file under debugger control"},
-    {pageId::right, "Execute class file"},
+    {pageId::right, "Execute class file (Ctrl+R)"},
     {pageId::field, wording::classFieldTip},
     {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
@@ -48,7 +48,7 @@ const ToolTip applicationTips[] = {
 const ToolTip appletTips[] = {
     {pageId::left, "Select HTML file"},
     {pageId::middle, "Start appletviewer under debugger control"},
-    {pageId::right, "Start appletviewer"},
+    {pageId::right, "Start appletviewer (Ctrl+R)"},
     {pageId::field, wording::htmlFieldTip},
     {0, nullptr},
 };
@@ -132,6 +132,10 @@ void FileView::addFlatSourceRow() {
 }
 
 void FileView::setTitle() { parent()->setCaption(title()); }
+
+int FileView::keyButton(Key key) const {
+  return key == Key::Open ? id::browse : key == Key::New ? id::newFile : id::javac;
+}
 
 void FileView::onPanelCommand(int controlId, ui::Notify code) {
   if (controlId == tpl::toolPanel::tabs) {

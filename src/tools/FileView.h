@@ -19,6 +19,7 @@ class FileView : public ToolPanel {
 
   bool onInitDialog() override;
   void setTitle() override;
+  int keyButton(Key key) const override;
   void onPanelCommand(int controlId, ui::Notify code) override;
   // A source that the command line names: in the source field, with the file dialogs starting
   // in its folder.

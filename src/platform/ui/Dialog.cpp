@@ -22,6 +22,7 @@
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/OwnerWindow.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
@@ -171,7 +172,9 @@ void Dialog::setCaption(const std::string& text) {
 
 void Dialog::showWindow(bool show) {
   checkUiThread("Dialog::showWindow");
-  if (hasWindow()) window_->widget->setVisible(show);
+  if (!hasWindow()) return;
+  window_->widget->setVisible(show);
+  refreshMnemonics(window_->widget->window());
 }
 
 bool Dialog::isWindowVisible() const {
@@ -297,7 +300,7 @@ std::string Dialog::itemText(int id) const {
   checkUiThread("Dialog::itemText");
   QWidget* w = controlWidget(id);
   if (auto* label = qobject_cast<QLabel*>(w)) return ss(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(buttonText(button));
   if (auto* box = qobject_cast<QGroupBox*>(w)) return ss(box->title());
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return ss(edit->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
@@ -311,7 +314,7 @@ void Dialog::setItemText(int id, const std::string& text) {
   if (!w) return;
   window_->quietly([&] {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(text));
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(qs(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) setButtonText(button, qs(text));
     if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(qs(text));
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(qs(text));
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(qs(text));
@@ -354,7 +357,10 @@ bool Dialog::isItemEnabled(int id) const {
 
 void Dialog::showItem(int id, bool show) {
   checkUiThread("Dialog::showItem");
-  if (QWidget* w = controlWidget(id)) w->setVisible(show);
+  if (QWidget* w = controlWidget(id)) {
+    w->setVisible(show);
+    refreshMnemonics(w->window());
+  }
 }
 
 bool Dialog::isItemVisible(int id) const {

@@ -29,6 +29,7 @@
 
 #include "platform/ui/DialogFont.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/WindowTitle.h"
 
 namespace ui {
@@ -138,18 +139,21 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       return new QGroupBox(text, parent);
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
-      auto* button = new QPushButton(text, parent);
+      auto* button = new QPushButton(parent);
+      stateButtonText(button, text);
       button->setDefault(row.kind == ControlKind::DefPushButton);
       QObject::connect(button, &QPushButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
       return button;
     }
     case ControlKind::CheckBox: {
-      auto* box = new QCheckBox(text, parent);
+      auto* box = new QCheckBox(parent);
+      stateButtonText(box, text);
       QObject::connect(box, &QCheckBox::clicked, [&window, id] { window.report(id, Notify::Clicked); });
       return box;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(text, parent);
+      auto* radio = new QRadioButton(parent);
+      stateButtonText(radio, text);
       if (!radios || (row.style & style::Group)) radios = new QButtonGroup(parent);
       radios->addButton(radio);
       QObject::connect(radio, &QRadioButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
@@ -336,6 +340,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
     top->resize(right, bottom);
     top->hide();
   }
+  refreshMnemonics(top->window());
   owner.window_ = std::move(window);
   return true;
 }

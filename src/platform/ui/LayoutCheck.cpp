@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/UiThread.h"
 
 namespace ui {
@@ -14,7 +15,7 @@ bool holdsOthers(ControlKind kind) { return kind == ControlKind::GroupBox || kin
 std::string name(const Dialog::Window::Control& c) {
   QString text;
   if (auto* label = qobject_cast<QLabel*>(c.widget)) text = label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) text = button->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) text = buttonText(button);
   if (auto* box = qobject_cast<QGroupBox*>(c.widget)) text = box->title();
   std::string result = "control " + std::to_string(c.id);
   if (!text.isEmpty()) result += " \"" + text.simplified().left(24).toStdString() + "\"";
