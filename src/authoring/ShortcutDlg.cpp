@@ -3,8 +3,8 @@
 #include "app/LauncherArguments.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
-#include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/DesktopEntry.h"
 #include "platform/sys/Environment.h"
@@ -72,17 +72,11 @@ struct JavaProgram {
   std::string words;   // a class's name, unquoted until programOf
 };
 
-// A class in a package starts by its qualified name from the folder that the package names
-// upward from the class file; a class file that lies elsewhere starts by its base name there.
+// A class in a package starts by its qualified name from its package root; a class file that
+// lies elsewhere starts by its base name in its folder.
 JavaProgram classFileProgram(const Filespec& file) {
-  const std::string base = file.base(), folder = file.folder();
-  const std::optional<std::string> name = ClassFileName::ofFile(file.path());
-  if (!name || !name->ends_with("." + base)) return {folder, base};
-  std::string packageFolders = name->substr(0, name->size() - base.size());
-  for (char& c : packageFolders)
-    if (c == '.') c = '/';
-  if (!folder.ends_with("/" + packageFolders)) return {folder, base};
-  return {folder.substr(0, folder.size() - packageFolders.size()), *name};
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(file);
+  return {Filespec(classFile.folder, "").path(), classFile.qualifiedName};
 }
 
 // A qualified class name starts from its package root: the project's class output folder while a

@@ -39,13 +39,16 @@ QString withoutMark(const QString& text) {
 
 QString escaped(QString text) { return text.replace('&', QStringLiteral("&&")); }
 
-// The text with the first letter that is free marked: the first letters of its words first.
+// The text with the first character that is free marked: the first letters of its words, then
+// its other letters and digits, then a sign (the arrangement buttons have nothing else).
 QString marked(const QString& plain, QSet<QChar>& used) {
   QList<int> order;
   for (int i = 0; i < plain.size(); ++i)
     if (plain[i].isLetterOrNumber() && (i == 0 || !plain[i - 1].isLetterOrNumber())) order << i;
   for (int i = 0; i < plain.size(); ++i)
     if (plain[i].isLetterOrNumber() && !order.contains(i)) order << i;
+  for (int i = 0; i < plain.size(); ++i)
+    if (!plain[i].isSpace() && !plain[i].isLetterOrNumber()) order << i;
   for (int i : order) {
     QChar letter = plain[i].toLower();
     if (used.contains(letter)) continue;

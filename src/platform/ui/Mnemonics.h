@@ -15,7 +15,8 @@ void stateButtonText(QAbstractButton* button, const QString& text);
 QString buttonText(const QAbstractButton* button);
 // Gives every button that shows in the window a letter of its text that no other shows: first
 // those the program fixed, then push buttons, then check boxes and radio buttons while letters
-// are left; the menu bar's letters are taken already. Run whenever a button's text changes or
+// are left; the menu bar's letters are taken already. A button whose every character another
+// button has taken (the fourth "Add..." of a page) stays without. Run whenever a button's text changes or
 // controls show or hide.
 void refreshMnemonics(QWidget* window);
 
