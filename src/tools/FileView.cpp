@@ -89,6 +89,7 @@ bool FileView::onInitDialog() {
   html_.bind(applet, pageId::field);
   // The class and HTML fields start empty: their first reading keeps the stored files as the
   // previous paths.
+  showRecentSources();
   source_.showInField();
   if (!source_.isEmpty()) JavacRunner::prepareFor(source_.name().folder());
   for (ToolPage* shown : {&application, &applet}) shown->setItemText(pageId::left, "Browse");
@@ -150,7 +151,10 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
     case id::newFile:
       return newFile();
     case id::browse:
-      if (browse(source_, sourceFilter) == ui::IdOk) followSource();
+      if (browse(source_, sourceFilter) != ui::IdOk) return;
+      Settings::recordRecent(&Settings::FILEVIEW_RECENT, source_.name().path(), recentSourceCount);
+      showRecentSources();
+      followSource();
       return;
     case id::edit:
       return edit();
@@ -206,6 +210,15 @@ int FileView::browse(FileForSubprocess& entry, const char* filter) {
   const int result = chooseFile(entry, filter, start);
   theSettings().saveIfMoved();
   return result;
+}
+
+void FileView::showRecentSources() {
+  Settings stored;
+  stored.readConfiguration();
+  const std::string typed = itemText(id::source);
+  resetContent(id::source);
+  for (int i = 0; i < stored.FILEVIEW_RECENT.count(); ++i) addString(id::source, stored.FILEVIEW_RECENT.get(i));
+  setItemText(id::source, typed);
 }
 
 void FileView::followSource() {
