@@ -19,16 +19,38 @@
 
 namespace id = tpl::mainPanel;
 
+namespace {
+
+std::optional<ToolPanel::Key> keyOf(int command) {
+  switch (command) {
+    case res::mainCmd::OpenKey:
+      return ToolPanel::Key::Open;
+    case res::mainCmd::NewKey:
+      return ToolPanel::Key::New;
+    case res::mainCmd::CompileKey:
+      return ToolPanel::Key::Compile;
+    case res::mainCmd::RunKey:
+      return ToolPanel::Key::Run;
+    case res::mainCmd::ExitKey:
+      return ToolPanel::Key::Exit;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 class MainPanelDlg::Frame : public ui::FrameWindow {
  public:
   explicit Frame(MainPanelDlg& panel) : FrameWindow(res::mainPanelMenu, res::mainPanelAccelerators), panel_(panel) {}
 
   bool onUpdateCommand(int command, ui::CommandState&) override {
-    return command == res::mainCmd::UsersGuide || command == res::cmd::About;
+    return command == res::mainCmd::UsersGuide || command == res::cmd::About || keyOf(command).has_value();
   }
   void onCommand(int command) override {
     if (command == res::mainCmd::UsersGuide) panel_.showUsersGuide();
     if (command == res::cmd::About) panel_.showAbout();
+    if (std::optional<ToolPanel::Key> key = keyOf(command)) panel_.pressKey(*key);
   }
   // The window manager's close.
   void onClose() override { panel_.endProgram(0); }
@@ -61,7 +83,7 @@ void MainPanelDlg::open() {
   frame_->setTitle(id::caption);
   QWidget* client = createIn(frame_->window());
   if (!client) return;
-  frame_->setClient(client);
+  frame_->setScrolledClient(client);
   // The panels gave the window their size before it filled the frame.
   resizeWindow(clientWidth(), clientHeight());
   showWindow(true);
@@ -135,6 +157,12 @@ void MainPanelDlg::showUsersGuide() {
   const bool projectInFront = projectView_ && projectView_->isWindowVisible();
   if (WinApp* app = WinApp::instance())
     app->showUsersGuide(projectInFront ? GuideAnchor::ProjectView : GuideAnchor::FileView);
+}
+
+void MainPanelDlg::pressKey(ToolPanel::Key key) {
+  ToolPanel* view = projectView_ && projectView_->isWindowVisible() ? static_cast<ToolPanel*>(projectView_.get())
+                                                                     : fileView_.get();
+  if (view) view->pressKey(key);
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "tools/ToolPanel.h"
 
 class FileView;
 class ProjectView;
@@ -40,6 +41,8 @@ class MainPanelDlg : public ui::Dialog {
   // The menu's commands: the user's guide at the section of the panel in front (F1), the About box.
   void showUsersGuide();
   void showAbout();
+  // A key of the main window, for the view in front.
+  void pressKey(ToolPanel::Key key);
 
   // The frame around the window, with the menu bar; none before open().
   ui::FrameWindow* frame() const;

@@ -29,12 +29,12 @@ namespace panelId = tpl::toolPanel;
 namespace barId = tpl::commandPanel;
 
 const ToolTip projectViewTips[] = {
-    {id::newProject, "Create new Orvane project"},
-    {id::openProject, "Open existing Orvane project"},
+    {id::newProject, "Create new Orvane project (Ctrl+N)"},
+    {id::openProject, "Open existing Orvane project (Ctrl+O)"},
     {id::files, "Select files to be included in the project context"},
     {id::edit, "Start editor (for java source file editing)"},
     {id::compileAll, "Compile all java source files known in the current project context"},
-    {id::compileChanged, "Compile only those java source files that have been affected by source code changes"},
+    {id::compileChanged, "Compile only those java source files that have been affected by source code changes (F9)"},
     {panelId::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
@@ -42,7 +42,7 @@ const ToolTip projectViewTips[] = {
 const ToolTip applicationTips[] = {
     {pageId::left, "Select a class for execution (must have a public static void main() method!)"},
     {pageId::middle, "Execute application under debugger control"},
-    {pageId::right, "Execute application"},
+    {pageId::right, "Execute application (Ctrl+R)"},
     {pageId::field, "File name for executable class, optionally followed by runtime arguments"},
     {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
@@ -50,7 +50,7 @@ const ToolTip applicationTips[] = {
 
 const ToolTip appletTips[] = {
     {pageId::middle, "Start appletviewer under debugger control"},
-    {pageId::right, "Start appletviewer"},
+    {pageId::right, "Start appletviewer (Ctrl+R)"},
     {0, nullptr},
 };
 
@@ -158,6 +158,10 @@ void ProjectView::addFlatRows() {
   Placement& bar = *flat.find(this->bar(PanelLayout::Flat));
   bar.moveTo(tabs.rect.right + gap, std::max(0, rowTop - itemRect(id::edit).height()));
   flat.find(*parent())->setSize(bar.rect.right + 8, std::max({tabs.rect.bottom, bar.rect.bottom}) + 4);
+}
+
+int ProjectView::keyButton(Key key) const {
+  return key == Key::Open ? id::openProject : key == Key::New ? id::newProject : id::compileChanged;
 }
 
 void ProjectView::setTitle() {

@@ -31,6 +31,7 @@ class ProjectView : public ToolPanel {
   bool onInitDialog() override;
   // The panel's title, and in HORIZONTAL and FLAT the open project's quoted path after it.
   void setTitle() override;
+  int keyButton(Key key) const override;
   void onPanelCommand(int controlId, ui::Notify code) override;
 
   // Opens the project file named on the command line and, when it opens and its analysis works,

@@ -170,6 +170,7 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::onOff("JAR_OPEN_AS_ZIP", &JAR_OPEN_AS_ZIP, 0, 0, 0, 0),
       TagEntry::string("LAST_PROJECT_FILE", &LAST_PROJECT_FILE, nullptr, 0, 0, 0),
       TagEntry::integer("FILEVIEW_TAB", &FILEVIEW_TAB, 0, 0, 0, 0),
+      TagEntry::stringable("FILEVIEW_RECENT", &FILEVIEW_RECENT, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_SOURCE", &FILEVIEW_SOURCE, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_CLASS", &FILEVIEW_CLASS, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_HTML", &FILEVIEW_HTML, nullptr, 0, 0, 0),
@@ -292,6 +293,7 @@ void Settings::resetAll() {
   LAST_JAR_BASEFOLDER.clear();
   LAST_PROJECT_FILE.clear();
   FILEVIEW_TAB = 0;
+  FILEVIEW_RECENT.fromString("");
   RECENT_PROJECTS.fromString("");
   HELPFILE = ProgramIdentity::usersGuide();
   PERSONAL_TEMPLATES.fromString("");
@@ -336,6 +338,20 @@ void Settings::writeActiveFile() {
   AtomicFile file(configurationFile_);
   table_.write(file);
   file.commit();
+}
+
+void Settings::recordRecent(TokenString Settings::*list, const std::string& entry, int limit) {
+  Settings stored;
+  if (!stored.readConfiguration().clean()) return;
+  TokenString recent;
+  recent.append(entry);
+  for (int i = 0; i < (stored.*list).count() && recent.count() < limit; ++i) {
+    std::string known = (stored.*list).get(i);
+    if (known != entry) recent.append(known);
+  }
+  stored.*list = recent;
+  stored.saveConfiguration();
+  if (!theSettings().currentProject()) theSettings().*list = recent;
 }
 
 void Settings::writeConfiguration() {

@@ -28,10 +28,10 @@ namespace id = tpl::fileView;
 namespace pageId = tpl::toolPage;
 
 const ToolTip fileViewTips[] = {
-    {id::newFile, "Create a new source file from a set of templates"},
-    {id::browse, "Select a java source file"},
+    {id::newFile, "Create a new source file from a set of templates (Ctrl+N)"},
+    {id::browse, "Select a java source file (Ctrl+O)"},
     {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
-    {id::javac, "Compile java source file"},
+    {id::javac, "Compile java source file (F9)"},
     {id::source, wording::sourceFieldTip},
     {tpl::toolPanel::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
@@ -40,7 +40,7 @@ const ToolTip fileViewTips[] = {
 const ToolTip applicationTips[] = {
     {pageId::left, "Select executable class file"},
     {pageId::middle, "Execute class file under debugger control"},
-    {pageId::right, "Execute class file"},
+    {pageId::right, "Execute class file (Ctrl+R)"},
     {pageId::field, wording::classFieldTip},
     {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
@@ -49,7 +49,7 @@ const ToolTip applicationTips[] = {
 const ToolTip appletTips[] = {
     {pageId::left, "Select HTML file"},
     {pageId::middle, "Start appletviewer under debugger control"},
-    {pageId::right, "Start appletviewer"},
+    {pageId::right, "Start appletviewer (Ctrl+R)"},
     {pageId::field, wording::htmlFieldTip},
     {0, nullptr},
 };
@@ -89,6 +89,7 @@ bool FileView::onInitDialog() {
   html_.bind(applet, pageId::field);
   // The class and HTML fields start empty: their first reading keeps the stored files as the
   // previous paths.
+  showRecentSources();
   source_.showInField();
   if (!source_.isEmpty()) JavacRunner::prepareFor(source_.name().folder());
   for (ToolPage* shown : {&application, &applet}) shown->setItemText(pageId::left, "Browse");
@@ -134,6 +135,10 @@ void FileView::addFlatSourceRow() {
 
 void FileView::setTitle() { parent()->setCaption(title()); }
 
+int FileView::keyButton(Key key) const {
+  return key == Key::Open ? id::browse : key == Key::New ? id::newFile : id::javac;
+}
+
 void FileView::onPanelCommand(int controlId, ui::Notify code) {
   if (controlId == tpl::toolPanel::tabs) {
     if (code != ui::Notify::SelChange) return;
@@ -146,7 +151,10 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
     case id::newFile:
       return newFile();
     case id::browse:
-      if (browse(source_, sourceFilter) == ui::IdOk) followSource();
+      if (browse(source_, sourceFilter) != ui::IdOk) return;
+      Settings::recordRecent(&Settings::FILEVIEW_RECENT, source_.name().path(), recentSourceCount);
+      showRecentSources();
+      followSource();
       return;
     case id::edit:
       return edit();
@@ -202,6 +210,15 @@ int FileView::browse(FileForSubprocess& entry, const char* filter) {
   const int result = chooseFile(entry, filter, start);
   theSettings().saveIfMoved();
   return result;
+}
+
+void FileView::showRecentSources() {
+  Settings stored;
+  stored.readConfiguration();
+  const std::string typed = itemText(id::source);
+  resetContent(id::source);
+  for (int i = 0; i < stored.FILEVIEW_RECENT.count(); ++i) addString(id::source, stored.FILEVIEW_RECENT.get(i));
+  setItemText(id::source, typed);
 }
 
 void FileView::followSource() {

@@ -11,6 +11,7 @@
 #include "platform/sys/Executable.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
+#include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "resources/templates/ToolPanelIds.h"
 #include "settings/JarDlg.h"
@@ -250,6 +251,13 @@ void ToolPanel::switchView() {
 void ToolPanel::exitProgram() {
   theSettings().saveIfMoved();
   parent()->onOK();
+}
+
+void ToolPanel::pressKey(Key key) {
+  if (key == Key::Exit) return bar(layoutCode()).clickButton(tpl::commandPanel::exit);
+  if (key != Key::Run) return clickButton(keyButton(key));
+  const int shown = shownIndex();
+  if (shown == pageId::applicationIndex || shown == pageId::appletIndex) page(shown).clickButton(pageId::right);
 }
 
 void ToolPanel::onCommand(int controlId, ui::Notify code) {

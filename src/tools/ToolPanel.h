@@ -105,6 +105,13 @@ class ToolPanel : public TabbedDialog {
   // The new PANEL_LAYOUT code after VERTICAL, HORIZONTAL and FLAT; saved and applied.
   void changeArrangement(int afterVertical, int afterHorizontal, int afterFlat);
 
+  // The keys of the main window: Ctrl+O, Ctrl+N, F9, Ctrl+R and Ctrl+Q.
+  enum class Key { Open, New, Compile, Run, Exit };
+  // Presses the button the key stands for, as a click would (nothing while it is disabled):
+  // the view's own for Open, New and Compile, the Run button of the page shown (the main
+  // program's or the applet's), Exit.
+  void pressKey(Key key);
+
   // Runs onPanelCommand; a failure's message is shown and ends the command.
   void onCommand(int controlId, ui::Notify code) override;
   // The arrangement, switch, settings and exit buttons of the bars.
@@ -120,6 +127,8 @@ class ToolPanel : public TabbedDialog {
   static int layoutCode();
 
  protected:
+  // The view's button for Open, New or Compile.
+  virtual int keyButton(Key key) const = 0;
   // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
   void utilitiesButton(int button);
   // Adds the same placement to every arrangement.

@@ -7,4 +7,5 @@ class PlainToolPanel : public ToolPanel {
  public:
   PlainToolPanel() : ToolPanel(tpl::fileView::templateId, nullptr, nullptr) {}
   void setTitle() override {}
+  int keyButton(Key) const override { return 0; }
 };

@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -16,15 +15,19 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/OwnerWindow.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {
@@ -85,8 +88,6 @@ void showState(QTreeWidgetItem* item, ItemState state, QTreeWidget* tree) {
   if (state == ItemState::Muted) item->setForeground(0, tree->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
-QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
-
 }  // namespace
 
 Dialog::Dialog(int templateId, Dialog* parent) : templateId_(templateId), parent_(parent) {}
@@ -113,7 +114,7 @@ int Dialog::doModal() {
 bool Dialog::create(Dialog& parentDialog, int hostControlId) {
   checkUiThread("Dialog::create");
   if (hasWindow() || !parentDialog.hasWindow()) return false;
-  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->widget.data();
+  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->content.data();
   if (!host) return false;
   parent_ = &parentDialog;
   return createIn(host);
@@ -171,7 +172,9 @@ void Dialog::setCaption(const std::string& text) {
 
 void Dialog::showWindow(bool show) {
   checkUiThread("Dialog::showWindow");
-  if (hasWindow()) window_->widget->setVisible(show);
+  if (!hasWindow()) return;
+  window_->widget->setVisible(show);
+  refreshMnemonics(window_->widget->window());
 }
 
 bool Dialog::isWindowVisible() const {
@@ -192,18 +195,34 @@ void Dialog::resizeWindow(int width, int height) {
   checkUiThread("Dialog::resizeWindow");
   if (!hasWindow()) return;
   QWidget* widget = window_->widget;
+  if (window_->modal) {
+    window_->fit(width, height);
+    return;
+  }
   if (window_->topLevel) {
     widget->setFixedSize(width, height);
     return;
   }
   widget->resize(width, height);
-  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it.
-  auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
-  if (frame && frame->centralWidget() == widget) {
+  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it; one that
+  // it scrolls (setScrolledClient) takes it as far as the screen has room.
+  QWidget* holder = widget->parentWidget();
+  auto* area = holder ? qobject_cast<QScrollArea*>(holder->parentWidget()) : nullptr;
+  if (area && area->widget() == widget) holder = area;
+  auto* frame = holder ? qobject_cast<QMainWindow*>(holder->parentWidget()) : nullptr;
+  if (frame && frame->centralWidget() == holder) {
     QWidget* bar = frame->menuWidget();
     auto* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    frame->resize(width,
-                  height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
+    int extra = (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0);
+    if (area) {
+      const QSize room = roomOnScreen(frame);
+      const bool tooWide = width > room.width();
+      area->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      if (tooWide) extra += area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+      width = std::min(width, room.width());
+    }
+    frame->resize(width, height + extra);
   }
 }
 
@@ -216,12 +235,12 @@ Rect Dialog::windowRect() const {
 
 int Dialog::clientWidth() const {
   checkUiThread("Dialog::clientWidth");
-  return hasWindow() ? window_->widget->width() : 0;
+  return hasWindow() ? window_->clientSize().width() : 0;
 }
 
 int Dialog::clientHeight() const {
   checkUiThread("Dialog::clientHeight");
-  return hasWindow() ? window_->widget->height() : 0;
+  return hasWindow() ? window_->clientSize().height() : 0;
 }
 
 bool Dialog::saveImage(const std::string& pngPath) const {
@@ -281,7 +300,7 @@ std::string Dialog::itemText(int id) const {
   checkUiThread("Dialog::itemText");
   QWidget* w = controlWidget(id);
   if (auto* label = qobject_cast<QLabel*>(w)) return ss(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(buttonText(button));
   if (auto* box = qobject_cast<QGroupBox*>(w)) return ss(box->title());
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return ss(edit->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
@@ -295,7 +314,7 @@ void Dialog::setItemText(int id, const std::string& text) {
   if (!w) return;
   window_->quietly([&] {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(text));
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(qs(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) setButtonText(button, qs(text));
     if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(qs(text));
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(qs(text));
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(qs(text));
@@ -338,7 +357,10 @@ bool Dialog::isItemEnabled(int id) const {
 
 void Dialog::showItem(int id, bool show) {
   checkUiThread("Dialog::showItem");
-  if (QWidget* w = controlWidget(id)) w->setVisible(show);
+  if (QWidget* w = controlWidget(id)) {
+    w->setVisible(show);
+    refreshMnemonics(w->window());
+  }
 }
 
 bool Dialog::isItemVisible(int id) const {
@@ -367,11 +389,11 @@ void Dialog::fitTextHeight(int id) {
   text->widget->resize(place.width(), place.height() - shift);
   for (const Window::Control& c : window_->controls)
     if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
-  QWidget* top = window_->widget;
+  const QSize client = window_->clientSize();
   if (window_->modal)
-    top->setFixedSize(top->width(), top->height() - shift);
+    window_->fit(client.width(), client.height() - shift);
   else
-    top->resize(top->width(), top->height() - shift);
+    window_->widget->resize(client.width(), client.height() - shift);
 }
 
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
@@ -379,9 +401,7 @@ Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   if (!hasWindow() || !holder.hasWindow()) return {};
   QWidget* w = controlId ? holder.controlWidget(controlId) : holder.window_->widget.data();
   if (!w) return {};
-  QWidget* self = window_->widget;
-  QPoint origin = w->window() == self->window() ? originInWindow(w) - originInWindow(self)
-                                                : self->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+  QPoint origin = window_->clientPos(w);
   return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
 }
 
