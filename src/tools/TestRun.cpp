@@ -2,6 +2,7 @@
 
 #include "platform/process/CommandLine.h"
 #include "platform/sys/TemporaryFolder.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
@@ -27,9 +28,8 @@ std::vector<std::string> TestRun::entries(const Settings& settings, const std::s
   JavaOptions::Request options = JavaOptions::javaRun(settings);
   options.classpathOption = false;
   for (std::string& option : JavaOptions::entries(settings, options)) list.push_back(std::move(option));
-  list.push_back("-jar");
-  list.push_back(CommandLine::settingWord(jar));
-  list.push_back("--class-path " + CommandLine::settingWord(request.classpath));
+  list.push_back(SettingForms::entry("JUNIT_JAR", jar, "-jar "));
+  list.push_back("--class-path " + SettingForms::word(SettingForms::Form::Path, request.classpath, "the tests' class path"));
   for (const std::string& name : request.classes) list.push_back("--select-class " + CommandLine::quote(name));
   for (const std::string& method : request.methods) list.push_back("--select-method " + CommandLine::quote(method));
   list.push_back("--details=none");

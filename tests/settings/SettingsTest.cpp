@@ -42,16 +42,21 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
-TEST_F(SettingsFiles, AFileWithoutTheKeepReadyRowReadsItAsOn) {
+TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
   // A configuration written before the setting existed: the fresh one without its row.
-  std::string older = testenv::freshConfiguration();
-  const std::string row = "JAVAC_KEEP_READY  ON\n";
-  ASSERT_NE(older.find(row), std::string::npos);
-  older.erase(older.find(row), row.size());
-  testenv::writeFile(file(), older);
-  Settings settings;
-  EXPECT_FALSE(settings.readConfiguration().hasProblems());
-  EXPECT_EQ(settings.JAVAC_KEEP_READY, 1);
+  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n"}) {
+    std::string older = testenv::freshConfiguration();
+    ASSERT_NE(older.find(row), std::string::npos);
+    older.erase(older.find(row), std::string(row).size());
+    testenv::writeFile(file(), older);
+    Settings settings;
+    settings.JAVAC_KEEP_READY = 0;
+    settings.JAVAC_IMPLICIT_PROCESSORS = 1;
+    settings.resetAll();
+    EXPECT_FALSE(settings.readConfiguration().hasProblems());
+    EXPECT_EQ(settings.JAVAC_KEEP_READY, 1) << row;
+    EXPECT_EQ(settings.JAVAC_IMPLICIT_PROCESSORS, 0) << row;
+  }
 }
 
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {
@@ -149,7 +154,7 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[112].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[113].tag, "JDOC_SERIALWARN");
   EXPECT_STREQ(rows[11].tag, "JUNIT_JAR");  // right after EXTDIRS
   EXPECT_EQ(rows[11].text, &settings.JUNIT_JAR);
   EXPECT_EQ(rows[11].pageId, 184);
@@ -162,10 +167,14 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(rows[31].number, &settings.JAVAC_KEEP_READY);
   EXPECT_EQ(rows[31].controlId, 1272);
   EXPECT_EQ(rows[31].dialogId, 148);
-  EXPECT_EQ(rows[42].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[58].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[58].dialogId, 148);
-  EXPECT_EQ(rows[63].dialogId, 150);
+  EXPECT_STREQ(rows[32].tag, "JAVAC_IMPLICIT_PROCESSORS");  // right after JAVAC_KEEP_READY
+  EXPECT_EQ(rows[32].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
+  EXPECT_EQ(rows[32].controlId, 1273);
+  EXPECT_EQ(rows[32].dialogId, 148);
+  EXPECT_EQ(rows[43].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[59].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[59].dialogId, 148);
+  EXPECT_EQ(rows[64].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {
