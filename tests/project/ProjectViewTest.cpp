@@ -496,10 +496,20 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
     EXPECT_NE(detail.find("Failed: expected: <5> but was: <4>"), std::string::npos) << detail;
     EXPECT_NE(detail.find("at CalcTest.failsOnPurpose(CalcTest.java:7)"), std::string::npos) << detail;
     // What the passing test printed stands under it.
-    EXPECT_EQ(window.treeChildren(tpl::testResults::tree, itemNamed(window, "adds()")).size(), 1u);
+    const std::vector<int> printed = window.treeChildren(tpl::testResults::tree, itemNamed(window, "adds()"));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(window.treeItemText(tpl::testResults::tree, printed[0]), "two and two");
 
+    // The failed test, and the line of its own frame in the trace, open its source.
     const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", editor.string());
     window.doubleClickTreeItem(tpl::testResults::tree, failed);
+    ASSERT_TRUE(standin::waitForFile(editor));
+    EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
+    fs::remove(editor);
+    const std::string trace = window.itemText(tpl::testResults::detail);
+    const int frameLine = static_cast<int>(
+        std::count(trace.begin(), trace.begin() + static_cast<long>(trace.find("at CalcTest.")), '\n'));
+    window.doubleClickLine(tpl::testResults::detail, frameLine);
     ASSERT_TRUE(standin::waitForFile(editor));
     EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
 
