@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "javasrc/PackageRoot.h"
+#include "platform/process/CommandLine.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -27,13 +29,14 @@ std::string tidy(const std::string& path) {
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
 std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
-  const std::string value = Filespec(settings.JAVAC_DESTINATION).path();
+  // Kept as written: the command builder takes the folder picker's quotes off.
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
   if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
   return value;
 }
 
 std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
-  const std::string value = destinationSetting(theSettings(), packageRoot);
+  const std::string value = proc::CommandLine::unquoted(destinationSetting(theSettings(), packageRoot));
   if (value.starts_with('/')) return tidy(value);
   return tidy(Filespec(javacFolder, value).path());
 }
@@ -44,4 +47,11 @@ std::string ClassFolder::forPackage(const std::string& package) {
   const std::string folder = forProject();
   if (package.empty()) return folder;
   return Filespec(folder, PackageRoot::path(package)).path();
+}
+
+std::string ClassFolder::forSource(const std::string& sourceFolder, const std::string& package,
+                                   const std::string& className) {
+  std::string folder = destination(sourceFolder, PackageRoot::of(sourceFolder, package).value_or(""));
+  if (!package.empty()) folder = Filespec(folder, PackageRoot::path(package)).path();
+  return Filespec(folder, className + ".class").path();
 }

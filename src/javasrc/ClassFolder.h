@@ -24,4 +24,8 @@ class ClassFolder {
   static std::string forProject();
   // The project's class folder with the package's folders below it ("a.b" gives ".../a/b").
   static std::string forPackage(const std::string& package);
+  // The class file that javac, run in the source's folder, makes of a class of the package: below
+  // the destination, in the package's folders.
+  static std::string forSource(const std::string& sourceFolder, const std::string& package,
+                               const std::string& className);
 };

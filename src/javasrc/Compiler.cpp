@@ -163,7 +163,8 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
-  settings.save();
+  // A configuration that cannot be saved is no reason not to compile with it.
+  settings.saveOrKeep();
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;

@@ -42,6 +42,10 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
+  // Of the last compile's javac run: whether it failed with its message shown, and why a javac
+  // that wrote nothing came to no result (Subprocess::endedWithoutResult).
+  bool failedWithMessage() const { return runner_.failedWithMessage(); }
+  std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 

@@ -236,6 +236,7 @@ void ProjectView::adoptProject(const std::string& path) {
   if (!analysed(*currentProject())) return updateButtons();
   projectOpened(path);
   resetFileViewTargets();
+  currentProject()->takeValuesAsSaved();
   selectProjectPage();
   updateButtons();
   if (otherView()) otherView()->switchView();
@@ -338,6 +339,7 @@ void ProjectView::openProject() {
     if (project->sources().empty()) ui::messageBox(noSourcesMessage);
     if (analysed(*project)) {
       resetFileViewTargets();
+      project->takeValuesAsSaved();
       selectProjectPage();
     }
   }
@@ -414,10 +416,9 @@ void ProjectView::compile(bool all) {
       std::vector<FileForSubprocess*> sources;
       for (const auto& source : chosen) sources.push_back(source.get());
       const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1);
-      const bool cancelled = !sources.empty() && compiler.cancelled();
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      return CompileReport::Outcome{wroteOutput, cancelled};
+      return sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
     });
   } catch (const Orvaneexception& error) {
     ui::messageBox(error.message());

@@ -162,6 +162,12 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
   }
 }
 
+void FileView::openSource(const std::string& path) {
+  source_.setPath(path);
+  source_.showInField();
+  followSource();
+}
+
 void FileView::keepFields() {
   // An empty class or HTML field, which never showed the stored file, keeps it.
   source_.readField();
@@ -221,7 +227,7 @@ void FileView::compileSource() {
             : std::nullopt;
     Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
-    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+    return CompileReport::of(compiler, wroteOutput);
   });
 }
 
@@ -263,9 +269,7 @@ void FileView::test() {
     tested.package = analysed.package();
     tested.qualifiedName = tested.package.empty() ? source_.name().base() : tested.package + "." + source_.name().base();
     tested.folder = ClassFolder::destination(source_.name().folderNoSep(), root);
-    classFile = Filespec(Filespec(tested.folder, PackageRoot::path(tested.package)).path(),
-                         source_.name().base() + ".class")
-                    .path();
+    classFile = ClassFolder::forSource(source_.name().folder(), tested.package, source_.name().base());
   }
   if (!checkedJunit()) return;
   if (!source.empty() && !newerThan(classFile, source)) {

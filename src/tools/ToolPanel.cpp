@@ -4,6 +4,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -19,6 +20,7 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
+#include "tools/EditorCommand.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
@@ -303,7 +305,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
+  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -393,15 +395,17 @@ void ToolPanel::runTests(const TestRun::Request& request, const std::string& sou
         failed.methods = methods;
         runTests(failed, sourceFolder);
       };
-      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
+      actions.openSource = [sourceFolder](const std::string& className, const std::string& fileName, int line) {
         if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
-          openSourceAtLine(*source, line);
+          EditorCommand::open(source->path(), line);
       };
       testResults().showReport(outcome.report, std::move(actions));
+      StatusLine::show(testResults().totals());
       return;
     }
     case TestRun::Ending::Cancelled:
-      return testResults().showCancelled();
+      testResults().showCancelled();
+      return StatusLine::show("Tests cancelled");
     case TestRun::Ending::Log:
       if (outcome.wroteOutput) return Subprocess::showLog();
       return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
@@ -419,8 +423,6 @@ std::optional<std::string> ToolPanel::checkedJunit() {
   settings.runDialog(tpl::settingsDialog::pathsPageIndex);
   return std::nullopt;
 }
-
-void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
 
 namespace {
 
@@ -463,7 +465,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -476,7 +478,7 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
   }
   theSettings().saveIfMoved();
 }
@@ -559,35 +561,4 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
 
 void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
-bool ToolPanel::editFile(const Filespec& path) {
-  Settings& settings = theSettings();
-  if (!settings.EDITOR_NOTEPAD && settings.EDITOR_TARGET.empty() &&
-      settings.runDialog(tpl::settingsDialog::editorPageIndex) != ui::IdOk)
-    return false;
-  const bool textEditor = settings.EDITOR_NOTEPAD;
-  const std::string editor = Filespec::normalise(settings.EDITOR_TARGET);
-  if (!textEditor && editor.empty()) {
-    ui::messageBox("No editor definition available from settings.");
-    return false;
-  }
-  const FileForSubprocess target(path.path());
-  if (textEditor) {
-    RegisteredProgram registered(".txt");
-    if (!registered.usable())
-      ui::messageBox(std::string("Unable to start ") + wording::textEditor +
-                     ".\n\nNo program is registered for .txt files.");
-    else
-      registered.runApp(path.path());
-    return true;
-  }
-  if (settings.editorIsJar()) {
-    if (!JarEditor::start(editor, path.path(), target.name().folder()))
-      ui::messageBox("Unable to activate " + proc::CommandLine::quote(editor) + " " + path.quoted());
-    return true;
-  }
-  DetachedSubprocess start(editor);
-  start.addArgument(Filespec(editor).quotedName());
-  start.addArgument(path.quoted());
-  start.run(&target, logStartsAfresh);
-  return true;
-}
+bool ToolPanel::editFile(const Filespec& path) { return EditorCommand::open(path.path(), EditorCommand::noLine); }

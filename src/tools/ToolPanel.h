@@ -75,8 +75,6 @@ class ToolPanel : public TabbedDialog {
   static std::optional<std::string> checkedJunit();
   // The results window that both views share; no window until it first shows.
   TestResultsWindow& testResults();
-  // Opens a source in the user's editor at a line.
-  void openSourceAtLine(const Filespec& path, int line);
   // The tooltip of both views' Test button.
   static constexpr const char* testToolTip = "Run the JUnit tests (classes with @Test methods) and show which pass";
 

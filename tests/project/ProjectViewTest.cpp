@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "app/LauncherArguments.h"
+#include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/JavaSourcefile.h"
@@ -258,6 +260,33 @@ TEST_F(ProjectViewTest, OpenChoosesThePageAndRecordsTheRecentProjects) {
   EXPECT_EQ(recentProjects(), (Words{(folder / "Main.jdp").string(), (folder / "Applet.jdp").string()}));
 }
 
+// A project file is written only when one of its values changes: opening it from the command
+// line, compiling (which saves first) and closing Orvane leave a file written by hand as it
+// is; a new main class is written.
+TEST_F(ProjectViewTest, OpeningCompilingAndClosingLeaveTheFileAsItIsAndANewMainClassIsWritten) {
+  writeSource("Hello.java", helloSource);
+  const fs::path file = folder / "Hand.jdp";
+  // Lines that a save would write otherwise, and most settings missing.
+  const std::string byHand = "REM by hand\r\nPROJECT_SOURCES  Hello.java\r\nCLASS_WITH_MAIN  Hello\r\njavac_debug  on\r\n";
+  testenv::writeFile(file, byHand);
+  {
+    MainPanelDlg panel(file.string());
+    panel.open();
+    ASSERT_NE(theSettings().currentProject(), nullptr);
+    press(*panel.projectView(), id::compileAll);
+    EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+    panel.endProgram(0);
+  }
+  EXPECT_EQ(script->texts(Kind::EndProcess), Words{"0"});
+  EXPECT_EQ(testenv::readFile(file), byHand);
+
+  theSettings().currentProject()->mainClass = "Other";
+  theSettings().save();
+  EXPECT_NE(testenv::readFile(file).find("\nCLASS_WITH_MAIN  Other\n"), std::string::npos);
+  EXPECT_NE(testenv::readFile(file).find("\nJAVAC_DEBUG  ON\n"), std::string::npos);
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+}
+
 // With multi-main on, Select lets the user pick the class, which the project keeps.
 TEST_F(ProjectViewTest, MultiMainSelectsTheClassByHand) {
   writeSource("Hello.java", helloSource);
@@ -450,6 +479,8 @@ const char calcTestSource[] =
     "    @Test @Disabled(\"not yet\") void later() {}\n"
     "}\n";
 
+Words lastTwo(const Words& lines) { return lines.size() < 2 ? lines : Words(lines.end() - 2, lines.end()); }
+
 bool junitInstalled() { return fs::exists(JUnit::debianJar); }
 
 // The results window's tests by their display names, with their states.
@@ -478,7 +509,9 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
   writeSource("Calc.java", calcSource);
   writeSource("CalcTest.java", calcTestSource);
   openProject("Calc.jdp", "Calc.java;CalcTest.java");
+  theSettings().EDITOR_LINE_ARGUMENTS = "+%l %f";
   const fs::path editor = folder / "editor";
+  const Words atTheFailingLine{"+7", (folder / "CalcTest.java").string()};
   run([&] {
     view.updateButtons();
     ASSERT_TRUE(application().isItemEnabled(pageId::test));
@@ -486,6 +519,7 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
     TestResultsWindow& window = view.testResults();
     ASSERT_TRUE(window.isWindowVisible());
     EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "3 tests: 1 passed, 1 failed, 1 skipped");
+    EXPECT_EQ(StatusLine::text(), window.totals());
     EXPECT_EQ(shownTests(window), (std::map<std::string, ui::ItemState>{{"adds()", ui::ItemState::Good},
                                                                        {"failsOnPurpose()", ui::ItemState::Bad},
                                                                        {"later()", ui::ItemState::Muted}}));
@@ -504,14 +538,14 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
     const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", editor.string());
     window.doubleClickTreeItem(tpl::testResults::tree, failed);
     ASSERT_TRUE(standin::waitForFile(editor));
-    EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
+    EXPECT_EQ(lastTwo(standin::lines(editor)), atTheFailingLine);
     fs::remove(editor);
     const std::string trace = window.itemText(tpl::testResults::detail);
     const int frameLine = static_cast<int>(
         std::count(trace.begin(), trace.begin() + static_cast<long>(trace.find("at CalcTest.")), '\n'));
     window.doubleClickLine(tpl::testResults::detail, frameLine);
     ASSERT_TRUE(standin::waitForFile(editor));
-    EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
+    EXPECT_EQ(lastTwo(standin::lines(editor)), atTheFailingLine);
 
     window.clickButton(tpl::testResults::runFailed);
     EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "1 test: 1 failed");

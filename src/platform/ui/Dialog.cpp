@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -199,7 +200,9 @@ void Dialog::resizeWindow(int width, int height) {
   auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
   if (frame && frame->centralWidget() == widget) {
     QWidget* bar = frame->menuWidget();
-    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0));
+    auto* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    frame->resize(width,
+                  height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
   }
 }
 
