@@ -598,6 +598,26 @@ TEST_F(ProjectViewTest, TestWithAMissingJarOpensThePathsPage) {
   EXPECT_EQ(shownPage, tpl::settingsDialog::pathsPageIndex);
 }
 
+// A jar that is no console launcher: what java wrote opens as a log, and no results show.
+TEST_F(ProjectViewTest, TestWithAJarThatIsNoLauncherShowsItsOutput) {
+  if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
+  writeSource("Calc.java", calcSource);
+  writeSource("CalcTest.java", calcTestSource);
+  openProject("Calc.jdp", "Calc.java;CalcTest.java");
+  testenv::writeFile(folder / "other.jar", "no archive at all");
+  run([&] {
+    press(view, id::compileAll);
+    theSettings().JUNIT_JAR = (folder / "other.jar").string();
+    press(application(), pageId::test);
+    EXPECT_FALSE(view.testResults().isWindowVisible());
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  ASSERT_TRUE(standin::waitForFile(folder / "log shown"));
+  const std::string log = testenv::readFile(app.batchLog().path());
+  EXPECT_NE(log.find("other.jar"), std::string::npos) << log;
+  EXPECT_NE(log.find("Error"), std::string::npos) << log;
+}
+
 // A test that never ends is ended by Cancel; the window then says so and shows nothing else.
 TEST_F(ProjectViewTest, CancelEndsATestThatNeverEnds) {
   if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
