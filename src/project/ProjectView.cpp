@@ -438,7 +438,8 @@ void ProjectView::test() {
   TestRun::Request request;
   request.classpath = project->classpath();
   request.folder = project->folder();
-  for (const JavaSourcefile* source : testSources(*project)) {
+  // The analysis of the compile knows their packages.
+  for (const JavaSourcefile* source : tests) {
     const std::string name = source->name().base();
     request.classes.push_back(source->package().empty() ? name : source->package() + "." + name);
   }

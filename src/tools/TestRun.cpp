@@ -1,7 +1,9 @@
 #include "tools/TestRun.h"
 
 #include "platform/process/CommandLine.h"
+#include "platform/sys/SystemError.h"
 #include "platform/sys/TemporaryFolder.h"
+#include "platform/ui/Interface.h"
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
@@ -44,6 +46,11 @@ std::vector<std::string> TestRun::entries(const Settings& settings, const std::s
 TestRun::Outcome TestRun::run(const std::string& java, const std::string& jar, const Request& request) {
   Outcome outcome;
   sys::TemporaryFolder reports("Orvane_tests");
+  if (reports.path().empty()) {
+    ui::messageBox("Can't make a folder for the test reports in the temporary folder.\n" +
+                   sys::errorDescription(sys::lastError()));
+    return outcome;
+  }
   Subprocess launcher(java);
   for (const std::string& entry : entries(theSettings(), jar, request, reports.path())) launcher.addArgument(entry);
   // The launcher runs in the folder; the name only carries it.
