@@ -220,11 +220,12 @@ void FileView::compile() {
 
 void FileView::compileSource() {
   CompileReport::run([this] {
-    // A test class compiles against JUnit; a source in its package root puts its classes there.
+    // A test class compiles against JUnit.
     const std::optional<std::string> classpath =
         JUnit::isTestFile(source_.name().path())
             ? JUnit::javacClasspath(theSettings().effectiveClasspath(), theSettings())
             : std::nullopt;
+    // A source in its package's folder compiles into its package root, beside itself.
     Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
     return CompileReport::of(compiler, wroteOutput);
@@ -284,6 +285,17 @@ void FileView::test() {
   runTests(request, source.empty() ? class_.name().folder() : source_.name().folder());
 }
 
+std::optional<std::string> FileView::debuggerSourcepath() const {
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(class_.name());
+  if (classFile.package.empty()) return std::nullopt;
+  std::string roots = classFile.folder;
+  if (!source_.isEmpty()) {
+    const std::optional<std::string> sourceRoot = PackageRoot::ofSource(source_.name());
+    if (sourceRoot && *sourceRoot != roots) roots += ":" + *sourceRoot;
+  }
+  return PackageRoot::sourcepath(roots, theSettings().SOURCEPATH);
+}
+
 void FileView::edit() {
   std::string text = itemText(id::source);
   text.erase(0, text.find_first_not_of(' '));
@@ -328,7 +340,7 @@ void FileView::pageButton(int button) {
       if (button == pageId::right) class_.setDefaultFolder(class_.name().folder());
       theSettings().saveOrKeep();
       if (button == pageId::middle)
-        runJdb(class_);
+        runJdb(class_, std::nullopt, debuggerSourcepath());
       else
         runJava(class_);
       html_.setDefaultFolder(class_.name().folder());
