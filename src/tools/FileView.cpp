@@ -282,7 +282,7 @@ void FileView::test() {
   request.classpath = withClasspath(tested.folder);
   request.classes = {tested.qualifiedName};
   request.folder = tested.folder;
-  runTests(request, source.empty() ? class_.name().folder() : source_.name().folder());
+  runTests(request, sourcesIn(source.empty() ? class_.name().folder() : source_.name().folder()));
 }
 
 std::optional<std::string> FileView::debuggerSourcepath() const {

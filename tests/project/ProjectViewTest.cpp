@@ -636,6 +636,7 @@ TEST_F(ProjectViewTest, CancelEndsATestThatNeverEnds) {
     EXPECT_EQ(window.itemText(tpl::testResults::detail), "");
   });
   EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+}
 
 // A project over a source tree: one javac run in the project folder names the sources by their
 // paths from there, Compile changed takes a changed class and its subclasses, Run starts the main
