@@ -654,10 +654,11 @@ TEST_F(ProjectViewTest, AProjectOverASourceTree) {
   testenv::writeFile(console, "# no answers\n");
   script->answerFiles({(folder / "Tree.jdp").string()});
   filesDialogSets("Notes.java;src/app/Main.java;src/app/model/Item.java;src/app/model/Book.java");
+  // The sources of each javac run, after its options.
   auto headers = [this] {
     Words found;
     for (const std::string& line : standin::lines(app.batchLog().path()))
-      if (line.starts_with("javac ")) found.push_back(line.substr(line.rfind("\" ") + 2));
+      if (line.starts_with("javac ")) found.push_back(line.substr(line.find("-proc:none ") + 11));
     return found;
   };
   run([&] {
