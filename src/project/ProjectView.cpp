@@ -443,11 +443,19 @@ void ProjectView::test() {
   TestRun::Request request;
   request.classpath = project->classpath();
   request.folder = project->folder();
-  for (const JavaSourcefile* source : testSources(*project)) {
+  // The analysis of the compile knows their packages.
+  for (const JavaSourcefile* source : tests) {
     const std::string name = source->name().base();
     request.classes.push_back(source->package().empty() ? name : source->package() + "." + name);
   }
-  runTests(request, project->folder());
+  // A project's sources lie anywhere below its folder; the results window may outlive the project.
+  std::vector<std::pair<std::string, Filespec>> sources;
+  for (const auto& source : project->sources().files()) sources.emplace_back(source->package(), source->name());
+  runTests(request, [sources](const std::string& package, const std::string& fileName) -> std::optional<Filespec> {
+    for (const auto& [sourcePackage, name] : sources)
+      if (name.name() == fileName && sourcePackage == package) return name;
+    return std::nullopt;
+  });
 }
 
 void ProjectView::pageButton(int button) {

@@ -14,6 +14,7 @@ using Form = SettingForms::Form;
 constexpr SettingForms::Row formRows[] = {
     {"CLASSPATH", Form::Path},          {"SOURCEPATH", Form::Path},
     {"BOOTPATH", Form::Path},           {"EXTDIRS", Form::Path},
+    {"JUNIT_JAR", Form::Path},
     {"JAVAC_TARGET_SPEC", Form::Value}, {"JAVAC_SOURCEOPTION", Form::Value},
     {"JAVAC_DESTINATION", Form::Path},  {"JAVAC_JOPTION", Form::OptionText},
     {"JAVA_XRUNHPROF", Form::Value},    {"JAVA_PROPERTY", Form::OptionText},

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "authoring/NewSourcefileDlg.h"
-#include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
@@ -252,19 +251,6 @@ void FileView::compileSource() {
 
 namespace {
 
-// The folder that holds the package folders of a class file: its own folder without one folder
-// per package name of the class.
-std::string packageRoot(const Filespec& classFile, const std::string& className) {
-  std::string root = classFile.folderNoSep();
-  for (char c : className) {
-    if (c != '.') continue;
-    const std::size_t slash = root.rfind('/');
-    if (slash == std::string::npos || slash == 0) return "/";
-    root.erase(slash);
-  }
-  return root;
-}
-
 // Whether the class file is newer than the source.
 bool newerThan(const std::string& classFile, const std::string& source) {
   const sys::FileStatus compiled = sys::fileStatus(classFile), written = sys::fileStatus(source);
@@ -279,27 +265,29 @@ std::string withClasspath(const std::string& folder) {
 }  // namespace
 
 // The class of the class field, or of the source when the field is empty; compiled first when
-// the source is newer.
+// the source is newer. The tests run in the class's package root.
 void FileView::test() {
   const bool byClassField = !trimmedWhiteSpace(page(pageId::applicationIndex).itemText(pageId::field)).empty();
-  std::string className, classFile, source;
+  std::string source, classFile;
+  PackageRoot::ClassFile tested;
   if (byClassField) {
     if (!classKnown()) return;
     classFile = class_.name().path();
-    const std::optional<std::string> name = ClassFileName::ofFile(classFile);
-    if (!name) return ui::messageBox(class_.name().quoted() + " is no class file.");
-    className = *name;
-    const Filespec beside(source_.name().folder(), class_.name().base() + ".java");
-    if (!source_.isEmpty() && source_.name().name() == beside.name()) source = source_.name().path();
+    tested = PackageRoot::ofClassFile(class_.name());
+    if (!tested.problem.empty()) return ui::messageBox(tested.problem);
+    // The source of the source field is the class's when their names agree.
+    if (!source_.isEmpty() && source_.name().base() == class_.name().base()) source = source_.name().path();
   } else {
     if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
     source = source_.name().path();
     if (!JUnit::isTestFile(source)) return ui::messageBox(JUnit::noTestClassMessage);
-    JavaSourcefile analysed(source, Orvanefile::Read);
-    analysed.close();
+    JavaSourcefile analysed(source_.name(), Orvanefile::NoMode);
     analysed.analyse();
-    className = analysed.package().empty() ? source_.name().base() : analysed.package() + "." + source_.name().base();
-    classFile = ClassFolder::forSource(source_.name().folder(), analysed.package(), source_.name().base());
+    const std::string root = PackageRoot::of(source_.name().folder(), analysed.package()).value_or("");
+    tested.package = analysed.package();
+    tested.qualifiedName = tested.package.empty() ? source_.name().base() : tested.package + "." + source_.name().base();
+    tested.folder = ClassFolder::destination(source_.name().folderNoSep(), root);
+    classFile = ClassFolder::forSource(source_.name().folder(), tested.package, source_.name().base());
   }
   if (!checkedJunit()) return;
   if (!source.empty() && !newerThan(classFile, source)) {
@@ -307,12 +295,11 @@ void FileView::test() {
     followSource();
     if (!newerThan(classFile, source)) return;
   }
-  const std::string root = packageRoot(Filespec(classFile), className);
   TestRun::Request request;
-  request.classpath = withClasspath(root);
-  request.classes = {className};
-  request.folder = root;
-  runTests(request, source.empty() ? Filespec(classFile).folder() : Filespec(source).folder());
+  request.classpath = withClasspath(tested.folder);
+  request.classes = {tested.qualifiedName};
+  request.folder = tested.folder;
+  runTests(request, sourcesIn(source.empty() ? class_.name().folder() : source_.name().folder()));
 }
 
 std::optional<std::string> FileView::debuggerSourcepath() const {

@@ -4,7 +4,9 @@
 
 #include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -379,24 +381,24 @@ TestResultsWindow& ToolPanel::testResults() {
 
 namespace {
 
-// Where the source of a test class is: in the folder, or below it in the class's package folders.
-std::optional<Filespec> testSource(const std::string& sourceFolder, const std::string& className,
-                                   const std::string& fileName) {
-  std::string packageFolders = className.substr(0, className.find('$'));
-  const std::size_t dot = packageFolders.rfind('.');
-  packageFolders = dot == std::string::npos ? std::string() : packageFolders.substr(0, dot);
-  for (char& c : packageFolders)
-    if (c == '.') c = '/';
-  for (const std::string& folder : {sourceFolder, Filespec(sourceFolder, packageFolders).path()}) {
-    const Filespec candidate(folder, fileName);
-    if (Orvanefile::opensForReading(candidate.path())) return candidate;
-  }
-  return std::nullopt;
+// The package of a class by its binary name: "a.b" of "a.b.C$D".
+std::string packageOf(const std::string& className) {
+  const std::string topLevel = className.substr(0, className.find('$'));
+  const std::size_t dot = topLevel.rfind('.');
+  return dot == std::string::npos ? std::string() : topLevel.substr(0, dot);
 }
 
 }  // namespace
 
-void ToolPanel::runTests(const TestRun::Request& request, const std::string& sourceFolder) {
+ToolPanel::SourceFinder ToolPanel::sourcesIn(const std::string& folder) {
+  return [folder](const std::string& package, const std::string& fileName) -> std::optional<Filespec> {
+    for (const std::string& candidate : {folder, Filespec(folder, PackageRoot::path(package)).path()})
+      if (Orvanefile::opensForReading(Filespec(candidate, fileName).path())) return Filespec(candidate, fileName);
+    return std::nullopt;
+  };
+}
+
+void ToolPanel::runTests(const TestRun::Request& request, const SourceFinder& findSource) {
   const std::optional<std::string> java = checkedTool(JdkTool::Java);
   if (!java) return;
   const std::optional<std::string> jar = checkedJunit();
@@ -405,21 +407,23 @@ void ToolPanel::runTests(const TestRun::Request& request, const std::string& sou
   switch (outcome.ending) {
     case TestRun::Ending::Report: {
       TestResultsWindow::Actions actions;
-      actions.rerun = [this, request, sourceFolder](const std::vector<std::string>& methods) {
+      actions.rerun = [this, request, findSource](const std::vector<std::string>& methods) {
         TestRun::Request failed = request;
         failed.classes.clear();
         failed.methods = methods;
-        runTests(failed, sourceFolder);
+        runTests(failed, findSource);
       };
-      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
-        if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
-          openSourceAtLine(*source, line);
+      actions.openSource = [findSource](const std::string& className, const std::string& fileName, int line) {
+        if (const std::optional<Filespec> source = findSource(packageOf(className), fileName))
+          EditorCommand::open(source->path(), line);
       };
       testResults().showReport(outcome.report, std::move(actions));
+      StatusLine::show(testResults().totals());
       return;
     }
     case TestRun::Ending::Cancelled:
-      return testResults().showCancelled();
+      testResults().showCancelled();
+      return StatusLine::show("Tests cancelled");
     case TestRun::Ending::Log:
       if (outcome.wroteOutput) return Subprocess::showLog();
       return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
@@ -437,8 +441,6 @@ std::optional<std::string> ToolPanel::checkedJunit() {
   settings.runDialog(tpl::settingsDialog::pathsPageIndex);
   return std::nullopt;
 }
-
-void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
 
 namespace {
 

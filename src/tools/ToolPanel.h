@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,15 +71,16 @@ class ToolPanel : public TabbedDialog {
   bool editFile(const Filespec& path);
   // JUnit's tests of the request, with the tools folder's java and the JUnit jar: the results
   // window shows what they came to, or the log what the launcher wrote. The tests' sources lie
-  // in `sourceFolder` or in its package folders.
-  void runTests(const TestRun::Request& request, const std::string& sourceFolder);
+  // that `findSource` finds by their package and file name.
+  using SourceFinder = std::function<std::optional<Filespec>(const std::string& package, const std::string& fileName)>;
+  void runTests(const TestRun::Request& request, const SourceFinder& findSource);
+  // The finder of sources in the folder, or below it in their package's folders.
+  static SourceFinder sourcesIn(const std::string& folder);
   // The JUnit jar of the settings; none after the message, with the settings dialog at the Paths
   // page, when there is none or it cannot be read.
   static std::optional<std::string> checkedJunit();
   // The results window that both views share; no window until it first shows.
   TestResultsWindow& testResults();
-  // Opens a source in the user's editor at a line.
-  void openSourceAtLine(const Filespec& path, int line);
   // The tooltip of both views' Test button.
   static constexpr const char* testToolTip = "Run the JUnit tests (classes with @Test methods) and show which pass";
 

@@ -19,7 +19,6 @@
 #include "tools/JUnit.h"
 #include "tools/JdkTool.h"
 #include "tools/TestResultsWindow.h"
-#include "javasrc/ClassFolder.h"
 
 namespace fs = std::filesystem;
 using Kind = ui::testing::Record::Kind;
@@ -407,7 +406,8 @@ TEST_F(FileViewTest, TestRunsTheTestClassOfTheSourceOrOfTheClassField) {
     ASSERT_EQ(window.report().results().size(), 2u);
     EXPECT_EQ(window.report().results()[0].className, "demo.ChecksTest");
 
-    classFile = ClassFolder::forSource(source.parent_path().string(), "demo", "ChecksTest");
+    // Beside the source, in its package root.
+    classFile = (source.parent_path() / "ChecksTest.class").string();
     ASSERT_TRUE(fs::exists(classFile)) << classFile;
     window.showCancelled();
     application.typeText(pageId::field, classFile);
