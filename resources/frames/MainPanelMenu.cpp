@@ -16,6 +16,8 @@ const ui::MenuRow menuRows[] = {
 
 const ui::Accelerator keys[] = {
     {ui::key::F1, ui::modifier::None, UsersGuide},
+    {ui::key::F1 + 3, ui::modifier::None, NextMessage},
+    {ui::key::F1 + 3, ui::modifier::Shift, PreviousMessage},
 };
 
 }  // namespace

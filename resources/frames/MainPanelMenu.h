@@ -6,7 +6,7 @@ namespace res {
 
 namespace mainCmd {
 // About is the application's About command, res::cmd::About.
-enum : int { UsersGuide = 57667 };
+enum : int { UsersGuide = 57667, NextMessage = 57668, PreviousMessage = 57669 };
 }  // namespace mainCmd
 
 extern const ui::MenuTemplate mainPanelMenu;              // 158

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Dialog.h"
 
+class CompileMessagesDlg;
 class FileView;
 class ProjectView;
 
@@ -28,6 +29,8 @@ class MainPanelDlg : public ui::Dialog {
   const std::string& commandLine() const { return commandLine_; }
   FileView* fileView() const { return fileView_.get(); }
   ProjectView* projectView() const { return projectView_.get(); }
+  // The "Compile messages" window of the program, which this window owns.
+  CompileMessagesDlg& compileMessages() const { return *compileMessages_; }
 
   // The configuration read with the welcome, the placement, the panels.
   bool onInitDialog() override;
@@ -54,5 +57,6 @@ class MainPanelDlg : public ui::Dialog {
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
   std::unique_ptr<ProjectView> projectView_;
+  std::unique_ptr<CompileMessagesDlg> compileMessages_;
   bool ending_ = false;
 };

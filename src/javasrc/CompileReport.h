@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
+
+class Compiler;
 
 // The report after a compile command, the same for the file view and the project view, which
 // only call run:
@@ -7,23 +11,33 @@
 //   CompileReport::run([&] {
 //     Compiler compiler;
 //     bool wroteOutput = compiler.compile(source, 1);
-//     return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+//     return CompileReport::Outcome::of(compiler, wroteOutput, "Hello.java");
 //   });
 class CompileReport {
  public:
-  // What a compile command came to: whether javac wrote anything (in any of its compiles), and
-  // whether the user cancelled it.
+  // What a compile command came to.
   struct Outcome {
-    bool wroteOutput = false;
-    bool cancelled = false;
+    bool wroteOutput = false;  // javac wrote anything, in any of its compiles
+    bool cancelled = false;    // the user cancelled it
+    std::string subject;       // what was compiled: "Hello.java", "project demo"
+    int files = 1;             // sources given to javac; 0 when nothing needed compiling
+    bool project = false;      // the project view's compile
+    std::string folder;        // javac's working folder
+    std::map<std::string, std::string> splitSources;  // a split file's path, its source's
+
+    // After the compiler's last compile.
+    static Outcome of(const Compiler& compiler, bool wroteOutput, std::string subject);
   };
 
-  // Runs the command, then reports: nothing after Cancel; after diagnostics the exclamation when
-  // JAVAC_SOUND_ONERROR is on and the log; without them the asterisk when JAVAC_SOUND_ONSUCCESS
-  // is on. Compiler::CannotCompileE and FileNotOpenE show their message; a declined split
-  // (Compiler::DontWantToSplitE) ends the command quietly.
+  // Runs the command, then reports; the status line tells the outcome. Nothing more after
+  // Cancel. After a compile that wrote anything, the exclamation when JAVAC_SOUND_ONERROR is
+  // on, and javac's messages in the "Compile messages" window when JAVAC_MESSAGE_LIST is on
+  // and the log holds any, else the log in the editor; without output the asterisk when
+  // JAVAC_SOUND_ONSUCCESS is on. Compiler::CannotCompileE and FileNotOpenE show their message;
+  // a declined split (Compiler::DontWantToSplitE) ends the command quietly.
   static void run(const std::function<Outcome()>& command);
 
  private:
-  static void report(Outcome outcome);
+  static void report(const Outcome& outcome, double seconds);
+  static void reportMessages(const Outcome& outcome);
 };

@@ -125,9 +125,13 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;
   FileForSubprocess run(sources.front()->name().path());
+  workingFolder_ = fullPath(run.name()).folder();
+  splitSources_.clear();
   for (FileForSubprocess* source : sources) {
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
+    for (const std::string& split : checks.back()->splitFiles())
+      splitSources_[fullPath(Filespec(split)).path()] = fullPath(source->name()).path();
     if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
     for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
+  // Of the last compile: javac's working folder, and each split file's path with the path of the
+  // source it came from, so that javac's messages can name the file the user knows.
+  const std::string& workingFolder() const { return workingFolder_; }
+  const std::map<std::string, std::string>& splitSources() const { return splitSources_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
@@ -62,4 +67,6 @@ class Compiler {
 
   JavacRunner runner_;
   std::unique_ptr<Tempfile> listFile_;
+  std::string workingFolder_;
+  std::map<std::string, std::string> splitSources_;
 };

@@ -397,10 +397,13 @@ void ProjectView::compile(bool all) {
       std::vector<FileForSubprocess*> sources;
       for (const auto& source : chosen) sources.push_back(source.get());
       const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1);
-      const bool cancelled = !sources.empty() && compiler.cancelled();
+      CompileReport::Outcome outcome = CompileReport::Outcome::of(compiler, wroteOutput, "project " + project->file().base());
+      outcome.cancelled = !sources.empty() && compiler.cancelled();
+      outcome.files = static_cast<int>(sources.size());
+      outcome.project = true;
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      return CompileReport::Outcome{wroteOutput, cancelled};
+      return outcome;
     });
   } catch (const Orvaneexception& error) {
     ui::messageBox(error.message());

@@ -23,7 +23,7 @@ const char* const jdkVersionItems[] = {"Pre-JDK 1.4", "JDK 1.4", "JDK 1.5"};
 const int switchControls[] = {
     id::javacDebug,        id::javacFastcode,       id::javacDeprecation,  id::javacVerbose,    id::javacWarnConversion,
     id::javacWarnPath,     id::javacWarnSerialize,  id::javacWarnFinally,  id::javacWarnSwitch, id::javacNowarn,
-    id::javacXswitchcheck, id::javacSoundOnsuccess, id::javacSoundOnerror, id::javacKeepReady,
+    id::javacXswitchcheck, id::javacSoundOnsuccess, id::javacSoundOnerror, id::javacKeepReady, id::javacMessageList,
 };
 const int jdk15Warnings[] = {id::javacWarnConversion, id::javacWarnPath, id::javacWarnSerialize, id::javacWarnFinally,
                              id::javacWarnSwitch};
@@ -61,6 +61,8 @@ const ToolTip toolTips[] = {
     {id::javacJoption, "Special option to be passed to the java launcher (see also JDK documentation)"},
     {id::javacKeepReady,
      "Compile in a Java VM that stays running: much faster compiles. Off: start javac anew for each compile"},
+    {id::javacMessageList,
+     "After a compile with messages, list them in a window of their own, each opening its line in the editor"},
     {0, nullptr},
 };
 

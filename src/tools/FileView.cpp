@@ -202,7 +202,7 @@ void FileView::compile() {
   CompileReport::run([this] {
     Compiler compiler;
     const bool wroteOutput = compiler.compile(source_, 1);
-    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+    return CompileReport::Outcome::of(compiler, wroteOutput, source_.name().name());
   });
   followSource();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "platform/sys/Environment.h"
@@ -42,16 +44,25 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
-TEST_F(SettingsFiles, AFileWithoutTheKeepReadyRowReadsItAsOn) {
-  // A configuration written before the setting existed: the fresh one without its row.
-  std::string older = testenv::freshConfiguration();
-  const std::string row = "JAVAC_KEEP_READY  ON\n";
-  ASSERT_NE(older.find(row), std::string::npos);
-  older.erase(older.find(row), row.size());
-  testenv::writeFile(file(), older);
-  Settings settings;
-  EXPECT_FALSE(settings.readConfiguration().hasProblems());
-  EXPECT_EQ(settings.JAVAC_KEEP_READY, 1);
+// Configurations written before a setting existed: the fresh one without its row.
+TEST_F(SettingsFiles, AFileWithoutALaterRowReadsItsDefault) {
+  struct Case {
+    std::string row;
+    std::function<bool(const Settings&)> holdsDefault;
+  } cases[] = {
+      {"JAVAC_KEEP_READY  ON\n", [](const Settings& s) { return s.JAVAC_KEEP_READY == 1; }},
+      {"JAVAC_MESSAGE_LIST  ON\n", [](const Settings& s) { return s.JAVAC_MESSAGE_LIST == 1; }},
+      {"EDITOR_LINE_ARGUMENTS \n", [](const Settings& s) { return s.EDITOR_LINE_ARGUMENTS.empty(); }},
+  };
+  for (const Case& c : cases) {
+    std::string older = testenv::freshConfiguration();
+    ASSERT_NE(older.find(c.row), std::string::npos) << c.row;
+    older.erase(older.find(c.row), c.row.size());
+    testenv::writeFile(file(), older);
+    Settings settings;
+    EXPECT_FALSE(settings.readConfiguration().hasProblems()) << c.row;
+    EXPECT_TRUE(c.holdsDefault(settings)) << c.row;
+  }
 }
 
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {
@@ -149,7 +160,7 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[112].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[113].tag, "JDOC_SERIALWARN");
   EXPECT_EQ(rows[12].number, &settings.JAVAC_DEBUG);
   EXPECT_EQ(rows[12].pageId, 145);
   EXPECT_EQ(rows[12].controlId, 1026);
@@ -159,10 +170,10 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(rows[31].number, &settings.JAVAC_KEEP_READY);
   EXPECT_EQ(rows[31].controlId, 1272);
   EXPECT_EQ(rows[31].dialogId, 148);
-  EXPECT_EQ(rows[42].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[58].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[58].dialogId, 148);
-  EXPECT_EQ(rows[63].dialogId, 150);
+  EXPECT_EQ(rows[43].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[59].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[59].dialogId, 148);
+  EXPECT_EQ(rows[64].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

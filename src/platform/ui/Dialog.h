@@ -50,6 +50,11 @@ class Dialog {
   // the dialog inside itself) and calls onInitDialog; returns the dialog's widget, or null when
   // the template does not exist or the dialog already has a window.
   QWidget* createIn(QWidget* host);
+  // Builds the window as a hidden top-level window of its own, with the template's caption,
+  // owned by `owner`'s window (it stays above it and goes with it; none: no owner), and calls
+  // onInitDialog. The window manager's close and Escape hide it (onCancel). False when the
+  // template does not exist or the dialog already has a window.
+  bool createWindow(Dialog* owner);
   void destroy();
   bool hasWindow() const;
   // Ends a modal run with `code` (also from onInitDialog, before the dialog shows).
@@ -76,6 +81,8 @@ class Dialog {
   std::string caption() const;
   void setCaption(const std::string& text);
   void showWindow(bool show);
+  // Shows a top-level window above the others and gives it the focus.
+  void bringToFront();
   bool isWindowVisible() const;
   // Child dialogs: position inside the parent's client area (or host control); a page stays
   // below the tabs of its tab control.
@@ -133,6 +140,14 @@ class Dialog {
   void setCurSel(int id, int index);
   std::vector<int> selectedItems(int id) const;  // extended selection list boxes
   void setSel(int id, int index, bool selected);
+
+  // --- report lists (rows from 0; the list box operations above act on the rows, stringAt
+  // giving a row's first cell)
+  void setColumns(int id, const std::vector<std::string>& headers);
+  // Appends a row: its cells, and the SVG icon file (":/icons/NAME.svg"; null for none) before
+  // the first. Returns its index.
+  int addRow(int id, const std::vector<std::string>& cells, const char* iconFile);
+  std::string cellText(int id, int row, int column) const;
 
   // --- tab controls
   void insertTab(int id, int index, const std::string& label);

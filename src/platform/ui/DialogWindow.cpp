@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolTip>
+#include <QTreeWidget>
+#include <QHeaderView>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -109,6 +112,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       if (row.style & style::MultiLine) {
         auto* edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(row.style & style::ReadOnly);
+        if (row.style & style::FixedPitch) edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         QObject::connect(edit, &QPlainTextEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
         return edit;
       }
@@ -125,6 +129,21 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       QObject::connect(list, &QListWidget::itemSelectionChanged,
                        [&window, id] { window.report(id, Notify::SelChange); });
       QObject::connect(list, &QListWidget::itemDoubleClicked,
+                       [&window, id] { window.report(id, Notify::DoubleClicked); });
+      return list;
+    }
+    case ControlKind::ReportList: {
+      auto* list = new QTreeWidget(parent);
+      list->setRootIsDecorated(false);
+      list->setUniformRowHeights(true);
+      list->setAllColumnsShowFocus(true);
+      list->setSelectionMode((row.style & style::ExtendedSel) ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection);
+      list->header()->setStretchLastSection(true);
+      QObject::connect(list, &QTreeWidget::itemSelectionChanged,
+                       [&window, id] { window.report(id, Notify::SelChange); });
+      // Activation is Enter as well as the double click.
+      QObject::connect(list, &QTreeWidget::itemActivated,
                        [&window, id] { window.report(id, Notify::DoubleClicked); });
       return list;
     }

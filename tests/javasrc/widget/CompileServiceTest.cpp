@@ -160,7 +160,7 @@ class CompileServiceTest : public ::testing::Test {
       outcome.wroteOutput = compiler.compile(target, 1);
       outcome.compiledBy = compiler.compiledBy();
       outcome.cancelled = compiler.cancelled();
-      return CompileReport::Outcome{outcome.wroteOutput, outcome.cancelled};
+      return CompileReport::Outcome::of(compiler, outcome.wroteOutput, target.name().name());
     });
     outcome.log = testenv::readFile(app.batchLog().path());
     for (const Record& record : script->records())

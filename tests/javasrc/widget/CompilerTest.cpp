@@ -41,7 +41,7 @@ void compileAndReport(const fs::path& path) {
     FileForSubprocess source(path.string());
     Compiler compiler;
     bool wroteOutput = compiler.compile(source, 1);
-    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+    return CompileReport::Outcome::of(compiler, wroteOutput, source.name().name());
   });
 }
 
