@@ -29,7 +29,9 @@ class Compiler {
   // effective class path of the settings. Without a tools folder the settings dialog opens at
   // its first page. Throws CannotCompileE when there is still none, and FileNotOpenE when javac
   // cannot be opened.
-  explicit Compiler(std::optional<std::string> classpath = std::nullopt);
+  // A package root given (a source of the file view that lies in its package's folder) is
+  // javac's destination for "" and ".", and heads the source path.
+  explicit Compiler(std::optional<std::string> classpath = std::nullopt, const std::string& packageRoot = {});
   virtual ~Compiler();
 
   // Compiles the source with log mode 1 (a new log) or 2 (appended); true when javac wrote
@@ -49,16 +51,18 @@ class Compiler {
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
-  // entries stay in the list and add nothing to the command line; the folder and path values
-  // are single words (CommandLine::settingWord).
+  // entries stay in the list and add nothing to the command line; each setting is passed in
+  // its form (SettingForms).
   const std::string& program() const { return runner_.program(); }
   const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 
   // The warning options for the installed javac's version, each followed by a blank.
   static std::string warningOptions(const Settings& settings);
   // The argument list that the settings give, as arguments() holds it. A class path given
-  // replaces the effective class path of the settings.
-  static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
+  // replaces the effective class path of the settings; a package root as for the constructor.
+  // Throws CannotCompileE for a value that javac would read as an option of its own.
+  static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath,
+                                               const std::string& packageRoot = {});
 
  private:
   // Writes the run target's names into a list file that lives until the next compile; gives

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "javasrc/ClassFolder.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
 #include "javasrc/TypeRegistry.h"
@@ -142,9 +143,7 @@ std::vector<const JavaSourcefile*> ProjectContext::staleSources() const {
 
 std::string ProjectContext::classpath() const {
   const Settings& settings = theSettings();
-  std::string output = Filespec(settings.JAVAC_DESTINATION).path();
-  if (output.empty() || output == ".") output = folder();
-  return withFolder(settings.effectiveClasspath(), output);
+  return withFolder(settings.effectiveClasspath(), ClassFolder::destination(folder()));
 }
 
 std::string ProjectContext::sourcepath() const {

@@ -125,6 +125,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                        javacPage::javacJoption),
       TagEntry::onOff("JAVAC_KEEP_READY", &JAVAC_KEEP_READY, 1, javacPage::templateId, settingsGroup,
                       javacPage::javacKeepReady),
+      TagEntry::onOff("JAVAC_IMPLICIT_PROCESSORS", &JAVAC_IMPLICIT_PROCESSORS, 0, javacPage::templateId, settingsGroup,
+                      javacPage::javacImplicitProcessors),
       TagEntry::onOff("JAVAC_MESSAGE_LIST", &JAVAC_MESSAGE_LIST, 1, javacPage::templateId, settingsGroup,
                       javacPage::javacMessageList),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,

@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 114;
+  static constexpr int rowCount = 115;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -125,6 +125,7 @@ class Settings {
   std::string JAVAC_DESTINATION;
   std::string JAVAC_JOPTION;
   std::int32_t JAVAC_KEEP_READY = 0;
+  std::int32_t JAVAC_IMPLICIT_PROCESSORS = 0;
   std::int32_t JAVAC_MESSAGE_LIST = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;

@@ -15,6 +15,7 @@
 #include "settings/JarDlg.h"
 #include "settings/JavadocDlg.h"
 #include "settings/OptionChoice.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
@@ -323,7 +324,8 @@ std::vector<std::string> ToolPanel::appletviewerEntries(const FileForSubprocess&
         launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(), true);
     entries.push_back("-debug");
   }
-  if (!settings.APPLETV_ENCODING.empty()) entries.push_back("-encoding " + settings.APPLETV_ENCODING);
+  if (!settings.APPLETV_ENCODING.empty())
+    entries.push_back(SettingForms::entry("APPLETV_ENCODING", settings.APPLETV_ENCODING, "-encoding "));
   if (!settings.APPLETV_J_OPTION.empty()) entries.push_back(settings.APPLETV_J_OPTION);
   entries.push_back(html.name().quotedName());
   return entries;
@@ -406,18 +408,18 @@ void ToolPanel::runJavadoc() {
 }
 
 std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
-  using proc::CommandLine;
   const Settings& s = theSettings();
   std::vector<std::string> list{"javadoc"};
   auto flag = [&list](std::int32_t on, const char* option) {
     if (on) list.push_back(option);
   };
-  // A text the user types may hold several options and stands as it is; a path is one word.
-  auto text = [&list](const char* prefix, const std::string& value) {
-    if (!value.empty()) list.push_back(prefix + value);
+  // Each setting in its form: option text as it stands, every other value one word.
+  auto value = [&list, &s](const char* prefix, const char* tag) {
+    const std::string text = s.value(tag);
+    if (!text.empty()) list.push_back(SettingForms::entry(tag, text, prefix));
   };
-  auto path = [&list](const char* prefix, const std::string& value) {
-    if (!value.empty()) list.push_back(prefix + CommandLine::settingWord(value));
+  auto path = [&list](const char* prefix, const std::string& text, const char* what) {
+    if (!text.empty()) list.push_back(prefix + SettingForms::word(SettingForms::Form::Path, text, what));
   };
   flag(s.JDOC_VERBOSE, "-verbose");
   flag(s.JDOC_QUIET, "-quiet");
@@ -425,17 +427,17 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   flag(s.JDOC_PROTECTED, "-protected");
   flag(s.JDOC_PRIVATE, "-private");
   flag(s.JDOC_PACKAGE, "-package");
-  path("-overview ", s.JDOC_OVERVIEW);
-  text("-locale ", s.JDOC_LOCALE);
-  text("-encoding ", s.JDOC_ENCODING);
-  text("", s.JDOC_JOPTION);
-  path("-sourcepath ", dialog.sourcepath());
-  path("-classpath ", dialog.classpath());
-  path("-bootclasspath ", dialog.bootclasspath());
-  path("-extdirs ", dialog.extdirs());
-  path("-docletpath ", s.JDOC_DOCLETPATH);
-  text("-doclet ", s.JDOC_DOCLETFILE);
-  text("", s.JDOC_DOCLETOPTIONS);
+  value("-overview ", "JDOC_OVERVIEW");
+  value("-locale ", "JDOC_LOCALE");
+  value("-encoding ", "JDOC_ENCODING");
+  value("", "JDOC_JOPTION");
+  path("-sourcepath ", dialog.sourcepath(), "the sourcepath");
+  path("-classpath ", dialog.classpath(), "the classpath");
+  path("-bootclasspath ", dialog.bootclasspath(), "the bootclasspath");
+  path("-extdirs ", dialog.extdirs(), "the extdirs");
+  value("-docletpath ", "JDOC_DOCLETPATH");
+  value("-doclet ", "JDOC_DOCLETFILE");
+  value("", "JDOC_DOCLETOPTIONS");
   flag(s.JDOC_USE, "-use");
   flag(s.JDOC_VERSION, "-version");
   flag(s.JDOC_AUTHOR, "-author");
@@ -452,28 +454,31 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   flag(s.JDOC_NOHELP, "-nohelp");
   flag(s.JDOC_NONAVBAR, "-nonavbar");
   flag(s.JDOC_SERIALWARN, "-serialwarn");
-  path("-d ", s.JDOC_DESTINATION);
-  path("-helpfile ", s.JDOC_HELPFILE);
-  path("-stylesheetfile ", s.JDOC_STYLESHEET);
-  text("-subpackages ", s.JDOC_SUBPACKAGES);
-  text("-exclude ", s.JDOC_EXCLUDE);
-  text("-excludedocfilessubdir ", s.JDOC_EXCLUDESUBDIR);
-  text("-windowtitle ", s.JDOC_WINDOWTITLE);
-  text("-doctitle ", s.JDOC_DOCTITLE);
-  text("-header ", s.JDOC_HEADER);
-  text("-footer ", s.JDOC_FOOTER);
-  text("-bottom ", s.JDOC_BOTTOM);
-  text("-link ", s.JDOC_LINK);
-  text("-linkoffline ", s.JDOC_LINKOFFLINE);
-  text("-group ", s.JDOC_GROUP);
-  text("-docencoding ", s.JDOC_DOCENCODING);
-  text("-charset ", s.JDOC_CHARSET);
-  text("-noqualifier ", s.JDOC_NOQUALIFIER);
+  value("-d ", "JDOC_DESTINATION");
+  value("-helpfile ", "JDOC_HELPFILE");
+  value("-stylesheetfile ", "JDOC_STYLESHEET");
+  value("-subpackages ", "JDOC_SUBPACKAGES");
+  value("-exclude ", "JDOC_EXCLUDE");
+  value("-excludedocfilessubdir ", "JDOC_EXCLUDESUBDIR");
+  value("-windowtitle ", "JDOC_WINDOWTITLE");
+  value("-doctitle ", "JDOC_DOCTITLE");
+  value("-header ", "JDOC_HEADER");
+  value("-footer ", "JDOC_FOOTER");
+  value("-bottom ", "JDOC_BOTTOM");
+  value("-link ", "JDOC_LINK");
+  value("-linkoffline ", "JDOC_LINKOFFLINE");
+  value("-group ", "JDOC_GROUP");
+  value("-docencoding ", "JDOC_DOCENCODING");
+  value("-charset ", "JDOC_CHARSET");
+  value("-noqualifier ", "JDOC_NOQUALIFIER");
   list.push_back(OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText());
-  for (int i = 0; i < s.JDOC_TAGLET.count(); ++i) list.push_back("-taglet " + s.JDOC_TAGLET.get(i));
-  for (int i = 0; i < s.JDOC_TAG.count(); ++i) list.push_back("-tag " + s.JDOC_TAG.get(i));
-  path("-tagletpath ", s.JDOC_TAGLETPATH);
-  list.push_back(s.JDOC_PACKAGELIST);
+  for (int i = 0; i < s.JDOC_TAGLET.count(); ++i)
+    list.push_back(SettingForms::entry("JDOC_TAGLET", s.JDOC_TAGLET.get(i), "-taglet "));
+  // An item's header in double quotes loses them, as a shell would take them.
+  for (int i = 0; i < s.JDOC_TAG.count(); ++i)
+    list.push_back(SettingForms::entry("JDOC_TAG", s.JDOC_TAG.get(i), "-tag "));
+  value("-tagletpath ", "JDOC_TAGLETPATH");
+  list.push_back(SettingForms::entry("JDOC_PACKAGELIST", s.JDOC_PACKAGELIST));
   list.push_back(dialog.inputArgument());
   return list;
 }

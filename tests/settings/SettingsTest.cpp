@@ -44,24 +44,25 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
-// Configurations written before a setting existed: the fresh one without its row.
-TEST_F(SettingsFiles, AFileWithoutALaterRowReadsItsDefault) {
-  struct Case {
-    std::string row;
-    std::function<bool(const Settings&)> holdsDefault;
-  } cases[] = {
-      {"JAVAC_KEEP_READY  ON\n", [](const Settings& s) { return s.JAVAC_KEEP_READY == 1; }},
-      {"JAVAC_MESSAGE_LIST  ON\n", [](const Settings& s) { return s.JAVAC_MESSAGE_LIST == 1; }},
-      {"EDITOR_LINE_ARGUMENTS \n", [](const Settings& s) { return s.EDITOR_LINE_ARGUMENTS.empty(); }},
-  };
-  for (const Case& c : cases) {
+TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
+  // A configuration written before the setting existed: the fresh one without its row.
+  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n", "JAVAC_MESSAGE_LIST  ON\n",
+                          "EDITOR_LINE_ARGUMENTS \n"}) {
     std::string older = testenv::freshConfiguration();
-    ASSERT_NE(older.find(c.row), std::string::npos) << c.row;
-    older.erase(older.find(c.row), c.row.size());
+    ASSERT_NE(older.find(row), std::string::npos);
+    older.erase(older.find(row), std::string(row).size());
     testenv::writeFile(file(), older);
     Settings settings;
-    EXPECT_FALSE(settings.readConfiguration().hasProblems()) << c.row;
-    EXPECT_TRUE(c.holdsDefault(settings)) << c.row;
+    settings.JAVAC_KEEP_READY = 0;
+    settings.JAVAC_IMPLICIT_PROCESSORS = 1;
+    settings.JAVAC_MESSAGE_LIST = 0;
+    settings.EDITOR_LINE_ARGUMENTS = "x";
+    settings.resetAll();
+    EXPECT_FALSE(settings.readConfiguration().hasProblems());
+    EXPECT_EQ(settings.JAVAC_KEEP_READY, 1) << row;
+    EXPECT_EQ(settings.JAVAC_IMPLICIT_PROCESSORS, 0) << row;
+    EXPECT_EQ(settings.JAVAC_MESSAGE_LIST, 1) << row;
+    EXPECT_EQ(settings.EDITOR_LINE_ARGUMENTS, "") << row;
   }
 }
 
@@ -160,7 +161,7 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[113].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[114].tag, "JDOC_SERIALWARN");
   EXPECT_EQ(rows[12].number, &settings.JAVAC_DEBUG);
   EXPECT_EQ(rows[12].pageId, 145);
   EXPECT_EQ(rows[12].controlId, 1026);
@@ -170,10 +171,19 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(rows[31].number, &settings.JAVAC_KEEP_READY);
   EXPECT_EQ(rows[31].controlId, 1272);
   EXPECT_EQ(rows[31].dialogId, 148);
-  EXPECT_EQ(rows[43].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[59].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[59].dialogId, 148);
-  EXPECT_EQ(rows[64].dialogId, 150);
+  EXPECT_STREQ(rows[32].tag, "JAVAC_IMPLICIT_PROCESSORS");  // right after JAVAC_KEEP_READY
+  EXPECT_EQ(rows[32].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
+  EXPECT_EQ(rows[32].controlId, 1273);
+  EXPECT_EQ(rows[32].dialogId, 148);
+  EXPECT_STREQ(rows[33].tag, "JAVAC_MESSAGE_LIST");  // right after JAVAC_IMPLICIT_PROCESSORS
+  EXPECT_EQ(rows[33].number, &settings.JAVAC_MESSAGE_LIST);
+  EXPECT_EQ(rows[33].dialogId, 148);
+  EXPECT_STREQ(rows[4].tag, "EDITOR_LINE_ARGUMENTS");  // right after EDITOR_TARGET
+  EXPECT_EQ(rows[4].dialogId, 148);
+  EXPECT_EQ(rows[44].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[60].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[60].dialogId, 148);
+  EXPECT_EQ(rows[65].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

@@ -377,11 +377,13 @@ TEST_F(CompileServiceTest, NoServiceStartsAheadForAJOptionAmongTheJavacOptions) 
   EXPECT_GT(app.compileService().pid(), 0);
 }
 
-// The processor holds the compile until the file "hold" goes.
+// The processor holds the compile until the file "hold" goes; it is on the class path, where
+// javac looks for processors when asked to.
 class LongCompile : public CompileServiceTest {
  protected:
   LongCompile() {
     theSettings().CLASSPATH = "proc";
+    theSettings().JAVAC_IMPLICIT_PROCESSORS = 1;
     lay({{"Hello.java", helloSource}, {"proc", "<processor>"}, {"hold", ""}});
   }
   // Warms the service with a compile that is not held, then holds the next.

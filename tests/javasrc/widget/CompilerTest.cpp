@@ -18,6 +18,7 @@
 #include "platform/ui/ScriptedInterface.h"
 #include "resources/templates/PortabilityWarningIds.h"
 #include "settings/Settings.h"
+#include "support/JavaPayloads.h"
 #include "support/TestEnv.h"
 #include "support/ToolsFolderCase.h"
 #include "tools/BatchLog.h"
@@ -112,7 +113,7 @@ TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
                &javac);
   ASSERT_NE(javac, "");
   const std::string log = app.batchLog().path();
-  EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . Bad.java\n\n" + javac);
+  EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . -proc:none Bad.java\n\n" + javac);
   ASSERT_TRUE(standin::waitForFile(record));
   EXPECT_EQ(standin::lines(record), std::vector<std::string>{log});
 }
@@ -190,6 +191,36 @@ TEST_F(CompilerTest, ManySourcesCompileInOneRun) {
     EXPECT_TRUE(fs::exists(under / "C0.class") && fs::exists(under / "C299.class"));
     EXPECT_TRUE(script->messages().empty());
   }
+}
+
+// A processor that the class path offers (here the source's folder, ".") runs only when the
+// setting asks for it, in the compile service and in a javac child alike; on a JDK that runs
+// none by default, the setting still makes it run.
+TEST_F(CompilerTest, ProcessorsFromTheClassPathRunOnlyWhenAsked) {
+  const testenv::JavaPayloads payloads(testenv::freshFolder("payloads"), folder);
+  const fs::path hello = source("Hello.java", "public class Hello {}\n");
+  std::vector<std::string> jdks{JdkTool::installedToolsFolder()};
+  const std::string newer = "/usr/lib/jvm/temurin-25-jdk-amd64/bin/";
+  if (JdkTool::holdsJavac(newer)) jdks.push_back(newer);
+  for (const std::string& jdk : jdks) {
+    theSettings().JAVA_PATH = jdk;
+    for (int implicit : {0, 1}) {
+      for (int keepReady : {1, 0}) {
+        SCOPED_TRACE(jdk + (implicit ? " asked" : " not asked") + (keepReady ? ", service" : ", child"));
+        theSettings().JAVAC_IMPLICIT_PROCESSORS = implicit;
+        theSettings().JAVAC_KEEP_READY = keepReady;
+        fs::remove(payloads.processorRan);
+        fs::remove(folder / "Hello.class");
+        Compiler compiler;
+        FileForSubprocess run(hello.string());
+        EXPECT_FALSE(compiler.compile(run, 1)) << testenv::readFile(app.batchLog().path());
+        EXPECT_EQ(compiler.compiledBy(), keepReady ? "service" : "javac");
+        EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+        EXPECT_EQ(fs::exists(payloads.processorRan), implicit == 1);
+      }
+    }
+  }
+  if (jdks.size() == 1) GTEST_SKIP() << "no JDK 25 in " << newer << ": -proc:full was not tried";
 }
 
 TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
