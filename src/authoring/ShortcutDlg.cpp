@@ -1,6 +1,7 @@
 #include "authoring/ShortcutDlg.h"
 
 #include "app/LauncherArguments.h"
+#include "app/StatusLine.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
 #include "javasrc/ClassFileName.h"
@@ -279,9 +280,16 @@ void ShortcutDlg::composeFields() {
 }
 
 void ShortcutDlg::createPlacements() {
-  if (isChecked(id::onDesktop)) createShortcut(specialFolder(shell::SpecialFolder::Desktop));
-  if (isChecked(id::inStartmenu)) createShortcut(startmenuFolder());
-  if (isChecked(id::inLocation)) createShortcut(Filespec(itemText(id::location)).path());
+  std::vector<std::string> places;
+  if (isChecked(id::onDesktop) && createShortcut(specialFolder(shell::SpecialFolder::Desktop)))
+    places.push_back("on the desktop");
+  if (isChecked(id::inStartmenu) && createShortcut(startmenuFolder())) places.push_back("in the applications menu");
+  const std::string location = Filespec(itemText(id::location)).path();
+  if (isChecked(id::inLocation) && createShortcut(location)) places.push_back("in " + location);
+  if (places.empty()) return;
+  std::string where = places.front();
+  for (std::size_t i = 1; i < places.size(); ++i) where += (i + 1 == places.size() ? " and " : ", ") + places[i];
+  StatusLine::show("Shortcut " + name_ + " created " + where);
 }
 
 std::string ShortcutDlg::startmenuFolder() const {
@@ -313,12 +321,12 @@ std::vector<std::string> ShortcutDlg::command() const {
   return words;
 }
 
-void ShortcutDlg::createShortcut(const std::string& folder) {
+bool ShortcutDlg::createShortcut(const std::string& folder) {
   if (name_.empty() || name_.find('/') != std::string::npos)
     throw Orvaneexception("The shortcut name \"" + name_ +
                           "\" makes no file name: it must not be empty or hold \"/\".");
   const std::string link = entryFile(folder);
-  if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return;
+  if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return false;
   arguments_ = trimmedWhiteSpace(arguments_);
 
   shell::DesktopEntry entry;
@@ -339,6 +347,7 @@ void ShortcutDlg::createShortcut(const std::string& folder) {
     shell::markTrusted(link);
 
   if (shell::readCommand(link) != entry.command) ui::messageBox(wording::shortcutTruncatedWarning);
+  return true;
 }
 
 void ShortcutDlg::createShortcutIn(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/FrameTemplate.h"
 #include "platform/ui/Services.h"
 #include "resources/templates/CompileMessagesIds.h"
 #include "tools/EditorCommand.h"
@@ -52,6 +53,9 @@ CompileMessagesDlg* CompileMessagesDlg::current() { return instance; }
 
 bool CompileMessagesDlg::onInitDialog() {
   setColumns(id::list, {"Kind", "File", "Line", "Message"});
+  // The main window's keys work here too.
+  addKey(ui::key::F1 + 3, ui::modifier::None, id::nextKey);
+  addKey(ui::key::F1 + 3, ui::modifier::Shift, id::previousKey);
   return true;
 }
 
@@ -131,6 +135,12 @@ void CompileMessagesDlg::onCommand(int controlId, ui::Notify code) {
       return;
     case id::copy:
       if (code == ui::Notify::Clicked) copySelected();
+      return;
+    case id::nextKey:
+      step(1);
+      return;
+    case id::previousKey:
+      step(-1);
       return;
     default:
       return ui::Dialog::onCommand(controlId, code);

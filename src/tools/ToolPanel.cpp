@@ -4,6 +4,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
@@ -64,12 +65,15 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
   return true;
 }
 
-// Starts the launcher with the entries, then the entry's program arguments, in its folder.
-void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool) {
+// Starts the launcher with the entries, then the entry's program arguments, in its folder; the
+// status line then tells what runs.
+void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
+                   const std::string& started) {
   if (!tokensCarry(entry.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
   launcher.run(&entry, logStartsAfresh);
+  if (launcher.started()) StatusLine::show(started);
 }
 
 namespace pageId = tpl::toolPage;
@@ -285,7 +289,9 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
                                const std::optional<std::string>& sourcepath) {
   const std::optional<std::string> path = checkedTool(tool);
   if (!path) return;
-  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path);
+  const std::string name = entry.name().base();
+  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
+                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console");
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -293,7 +299,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (!tool) return;
   const std::vector<std::string> entries = appletviewerEntries(html, debug);
   if (debug) {
-    startLauncher(entries, html, *tool);
+    startLauncher(entries, html, *tool, "appletviewer started for " + html.name().name() + " under jdb");
     return;
   }
   // A plain view needs no console: its output goes to the log, shown when there is any.
@@ -350,6 +356,34 @@ std::optional<std::string> ToolPanel::checkedTool(JdkTool::Kind tool) {
 
 namespace {
 
+// The outcome of a batch tool in the status line: what it made, or that it failed or was
+// cancelled.
+bool reportedAsFailed(const Subprocess& tool, const std::string& name) {
+  if (tool.cancelled()) {
+    StatusLine::show(name + " cancelled");
+    return true;
+  }
+  if (tool.exitCode() == 0) return false;
+  StatusLine::show(name + " ended with errors" + (tool.producedOutput() ? " (see the log)" : ""));
+  return true;
+}
+
+void reportJar(const Subprocess& jar, const JarDlg::Result& result) {
+  if (reportedAsFailed(jar, "jar")) return;
+  const char* made = result.operation == JarDlg::Create   ? "Created"
+                     : result.operation == JarDlg::Update ? "Updated"
+                                                          : "Indexed";
+  StatusLine::show(std::string(made) + " archive " + Filespec(result.archive).name());
+}
+
+void reportJavadoc(const Subprocess& javadoc) {
+  if (reportedAsFailed(javadoc, "javadoc")) return;
+  std::string folder = theSettings().JDOC_DESTINATION;
+  if (folder.empty()) return StatusLine::show("javadoc wrote index.html");
+  if (!folder.ends_with('/')) folder += '/';
+  StatusLine::show("javadoc wrote index.html in " + folder);
+}
+
 void openArchive(const std::string& archive) {
   RegisteredProgram archiveManager(".zip");
   if (archiveManager.usable())
@@ -390,6 +424,7 @@ void ToolPanel::runJar() {
   jarNoManifest_ = result.noManifest;
 
   if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  reportJar(jar, result);
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -403,6 +438,7 @@ void ToolPanel::runJavadoc() {
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
     if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    reportJavadoc(javadoc);
   }
   theSettings().saveIfMoved();
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QMainWindow>
@@ -21,6 +22,7 @@
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/OwnerWindow.h"
+#include "platform/ui/KeySequence.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
@@ -516,6 +518,14 @@ void Dialog::setSel(int id, int index, bool selected) {
     for (int i = 0; i < list->count(); ++i)
       if (index == -1 || i == index) list->item(i)->setSelected(selected);
   });
+}
+
+void Dialog::addKey(int key, unsigned modifiers, int commandId) {
+  checkUiThread("Dialog::addKey");
+  if (!hasWindow()) return;
+  auto* shortcut = new QShortcut(keySequence({key, modifiers, commandId}), window_->widget);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, [this, commandId] { onCommand(commandId, Notify::Clicked); });
 }
 
 void Dialog::setColumns(int id, const std::vector<std::string>& headers) {

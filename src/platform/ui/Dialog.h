@@ -141,6 +141,10 @@ class Dialog {
   std::vector<int> selectedItems(int id) const;  // extended selection list boxes
   void setSel(int id, int index, bool selected);
 
+  // A key of the window (key and modifiers as in FrameTemplate.h) that reports
+  // onCommand(commandId, Clicked) wherever the focus is in the window.
+  void addKey(int key, unsigned modifiers, int commandId);
+
   // --- report lists (rows from 0; the list box operations above act on the rows, stringAt
   // giving a row's first cell)
   void setColumns(int id, const std::vector<std::string>& headers);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/Interface.h"
+#include "platform/ui/KeySequence.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 
@@ -33,21 +34,6 @@ class FrameWidget : public QMainWindow {
  private:
   FrameWindow& owner_;
 };
-
-int qtKey(int key) {
-  if (key >= key::F1 && key < key::F1 + 24) return Qt::Key_F1 + (key - key::F1);
-  if (key == key::Insert) return Qt::Key_Insert;
-  if (key == key::Delete) return Qt::Key_Delete;
-  return key;  // letters and digits have the same codes
-}
-
-QKeySequence sequenceOf(const Accelerator& accelerator) {
-  Qt::KeyboardModifiers qt;
-  if (accelerator.modifiers & modifier::Shift) qt |= Qt::ShiftModifier;
-  if (accelerator.modifiers & modifier::Ctrl) qt |= Qt::ControlModifier;
-  if (accelerator.modifiers & modifier::Alt) qt |= Qt::AltModifier;
-  return QKeySequence(QKeyCombination(qt, static_cast<Qt::Key>(qtKey(accelerator.key))));
-}
 
 }  // namespace
 
@@ -112,7 +98,7 @@ FrameWindow::FrameWindow(const MenuTemplate& menu, const AcceleratorTable& accel
     }
   }
   for (const Accelerator& accelerator : accelerators.keys) {
-    auto* shortcut = new QShortcut(sequenceOf(accelerator), impl_->window);
+    auto* shortcut = new QShortcut(keySequence(accelerator), impl_->window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, [this, command = accelerator.command] { execute(command); });
   }
