@@ -11,9 +11,11 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "authoring/NewSourcefileDlg.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/JavacLogParser.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
@@ -35,6 +37,7 @@
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
+#include "tools/CompileMessagesDlg.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
 
@@ -57,7 +60,25 @@ bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
 
 // The main window as a user who has been here before sees it, with a configuration folder of
 // its own.
-bool saveMainWindow(const std::filesystem::path& file) {
+// javac's report on a source with two errors and a warning, as JDK 17 writes it.
+const char* const brokenReport =
+    "/home/ada/work/demo/Broken.java:4: error: incompatible types: String cannot be converted to int\n"
+    "  int a = \"x\";\n"
+    "          ^\n"
+    "/home/ada/work/demo/Broken.java:7: error: method f in class Broken cannot be applied to given types;\n"
+    "    f(1);\n"
+    "    ^\n"
+    "  required: int,int\n"
+    "  found:    int\n"
+    "  reason: actual and formal argument lists differ in length\n"
+    "/home/ada/work/demo/Broken.java:3: warning: [rawtypes] found raw type: List\n"
+    "  List raw;\n"
+    "  ^\n"
+    "  missing type arguments for generic class List<E>\n"
+    "2 errors\n"
+    "1 warning\n";
+
+bool saveMainWindow(const std::filesystem::path& file, const std::filesystem::path& messagesFile) {
   QTemporaryDir configuration;
   qputenv("ORVANE_CFGDIR", configuration.path().toUtf8());
   Settings().writeConfiguration();
@@ -65,8 +86,14 @@ bool saveMainWindow(const std::filesystem::path& file) {
   panel.open();
   listProblems(panel);
   if (panel.fileView()) listProblems(*panel.fileView());
+  StatusLine::show("Broken.java: 2 errors, 1 warning");
   bool ok = panel.frame() && panel.frame()->saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  // The messages window of that compile, the first error selected.
+  CompileMessagesDlg& messages = panel.compileMessages();
+  messages.showMessages(JavacLogParser::parse(brokenReport, "/home/ada/work/demo").messages, "Broken.java");
+  listProblems(messages);
+  ok = save(messages, messagesFile) && ok;
   qunsetenv("ORVANE_CFGDIR");
   return ok;
 }
@@ -165,7 +192,7 @@ int main(int argc, char** argv) {
   }
   WelcomeDlg::firstUse("/usr/lib/jvm/java-17-openjdk-amd64/bin/", nullptr).doModal();
   WelcomeDlg::upgrade(nullptr).doModal();
-  ok = saveMainWindow(folder / "main.png") && ok;
+  ok = saveMainWindow(folder / "main.png", folder / "214_messages.png") && ok;
   // The project dialogs on a project.
   ok = saveProjectDialogs(*script, folder) && ok;
 
