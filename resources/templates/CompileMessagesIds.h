@@ -7,7 +7,4 @@ inline constexpr int list = 1001;
 inline constexpr int detail = 1002;
 inline constexpr int openLog = 1003;
 inline constexpr int copy = 1004;
-// The window's keys F4 and Shift+F4, which no control has.
-inline constexpr int nextKey = 1005;
-inline constexpr int previousKey = 1006;
 }  // namespace tpl::compileMessages

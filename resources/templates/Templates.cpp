@@ -44,6 +44,7 @@ extern const ui::DialogTemplate projectFilesTemplate;
 extern const ui::DialogTemplate selectProjectTemplate;
 extern const ui::DialogTemplate projMainClassTemplate;
 extern const ui::DialogTemplate shortcutTemplate;
+extern const ui::DialogTemplate testResultsTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -90,6 +91,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &selectProjectTemplate,
     &projMainClassTemplate,
     &shortcutTemplate,
+    &testResultsTemplate,
 };
 // clang-format on
 }  // namespace

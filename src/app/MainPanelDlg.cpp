@@ -41,9 +41,10 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
   MainPanelDlg& panel_;
 };
 
-MainPanelDlg::MainPanelDlg(std::string commandLine)
+MainPanelDlg::MainPanelDlg(std::string commandLine, std::string sourceFile)
     : ui::Dialog(id::templateId),
       commandLine_(std::move(commandLine)),
+      sourceFile_(std::move(sourceFile)),
       compileMessages_(std::make_unique<CompileMessagesDlg>(this)) {}
 
 MainPanelDlg::~MainPanelDlg() {
@@ -82,12 +83,14 @@ bool MainPanelDlg::onInitDialog() {
   theSettings().WINDOW_POSITION.apply();
   createPanels();
   if (projectView_ && !commandLine_.empty()) projectView_->adoptProject(commandLine_);
+  if (fileView_ && !sourceFile_.empty()) fileView_->openSource(sourceFile_);
   return true;
 }
 
 void MainPanelDlg::readConfiguration() {
   Settings& settings = theSettings();
   ReadStatus status = settings.readConfiguration();
+  if (!settings.refusal().empty()) return ui::messageBox(settings.refusal() + Settings::refusalConsequence);
   if (status.clean() && settings.ORVANE_VERSION == ProgramIdentity::versionText) return;
   if (status.clean()) {
     WelcomeDlg::upgrade(this).doModal();

@@ -20,8 +20,8 @@ class FrameWindow;
 // program.
 class MainPanelDlg : public ui::Dialog {
  public:
-  // The command line: empty, or a project file.
-  explicit MainPanelDlg(std::string commandLine);
+  // The command line: empty, or a project file; or a Java source for the file view's field.
+  explicit MainPanelDlg(std::string commandLine, std::string sourceFile = "");
   ~MainPanelDlg() override;
 
   // Builds the window in its frame, runs the opening steps (onInitDialog) and shows it.
@@ -54,6 +54,7 @@ class MainPanelDlg : public ui::Dialog {
   void createPanels();
 
   std::string commandLine_;
+  std::string sourceFile_;
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
   std::unique_ptr<ProjectView> projectView_;

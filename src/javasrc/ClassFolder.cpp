@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "javasrc/PackageRoot.h"
+#include "platform/process/CommandLine.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ ClassFolder::Provider& projectFolder() {
   static ClassFolder::Provider provider;
   return provider;
 }
+
+using proc::CommandLine;
 
 std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
 
@@ -22,20 +26,28 @@ std::string tidy(const std::string& path) {
   return tidied;
 }
 
+// The value trimmed; "." for an empty one.
+std::string valueOf(const Settings& settings) {
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
+  return value.empty() ? "." : value;
+}
+
 }  // namespace
 
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
 std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
-  const std::string value = Filespec(settings.JAVAC_DESTINATION).path();
-  if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
-  return value;
+  // Kept as written: the command builder takes the folder picker's quotes off.
+  const std::string value = valueOf(settings);
+  return value == "." && !packageRoot.empty() ? packageRoot : value;
 }
 
 std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
-  const std::string value = destinationSetting(theSettings(), packageRoot);
-  if (value.starts_with('/')) return tidy(value);
-  return tidy(Filespec(javacFolder, value).path());
+  const std::string value = valueOf(theSettings());
+  if (value == "." && !packageRoot.empty()) return tidy(packageRoot);
+  // The folder as javac reads the word.
+  const std::string folder = CommandLine::unquoted(value);
+  return tidy(folder.starts_with('/') ? folder : Filespec(javacFolder, "").path() + folder);
 }
 
 std::string ClassFolder::forProject() { return destination(valueOf(projectFolder())); }
@@ -44,4 +56,11 @@ std::string ClassFolder::forPackage(const std::string& package) {
   const std::string folder = forProject();
   if (package.empty()) return folder;
   return Filespec(folder, PackageRoot::path(package)).path();
+}
+
+std::string ClassFolder::forSource(const std::string& sourceFolder, const std::string& package,
+                                   const std::string& className) {
+  std::string folder = destination(sourceFolder, PackageRoot::of(sourceFolder, package).value_or(""));
+  if (!package.empty()) folder = Filespec(folder, PackageRoot::path(package)).path();
+  return Filespec(folder, className + ".class").path();
 }

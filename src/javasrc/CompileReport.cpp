@@ -12,16 +12,6 @@
 #include "tools/Subprocess.h"
 #include "util/Orvanefile.h"
 
-CompileReport::Outcome CompileReport::Outcome::of(const Compiler& compiler, bool wroteOutput, std::string subject) {
-  Outcome outcome;
-  outcome.wroteOutput = wroteOutput;
-  outcome.cancelled = compiler.cancelled();
-  outcome.subject = std::move(subject);
-  outcome.folder = compiler.workingFolder();
-  outcome.splitSources = compiler.splitSources();
-  return outcome;
-}
-
 void CompileReport::run(const std::function<Outcome()>& command) {
   const auto start = std::chrono::steady_clock::now();
   Outcome outcome;
@@ -37,9 +27,25 @@ void CompileReport::run(const std::function<Outcome()>& command) {
   report(outcome, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
+CompileReport::Outcome CompileReport::of(const Compiler& compiler, bool wroteOutput, std::string subject) {
+  Outcome outcome;
+  outcome.wroteOutput = wroteOutput;
+  outcome.cancelled = compiler.cancelled();
+  outcome.failure = compiler.endedWithoutResult();
+  outcome.failed = compiler.failedWithMessage() || !outcome.failure.empty();
+  outcome.subject = std::move(subject);
+  outcome.folder = compiler.workingFolder();
+  return outcome;
+}
+
 void CompileReport::report(const Outcome& outcome, double seconds) {
   if (outcome.cancelled) return StatusLine::show("Compile of " + outcome.subject + " cancelled");
   const Settings& settings = theSettings();
+  if (outcome.failed) {
+    if (!outcome.failure.empty()) ui::messageBox(outcome.failure);
+    if (settings.JAVAC_SOUND_ONERROR) ui::beep(ui::BeepKind::Warning);
+    return StatusLine::show("Compile of " + outcome.subject + " failed");
+  }
   if (outcome.wroteOutput) {
     if (settings.JAVAC_SOUND_ONERROR) ui::beep(ui::BeepKind::Warning);
     return reportMessages(outcome);
@@ -56,12 +62,8 @@ void CompileReport::report(const Outcome& outcome, double seconds) {
 }
 
 void CompileReport::reportMessages(const Outcome& outcome) {
-  const auto& splits = outcome.splitSources;
-  JavacLogParser::Result parsed =
-      JavacLogParser::parse(Subprocess::logText(), outcome.folder, [&splits](const std::string& path) {
-        auto found = splits.find(path);
-        return found == splits.end() ? path : found->second;
-      });
+  // The compile has named the split files' sources in the log already.
+  JavacLogParser::Result parsed = JavacLogParser::parse(Subprocess::logText(), outcome.folder);
   CompileMessagesDlg* window = CompileMessagesDlg::current();
   const std::string counts = countsText(parsed.messages);
   StatusLine::show(outcome.subject + ": " + (counts.empty() ? std::string("javac wrote to the log") : counts));

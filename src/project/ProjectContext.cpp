@@ -1,16 +1,20 @@
 #include "project/ProjectContext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "javasrc/ClassDefinition.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/TypeRegistry.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Services.h"
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/TokenString.h"
 
 namespace {
@@ -64,8 +68,10 @@ bool holdsProjectBlock(Orvanefile& file) {
 ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
   {
     // Appending creates a missing file without emptying an existing one.
-    Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
-    if (mode == Open && !holdsProjectBlock(check)) throw NotAProjectFileE(file_.quoted());
+    if (mode == Create)
+      Orvanefile(file_.path(), Orvanefile::AppendRead);
+    else if (ConfigurationFile check(file_.path()); !holdsProjectBlock(check))
+      throw NotAProjectFileE(file_.quoted());
   }
   rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
   rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);
@@ -79,12 +85,14 @@ ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(row
 ProjectContext::~ProjectContext() = default;
 
 bool ProjectContext::load() {
-  Orvanefile project(file_, Orvanefile::Read);
+  ConfigurationFile project(file_);
   try {
     project.open(Orvanefile::Read);
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    // A source list that lost names on reading is not what the file holds: the next save writes it.
+    if (!sources_.leftOutNames()) saved_ = fileValues();
     trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
@@ -93,13 +101,34 @@ bool ProjectContext::load() {
   }
 }
 
+std::vector<std::string> ProjectContext::fileValues() const {
+  const Settings& settings = theSettings();
+  std::vector<std::string> values = settings.values();
+  // Every save writes the first two anew, whatever the session holds; the window's place is the
+  // user's, and moving the window is no change of the project.
+  const TagEntry* row = settings.catalogue();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::string_view tag : {"ORVANE_VERSION", "HELPFILE", "WINDOW_POSITION"})
+      if (row[i].tag == tag) values[i].clear();
+  values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
+  return values;
+}
+
+void ProjectContext::takeValuesAsSaved() {
+  ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+  saved_ = fileValues();
+}
+
 void ProjectContext::save() {
   try {
-    AtomicFile project(file_.path());
     ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+    std::vector<std::string> values = fileValues();
+    if (values == saved_) return;
+    AtomicFile project(file_.path());
     theSettings().saveConfiguration(project);
     write(project);
     project.commit();
+    saved_ = std::move(values);
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + "\nCan't save settings for project.");
   }
@@ -147,6 +176,17 @@ std::string ProjectContext::classpath() const {
 }
 
 std::string ProjectContext::sourcepath() const {
+  // The main class's source tells where its package begins.
+  for (const auto& file : sources_.files()) {
+    const std::string& package = file->package();
+    if (!mainClass.starts_with(package + ".") || mainClass.find('.', package.size() + 1) != std::string::npos) continue;
+    const bool declares = std::any_of(file->classes().begin(), file->classes().end(), [&](const ClassDefinition* type) {
+      return mainClass == package + "." + type->name();
+    });
+    if (!declares) continue;
+    if (const std::optional<std::string> root = PackageRoot::of(file->name().folder(), package))
+      return withFolder(theSettings().SOURCEPATH, *root);
+  }
   std::string root = folder();
   std::string package = "." + mainClass;
   package.erase(package.rfind('.'));

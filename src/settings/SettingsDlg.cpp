@@ -19,6 +19,7 @@
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
 #include "util/Filespec.h"
+#include "util/ConfigurationFile.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
 
@@ -133,6 +134,11 @@ void SettingsDlg::collectValues() {
 void SettingsDlg::onOK() {
   Settings& settings = theSettings();
   collectValues();
+  if (!tools_.toolsFolderAccepted()) {
+    selectPage(id::jdkToolsPageIndex);
+    tools_.setFocusTo(tpl::jdkToolsPage::javaPath);
+    return;
+  }
   if (!debugWithFastCodeAccepted(settings.JAVAC_DEBUG, settings.JAVAC_FASTCODE) || !optionsAccepted()) return;
   settings.saveOrKeep();
   endDialog(ui::IdOk);
@@ -176,7 +182,7 @@ void SettingsDlg::loadFromFile() {
   Settings& settings = theSettings();
   const Settings::Values active = settings.values();
   try {
-    Orvanefile file(Filespec(chosen.front()), Orvanefile::Read);
+    ConfigurationFile file{Filespec(chosen.front())};
     settings.resetAll();
     settings.table().read(file);
     showValues();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/FrameTemplate.h"
 #include "platform/ui/Services.h"
 #include "resources/templates/CompileMessagesIds.h"
 #include "tools/EditorCommand.h"
@@ -53,13 +52,11 @@ CompileMessagesDlg* CompileMessagesDlg::current() { return instance; }
 
 bool CompileMessagesDlg::onInitDialog() {
   setColumns(id::list, {"Kind", "File", "Line", "Message"});
-  // The main window's keys work here too.
-  addKey(ui::key::F1 + 3, ui::modifier::None, id::nextKey);
-  addKey(ui::key::F1 + 3, ui::modifier::Shift, id::previousKey);
   return true;
 }
 
-bool CompileMessagesDlg::ensureWindow() { return hasWindow() || createWindow(owner_); }
+// Without an owner it stands over the program's window.
+bool CompileMessagesDlg::ensureWindow() { return hasWindow() || createTool(owner_ ? *owner_ : *this); }
 
 void CompileMessagesDlg::showMessages(std::vector<CompileMessage> messages, const std::string& subject) {
   std::stable_sort(messages.begin(), messages.end(),
@@ -135,12 +132,6 @@ void CompileMessagesDlg::onCommand(int controlId, ui::Notify code) {
       return;
     case id::copy:
       if (code == ui::Notify::Clicked) copySelected();
-      return;
-    case id::nextKey:
-      step(1);
-      return;
-    case id::previousKey:
-      step(-1);
       return;
     default:
       return ui::Dialog::onCommand(controlId, code);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "tools/ToolPanel.h"
@@ -20,6 +21,9 @@ class FileView : public ToolPanel {
   bool onInitDialog() override;
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
+  // A source that the command line names: in the source field, with the file dialogs starting
+  // in its folder.
+  void openSource(const std::string& path);
   // Takes what the fields show into the run targets, which the main window saves as it closes,
   // so that they come back at the next start.
   void keepFields();
@@ -36,12 +40,17 @@ class FileView : public ToolPanel {
  private:
   void addFlatSourceRow();
   void compile();
+  void compileSource();
+  void test();
   void edit();
   void newFile();
   void pageButton(int button);
   // The class or HTML file is known; after the message, not.
   bool classKnown();
   bool htmlKnown();
+  // jdb's source path for a class file of a package: its package root, the source's when it
+  // lies in another, then the user's; none for a class of the default package.
+  std::optional<std::string> debuggerSourcepath() const;
   // Both the source's and the class file's dialogs start in the source's folder.
   void followSource();
 

@@ -34,9 +34,9 @@ std::vector<std::string> JavaOptions::entries(const Settings& settings, const Re
   addIf(settings.JAVA_JNI_VALIDATE, "-Xcheck:jni");
   const std::string& hprof = settings.JAVA_XRUNHPROF;
   addValue("JAVA_XRUNHPROF", hprof, hprof.starts_with(':') ? "-Xrunhprof" : "-Xrunhprof:");
-  if (request.classpath)
+  if (request.classpathOption && request.classpath)
     list.push_back(SettingForms::entry("CLASSPATH", *request.classpath, "-classpath "));
-  else
+  else if (request.classpathOption)
     addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
   if (request.sourcepath) list.push_back(SettingForms::entry("SOURCEPATH", *request.sourcepath, "-sourcepath "));
   addValue("BOOTPATH", settings.BOOTPATH, "-Xbootclasspath:");

@@ -14,6 +14,7 @@ class JavaOptions {
     std::string extraOption;                // "-verbose" for java, "-launch" for jdb, or none
     std::optional<std::string> classpath;   // given: replaces the settings' effective class path
     std::optional<std::string> sourcepath;  // given: "-sourcepath" with it
+    bool classpathOption = true;            // false: no class path option at all (java -jar)
   };
 
   // One entry per option, each setting in its form (SettingForms); throws

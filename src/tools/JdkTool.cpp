@@ -57,6 +57,8 @@ const char* JdkTool::fileName(Kind kind) {
       return "javadoc";
     case Appletviewer:
       return "appletviewer";
+    case Jshell:
+      return "jshell";
   }
   return "";
 }

@@ -4,7 +4,7 @@
 // The programs of the JDK that Orvane starts, all looked for in one folder (JAVA_PATH).
 class JdkTool {
  public:
-  enum Kind { Javac, Java, Javaw, Jdb, Jar, Javadoc, Appletviewer };
+  enum Kind { Javac, Java, Javaw, Jdb, Jar, Javadoc, Appletviewer, Jshell };
   // The end of the message on a tool that cannot be opened, after the tool and the error text.
   static constexpr const char* accessHint = "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?";
 

@@ -6,6 +6,7 @@
 #include "app/RegisteredProgram.h"
 #include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
@@ -25,7 +26,9 @@
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
 #include "tools/JavaOptions.h"
+#include "tools/JUnit.h"
 #include "tools/Subprocess.h"
+#include "tools/TestResultsWindow.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
 
@@ -65,14 +68,16 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
   return true;
 }
 
-// Starts the launcher with the entries, then the entry's program arguments, in its folder; the
-// status line then tells what runs.
+// Starts the launcher with the entries, then the entry's program arguments, in the entry's folder
+// or the one given; the status line then tells what runs.
 void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
-                   const std::string& started) {
-  if (!tokensCarry(entry.name(), tool)) return;
+                   const std::string& started, const std::string& folder = {}) {
+  FileForSubprocess at(folder.empty() ? entry.name().folder() : folder, entry.name().name());
+  for (int i = 0; i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
+  if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
-  launcher.run(&entry, logStartsAfresh);
+  launcher.run(&at, logStartsAfresh);
   if (launcher.started()) StatusLine::show(started);
 }
 
@@ -116,13 +121,16 @@ ui::Dialog* ToolPanel::initPanel() {
   ToolPage& application = pages_[pageId::applicationIndex];
   application.setItemText(pageId::middle, "jdb debug");
   application.setItemText(pageId::right, "java");
+  // Tests run from the application page alone.
   ToolPage& applet = pages_[pageId::appletIndex];
+  applet.showControl(pageId::test, false);
   applet.setItemText(pageId::middle, "appletdebug");
   applet.setItemText(pageId::right, "appletviewer");
   ToolPage& utilities = pages_[pageId::utilitiesIndex];
   utilities.setItemText(pageId::left, "jar");
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
+  utilities.showControl(pageId::test, false);
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
   ui::Dialog& main = *parent();
@@ -136,12 +144,12 @@ void ToolPanel::addEverywhere(const Placement& placement) {
 }
 
 void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
-  for (int button : {pageId::left, pageId::middle, pageId::right})
+  for (int button : {pageId::left, pageId::middle, pageId::right, pageId::test})
     addEverywhere(Placement::current(page, button, Placement::Keep));
   addEverywhere(Placement::current(page, 0, Placement::Keep));
   addEverywhere(Placement::current(page, pageId::field, field));
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
-  const ui::Rect right = page.itemRect(pageId::right);
+  const ui::Rect right = page.itemRect(page.isItemVisible(pageId::test) ? pageId::test : pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
   // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
   flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
@@ -289,9 +297,11 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
                                const std::optional<std::string>& sourcepath) {
   const std::optional<std::string> path = checkedTool(tool);
   if (!path) return;
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
+  if (!classFile.problem.empty()) return ui::messageBox(classFile.problem);
   const std::string name = entry.name().base();
   startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
-                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console");
+                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console", classFile.folder);
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -305,7 +315,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
+  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -313,12 +323,13 @@ std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess&
                                                         const std::optional<std::string>& classpath,
                                                         const std::optional<std::string>& sourcepath) {
   const Settings& settings = theSettings();
-  const std::string className = entry.name().base();
-  std::vector<std::string> entries =
-      launcherHead(entry.name(), JdkTool::path(settings.JAVA_PATH, tool), className, debug);
+  // A class of a package runs by its qualified name from its package root.
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
+  std::vector<std::string> entries = launcherHead(Filespec(classFile.folder, entry.name().name()),
+                                                  JdkTool::path(settings.JAVA_PATH, tool), entry.name().base(), debug);
   for (std::string& option : JavaOptions::entries(settings, {debug, extraOption, classpath, sourcepath}))
     entries.push_back(std::move(option));
-  entries.push_back(className);
+  entries.push_back(classFile.qualifiedName);
   return entries;
 }
 
@@ -353,6 +364,76 @@ std::optional<std::string> ToolPanel::checkedTool(JdkTool::Kind tool) {
   }
   return path;
 }
+
+TestResultsWindow& ToolPanel::testResults() {
+  if (!testResults_ && other_) testResults_ = other_->testResults_;
+  if (!testResults_) testResults_ = std::make_shared<TestResultsWindow>(*parent());
+  if (other_ && !other_->testResults_) other_->testResults_ = testResults_;
+  return *testResults_;
+}
+
+namespace {
+
+// Where the source of a test class is: in the folder, or below it in the class's package folders.
+std::optional<Filespec> testSource(const std::string& sourceFolder, const std::string& className,
+                                   const std::string& fileName) {
+  std::string packageFolders = className.substr(0, className.find('$'));
+  const std::size_t dot = packageFolders.rfind('.');
+  packageFolders = dot == std::string::npos ? std::string() : packageFolders.substr(0, dot);
+  for (char& c : packageFolders)
+    if (c == '.') c = '/';
+  for (const std::string& folder : {sourceFolder, Filespec(sourceFolder, packageFolders).path()}) {
+    const Filespec candidate(folder, fileName);
+    if (Orvanefile::opensForReading(candidate.path())) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ToolPanel::runTests(const TestRun::Request& request, const std::string& sourceFolder) {
+  const std::optional<std::string> java = checkedTool(JdkTool::Java);
+  if (!java) return;
+  const std::optional<std::string> jar = checkedJunit();
+  if (!jar) return;
+  const TestRun::Outcome outcome = TestRun::run(*java, *jar, request);
+  switch (outcome.ending) {
+    case TestRun::Ending::Report: {
+      TestResultsWindow::Actions actions;
+      actions.rerun = [this, request, sourceFolder](const std::vector<std::string>& methods) {
+        TestRun::Request failed = request;
+        failed.classes.clear();
+        failed.methods = methods;
+        runTests(failed, sourceFolder);
+      };
+      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
+        if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
+          openSourceAtLine(*source, line);
+      };
+      testResults().showReport(outcome.report, std::move(actions));
+      return;
+    }
+    case TestRun::Ending::Cancelled:
+      return testResults().showCancelled();
+    case TestRun::Ending::Log:
+      if (outcome.wroteOutput) return Subprocess::showLog();
+      return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
+                            " and wrote no report.");
+    case TestRun::Ending::NotStarted:
+      return;
+  }
+}
+
+std::optional<std::string> ToolPanel::checkedJunit() {
+  Settings& settings = theSettings();
+  const std::string jar = JUnit::jar(settings);
+  if (!jar.empty() && Orvanefile::opensForReading(jar)) return jar;
+  ui::messageBox(JUnit::notFoundMessage);
+  settings.runDialog(tpl::settingsDialog::pathsPageIndex);
+  return std::nullopt;
+}
+
+void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
 
 namespace {
 
@@ -423,7 +504,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
   reportJar(jar, result);
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
@@ -437,7 +518,7 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
     reportJavadoc(javadoc);
   }
   theSettings().saveIfMoved();

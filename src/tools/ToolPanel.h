@@ -10,12 +10,14 @@
 #include "settings/TabbedDialog.h"
 #include "tools/JdkTool.h"
 #include "tools/Placement.h"
+#include "tools/TestRun.h"
 #include "tools/ToolPage.h"
 
 class ControlArrangement;
 class FileForSubprocess;
 class Filespec;
 class JavadocDlg;
+class TestResultsWindow;
 
 // The frame that the file view and the project view share: a tab control with the application,
 // applet and utilities pages, a button bar for each of the three arrangements that PANEL_LAYOUT
@@ -40,12 +42,14 @@ class ToolPanel : public TabbedDialog {
   // appletviewer for the HTML file: as a batch run whose output is logged, or, debugging, with
   // -debug in a launcher console.
   void runAppletviewer(const FileForSubprocess& html, bool debug);
-  // Starts java or jdb for the class file of the entry in a launcher console, after the checks.
+  // Starts java or jdb for the class file of the entry in a launcher console, after the checks;
+  // a class file of a package outside its package's folder gets a message instead.
   void launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug, const std::string& extraOption,
                       const std::optional<std::string>& classpath, const std::optional<std::string>& sourcepath);
 
   // The launcher's entries for java or jdb and the class file, from "Orvane" to the class name;
-  // the entry's own program arguments follow them. The tool is JAVA_PATH's.
+  // the entry's own program arguments follow them. The tool is JAVA_PATH's. A class file of a
+  // package runs by the qualified name it holds, in its package root, titled by its simple name.
   static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
                                                       const std::string& extraOption,
                                                       const std::optional<std::string>& classpath,
@@ -64,6 +68,20 @@ class ToolPanel : public TabbedDialog {
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.
   bool editFile(const Filespec& path);
+  // JUnit's tests of the request, with the tools folder's java and the JUnit jar: the results
+  // window shows what they came to, or the log what the launcher wrote. The tests' sources lie
+  // in `sourceFolder` or in its package folders.
+  void runTests(const TestRun::Request& request, const std::string& sourceFolder);
+  // The JUnit jar of the settings; none after the message, with the settings dialog at the Paths
+  // page, when there is none or it cannot be read.
+  static std::optional<std::string> checkedJunit();
+  // The results window that both views share; no window until it first shows.
+  TestResultsWindow& testResults();
+  // Opens a source in the user's editor at a line.
+  void openSourceAtLine(const Filespec& path, int line);
+  // The tooltip of both views' Test button.
+  static constexpr const char* testToolTip = "Run the JUnit tests (classes with @Test methods) and show which pass";
+
   // The entries of javadoc's command line, from "javadoc" on, after the dialog's OK.
   static std::vector<std::string> javadocEntries(const JavadocDlg& dialog);
 
@@ -134,4 +152,5 @@ class ToolPanel : public TabbedDialog {
   std::string title_;
   ToolPanel* other_ = nullptr;
   std::unique_ptr<ControlArrangement> arrangements_[3];
+  std::shared_ptr<TestResultsWindow> testResults_;
 };

@@ -114,7 +114,11 @@ TEST_F(CompileMessagesWindow, ListsTheMessagesAndOpensTheirLinesInTheEditor) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
   EXPECT_EQ(opened(), (Words{"+5", broken.string()}));
 
-  // F4 goes on to the warning, Shift+F4 back, in the messages window; Enter opens the selected one.
+  // F4 goes on to the warning, Shift+F4 back, also from the messages window, whose owner's keys
+  // work in it; Enter opens the selected one.
+  // The offscreen platform activates no tool window by itself.
+  QApplication::setActiveWindow(list->window());
+  list->setFocus();
   QTest::keyClick(list, Qt::Key_F4);
   EXPECT_EQ(window.curSel(id::list), 2);
   EXPECT_EQ(opened(), (Words{"+3", broken.string()}));

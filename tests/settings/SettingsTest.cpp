@@ -161,29 +161,42 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[114].tag, "JDOC_SERIALWARN");
-  EXPECT_EQ(rows[12].number, &settings.JAVAC_DEBUG);
-  EXPECT_EQ(rows[12].pageId, 145);
-  EXPECT_EQ(rows[12].controlId, 1026);
-  EXPECT_EQ(rows[29].text, &settings.JAVAC_DESTINATION);
-  EXPECT_EQ(rows[29].controlId, 1040);
-  EXPECT_STREQ(rows[31].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
-  EXPECT_EQ(rows[31].number, &settings.JAVAC_KEEP_READY);
-  EXPECT_EQ(rows[31].controlId, 1272);
-  EXPECT_EQ(rows[31].dialogId, 148);
-  EXPECT_STREQ(rows[32].tag, "JAVAC_IMPLICIT_PROCESSORS");  // right after JAVAC_KEEP_READY
-  EXPECT_EQ(rows[32].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
-  EXPECT_EQ(rows[32].controlId, 1273);
-  EXPECT_EQ(rows[32].dialogId, 148);
-  EXPECT_STREQ(rows[33].tag, "JAVAC_MESSAGE_LIST");  // right after JAVAC_IMPLICIT_PROCESSORS
-  EXPECT_EQ(rows[33].number, &settings.JAVAC_MESSAGE_LIST);
-  EXPECT_EQ(rows[33].dialogId, 148);
-  EXPECT_STREQ(rows[4].tag, "EDITOR_LINE_ARGUMENTS");  // right after EDITOR_TARGET
-  EXPECT_EQ(rows[4].dialogId, 148);
-  EXPECT_EQ(rows[44].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[60].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[60].dialogId, 148);
-  EXPECT_EQ(rows[65].dialogId, 150);
+  // Rows by tag, so that the order is asserted where it matters and not by counting.
+  auto index = [&](const char* tag) {
+    for (int i = 0; i < count; ++i)
+      if (std::string(rows[i].tag) == tag) return i;
+    ADD_FAILURE() << tag << " is not in the catalogue";
+    return 0;
+  };
+  const int debug = index("JAVAC_DEBUG");
+  EXPECT_EQ(rows[debug].number, &settings.JAVAC_DEBUG);
+  EXPECT_EQ(rows[debug].pageId, 145);
+  EXPECT_EQ(rows[debug].controlId, 1026);
+  const int destination = index("JAVAC_DESTINATION");
+  EXPECT_EQ(rows[destination].text, &settings.JAVAC_DESTINATION);
+  EXPECT_EQ(rows[destination].controlId, 1040);
+  const int keepReady = index("JAVAC_KEEP_READY");
+  EXPECT_EQ(keepReady, index("JAVAC_JOPTION") + 1);
+  EXPECT_EQ(rows[keepReady].number, &settings.JAVAC_KEEP_READY);
+  EXPECT_EQ(rows[keepReady].controlId, 1272);
+  EXPECT_EQ(rows[keepReady].dialogId, 148);
+  const int implicitProcessors = index("JAVAC_IMPLICIT_PROCESSORS");
+  EXPECT_EQ(implicitProcessors, keepReady + 1);
+  EXPECT_EQ(rows[implicitProcessors].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
+  EXPECT_EQ(rows[implicitProcessors].controlId, 1273);
+  EXPECT_EQ(rows[implicitProcessors].dialogId, 148);
+  EXPECT_EQ(rows[index("JDB_LAUNCH")].pageId, 173);
+  EXPECT_EQ(rows[index("FUNCTIONKEYS")].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[index("FUNCTIONKEYS")].dialogId, 148);
+  EXPECT_EQ(rows[index("JDOC_LOCALE")].dialogId, 150);
+  const int junitJar = index("JUNIT_JAR");
+  EXPECT_EQ(junitJar, index("EXTDIRS") + 1);
+  EXPECT_EQ(rows[junitJar].text, &settings.JUNIT_JAR);
+  EXPECT_EQ(rows[junitJar].pageId, 184);
+  const int messageList = index("JAVAC_MESSAGE_LIST");
+  EXPECT_EQ(messageList, implicitProcessors + 1);
+  EXPECT_EQ(rows[messageList].number, &settings.JAVAC_MESSAGE_LIST);
+  EXPECT_EQ(rows[messageList].dialogId, 148);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

@@ -77,12 +77,12 @@ const JavacCase javacCases[] = {
      "src/app/Tool.java",
      "",
      {{Kind::Error, "src/app/Tool.java", 3, "incompatible types: String cannot be converted to int"}}},
-    // The line is the split file's: T's file holds the package and imports (none) and T alone.
+    // The split file keeps the source's lines.
     {"a split file named as its source",
      {{"Both.java", "public class S {\n}\npublic class T {\n  int x = ;\n}\n"}},
      "Both.java",
      "",
-     {{Kind::Error, "Both.java", 3, "illegal start of expression"}}},
+     {{Kind::Error, "Both.java", 4, "illegal start of expression"}}},
     {"javac's usage error", {{"U.java", "class U {}\n"}}, "U.java", "-Xbogus", {}},
     {"non-ASCII text in a message",
      {{"N.java", "class N {\n  void f() { int größe = 1; int größe = 2; }\n}\n"}},
@@ -123,7 +123,7 @@ class JavacMessagesTest : public testenv::ToolPanelCase, public testing::WithPar
     CompileReport::run([&] {
       Compiler compiler;
       const bool wrote = compiler.compile(source, 1);
-      return CompileReport::Outcome::of(compiler, wrote, source.name().name());
+      return CompileReport::of(compiler, wrote, source.name().name());
     });
     std::vector<Row> rows;
     for (const CompileMessage& m : window.messages()) {

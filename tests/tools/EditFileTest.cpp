@@ -82,7 +82,7 @@ TEST_F(EditFileTest, NoEditorAndTheSettingsDialogCancelledStartsNothing) {
   EXPECT_FALSE(fs::exists(record));
 }
 
-// The desktop's text editor: its default application for Java sources.
+// The desktop's text editor: the default program for Java sources.
 class EditWithTextEditorTest : public EditFileTest {
  protected:
   static void SetUpTestSuite() {

@@ -37,7 +37,7 @@ class StatusLineTest : public testenv::ToolPanelCase {
     CompileReport::run([&] {
       Compiler compiler;
       const bool wrote = compiler.compile(source, 1);
-      return CompileReport::Outcome::of(compiler, wrote, name);
+      return CompileReport::of(compiler, wrote, name);
     });
   }
   // The project view's outcome: the files given to javac, or none when all are up to date.

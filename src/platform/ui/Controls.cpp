@@ -112,6 +112,7 @@ QSize requiredSize(ControlKind kind, const QWidget* widget, int width) {
       return {32, 32};
     case ControlKind::ListBox:
     case ControlKind::ReportList:
+    case ControlKind::TreeView:
       return {0, 0};
   }
   return {0, 0};

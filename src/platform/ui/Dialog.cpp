@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -9,20 +10,20 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/OwnerWindow.h"
-#include "platform/ui/KeySequence.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
@@ -34,32 +35,60 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
 QListWidget* asList(QWidget* w) { return qobject_cast<QListWidget*>(w); }
-QTreeWidget* asRows(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+// A report list is a tree widget of flat rows; a tree view is the other kind.
+bool isReportList(const QWidget* w) { return w && w->property(reportListProperty).toBool(); }
+QTreeWidget* asRows(QWidget* w) { return isReportList(w) ? qobject_cast<QTreeWidget*>(w) : nullptr; }
 
-// A modeless top-level window: its close and Escape go to onCancel.
-class OwnedWindowFilter : public QObject {
- public:
-  OwnedWindowFilter(Dialog& owner, QWidget* window) : QObject(window), owner_(owner) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) {
-      event->ignore();
-      owner_.onCancel();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      owner_.onCancel();
-      return true;
-    }
-    return false;
-  }
-
- private:
-  Dialog& owner_;
-};
 QComboBox* asCombo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
 QTabBar* asTabs(QWidget* w) {
   auto* tabs = dynamic_cast<TabControl*>(w);
   return tabs ? tabs->bar() : nullptr;
+}
+
+QTreeWidget* asTree(QWidget* w) { return isReportList(w) ? nullptr : qobject_cast<QTreeWidget*>(w); }
+
+// A tree item's handle lives in its data; the tree keeps the next one to give.
+constexpr int itemHandleRole = Qt::UserRole;
+const char* const nextHandleProperty = "orvane.nextItem";
+constexpr int stateRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* treeItem(QTreeWidget* tree, int handle) {
+  if (!tree || handle < 0) return nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->data(0, itemHandleRole).toInt() == handle) return *it;
+  return nullptr;
+}
+
+int handleOf(const QTreeWidgetItem* item) { return item ? item->data(0, itemHandleRole).toInt() : -1; }
+
+const char* iconOf(ItemState state) {
+  switch (state) {
+    case ItemState::Good:
+      return ":/icons/item-good.svg";
+    case ItemState::Bad:
+      return ":/icons/item-bad.svg";
+    case ItemState::Warning:
+      return ":/icons/item-warning.svg";
+    case ItemState::Muted:
+      return ":/icons/item-muted.svg";
+    case ItemState::Plain:
+      break;
+  }
+  return nullptr;
+}
+
+void showState(QTreeWidgetItem* item, ItemState state, QTreeWidget* tree) {
+  item->setData(0, stateRole, static_cast<int>(state));
+  if (const char* icon = iconOf(state)) {
+    // As high as the text, at any scale.
+    const int side = tree->fontMetrics().height();
+    tree->setIconSize(QSize(side, side));
+    item->setIcon(0, svgPicture(icon, QSize(side, side), tree->devicePixelRatioF()));
+  }
+  // Red and grey that read on light and on dark windows.
+  const bool dark = tree->palette().color(QPalette::Base).lightness() < 128;
+  if (state == ItemState::Bad) item->setForeground(0, dark ? QColor(255, 120, 120) : QColor(180, 20, 20));
+  if (state == ItemState::Muted) item->setForeground(0, tree->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
@@ -77,7 +106,7 @@ int Dialog::doModal() {
   if (hasWindow()) return -1;
   if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
   QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : ownerWindow();
-  if (!Window::build(*this, owner, true)) return -1;
+  if (!Window::build(*this, owner, Window::Mode::Modal)) return -1;
   ended_ = false;
   endCode_ = IdCancel;
   onInitDialog();
@@ -98,24 +127,16 @@ bool Dialog::create(Dialog& parentDialog, int hostControlId) {
 
 QWidget* Dialog::createIn(QWidget* host) {
   checkUiThread("Dialog::createIn");
-  if (hasWindow() || !host || !Window::build(*this, host, false)) return nullptr;
+  if (hasWindow() || !host || !Window::build(*this, host, Window::Mode::Child)) return nullptr;
   onInitDialog();
   return window_->widget;
 }
 
-bool Dialog::createWindow(Dialog* owner) {
-  checkUiThread("Dialog::createWindow");
+bool Dialog::createTool(Dialog& owner) {
+  checkUiThread("Dialog::createTool");
   if (hasWindow()) return false;
-  QWidget* ownerWidget = owner && owner->hasWindow() ? owner->window_->widget->window() : nullptr;
-  if (!Window::build(*this, ownerWidget, false)) return false;
-  QWidget* top = window_->widget;
-  top->setWindowFlags(Qt::Window);
-  top->setFixedSize(top->size());
-  const DialogTemplate* source = findTemplate(templateId_);
-  top->setWindowTitle(qs(source->caption ? source->caption : ""));
-  if (!QApplication::windowIcon().isNull()) top->setWindowIcon(QApplication::windowIcon());
-  top->installEventFilter(new OwnedWindowFilter(*this, top));
-  top->hide();
+  QWidget* over = owner.hasWindow() ? owner.window_->widget->window() : ownerWindow();
+  if (!Window::build(*this, over, Window::Mode::Tool)) return false;
   onInitDialog();
   return true;
 }
@@ -146,12 +167,12 @@ QWidget* Dialog::controlWidget(int id) const { return hasWindow() ? window_->con
 
 std::string Dialog::caption() const {
   checkUiThread("Dialog::caption");
-  return hasWindow() ? ss(window_->widget->window()->windowTitle()) : std::string();
+  return hasWindow() ? ss(windowCaption(window_->widget->window())) : std::string();
 }
 
 void Dialog::setCaption(const std::string& text) {
   checkUiThread("Dialog::setCaption");
-  if (hasWindow()) window_->widget->window()->setWindowTitle(qs(text));
+  if (hasWindow()) setWindowCaption(window_->widget->window(), qs(text));
 }
 
 void Dialog::showWindow(bool show) {
@@ -186,7 +207,7 @@ void Dialog::resizeWindow(int width, int height) {
   checkUiThread("Dialog::resizeWindow");
   if (!hasWindow()) return;
   QWidget* widget = window_->widget;
-  if (window_->modal) {
+  if (window_->topLevel) {
     widget->setFixedSize(width, height);
     return;
   }
@@ -257,6 +278,13 @@ void Dialog::moveFrame(int x, int y) {
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - top->frameGeometry().height()));
   }
   top->move(x, y);
+}
+
+bool Dialog::framePlaced() const {
+  checkUiThread("Dialog::framePlaced");
+  if (!hasWindow()) return false;
+  const QWidget* top = window_->widget->window();
+  return top->isVisible() || top->testAttribute(Qt::WA_Moved);
 }
 
 bool Dialog::hasControl(int id) const {
@@ -343,6 +371,23 @@ void Dialog::moveItem(int id, const Rect& rect) {
 }
 
 Rect Dialog::itemRect(int id) const { return rectInClient(*this, id); }
+
+void Dialog::fitTextHeight(int id) {
+  checkUiThread("Dialog::fitTextHeight");
+  const Window::Control* text = hasWindow() ? window_->find(id) : nullptr;
+  if (!text) return (void)controlWidget(id);
+  QRect place = text->widget->geometry();
+  const int shift = place.height() - requiredSize(text->kind, text->widget, place.width()).height();
+  if (shift == 0) return;
+  text->widget->resize(place.width(), place.height() - shift);
+  for (const Window::Control& c : window_->controls)
+    if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
+  QWidget* top = window_->widget;
+  if (window_->modal)
+    top->setFixedSize(top->width(), top->height() - shift);
+  else
+    top->resize(top->width(), top->height() - shift);
+}
 
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   checkUiThread("Dialog::rectInClient");
@@ -431,6 +476,7 @@ void Dialog::resetContent(int id) {
     if (auto* rows = asRows(w)) rows->clear();
     if (auto* list = asList(w)) list->clear();
     if (auto* combo = asCombo(w)) combo->clear();
+    if (auto* tree = asTree(w)) tree->clear();
   });
 }
 
@@ -440,6 +486,11 @@ int Dialog::count(int id) const {
   if (auto* rows = asRows(w)) return rows->topLevelItemCount();
   if (auto* list = asList(w)) return list->count();
   if (auto* combo = asCombo(w)) return combo->count();
+  if (auto* tree = asTree(w)) {
+    int items = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++items;
+    return items;
+  }
   return 0;
 }
 
@@ -520,14 +571,6 @@ void Dialog::setSel(int id, int index, bool selected) {
   });
 }
 
-void Dialog::addKey(int key, unsigned modifiers, int commandId) {
-  checkUiThread("Dialog::addKey");
-  if (!hasWindow()) return;
-  auto* shortcut = new QShortcut(keySequence({key, modifiers, commandId}), window_->widget);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, [this, commandId] { onCommand(commandId, Notify::Clicked); });
-}
-
 void Dialog::setColumns(int id, const std::vector<std::string>& headers) {
   checkUiThread("Dialog::setColumns");
   auto* rows = asRows(controlWidget(id));
@@ -560,6 +603,69 @@ std::string Dialog::cellText(int id, int row, int column) const {
   auto* rows = asRows(controlWidget(id));
   QTreeWidgetItem* item = rows ? rows->topLevelItem(row) : nullptr;
   return item ? ss(item->text(column)) : std::string();
+}
+
+int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, ItemState state) {
+  checkUiThread("Dialog::insertTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return -1;
+  QTreeWidgetItem* parent = treeItem(tree, parentItem);
+  if (parentItem >= 0 && !parent) return -1;
+  const int handle = tree->property(nextHandleProperty).toInt();
+  tree->setProperty(nextHandleProperty, handle + 1);
+  window_->quietly([&] {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setText(0, qs(text));
+    item->setData(0, itemHandleRole, handle);
+    showState(item, state, tree);
+  });
+  return handle;
+}
+
+int Dialog::treeSelection(int id) const {
+  checkUiThread("Dialog::treeSelection");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  return tree ? handleOf(tree->currentItem()) : -1;
+}
+
+void Dialog::selectTreeItem(int id, int item) {
+  checkUiThread("Dialog::selectTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return;
+  window_->quietly([&] { tree->setCurrentItem(treeItem(tree, item)); });
+}
+
+std::string Dialog::treeItemText(int id, int item) const {
+  checkUiThread("Dialog::treeItemText");
+  QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item);
+  return found ? ss(found->text(0)) : std::string();
+}
+
+ItemState Dialog::treeItemState(int id, int item) const {
+  checkUiThread("Dialog::treeItemState");
+  QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item);
+  return found ? static_cast<ItemState>(found->data(0, stateRole).toInt()) : ItemState::Plain;
+}
+
+std::vector<int> Dialog::treeChildren(int id, int item) const {
+  checkUiThread("Dialog::treeChildren");
+  std::vector<int> children;
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return children;
+  QTreeWidgetItem* parent = item < 0 ? tree->invisibleRootItem() : treeItem(tree, item);
+  for (int i = 0; parent && i < parent->childCount(); ++i) children.push_back(handleOf(parent->child(i)));
+  return children;
+}
+
+void Dialog::expandTreeItem(int id, int item, bool expand) {
+  checkUiThread("Dialog::expandTreeItem");
+  if (QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item)) found->setExpanded(expand);
+}
+
+int Dialog::caretLine(int id) const {
+  checkUiThread("Dialog::caretLine");
+  auto* edit = qobject_cast<QPlainTextEdit*>(controlWidget(id));
+  return edit ? edit->textCursor().blockNumber() : 0;
 }
 
 void Dialog::insertTab(int id, int index, const std::string& label) {
@@ -605,6 +711,30 @@ void Dialog::typeText(int id, const std::string& text) {
     plain->selectAll();
     plain->insertPlainText(qs(text));
   }
+}
+
+void Dialog::doubleClickTreeItem(int id, int item) {
+  checkUiThread("Dialog::doubleClickTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  QTreeWidgetItem* found = treeItem(tree, item);
+  if (!found) return;
+  tree->setCurrentItem(found);
+  Q_EMIT tree->itemDoubleClicked(found, 0);
+}
+
+void Dialog::doubleClickLine(int id, int line) {
+  checkUiThread("Dialog::doubleClickLine");
+  auto* edit = qobject_cast<QPlainTextEdit*>(controlWidget(id));
+  if (!edit) return;
+  const QTextBlock block = edit->document()->findBlockByNumber(line);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  edit->setTextCursor(cursor);
+  edit->ensureCursorVisible();
+  const QPoint at = edit->cursorRect().center();
+  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit->viewport(), &click);
 }
 
 void Dialog::chooseItem(int id, int index) {

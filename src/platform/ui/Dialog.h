@@ -19,7 +19,16 @@ enum class Notify {
   Clicked = 0,        // a button was pressed, a link label clicked
   Changed = 1,        // an edit's text changed (also when set by the program), or the user typed into a combo box
   SelChange = 2,      // the user changed the selection of a list box, combo box or tab control
-  DoubleClicked = 3,  // the user double-clicked a list box item
+  DoubleClicked = 3,  // the user double-clicked a list box or tree item, or a line of a multi-line edit
+};
+
+// How a tree item shows: its icon, and the colour of its text.
+enum class ItemState {
+  Plain,    // no icon
+  Good,     // a green check
+  Bad,      // a red cross, red text
+  Warning,  // an orange warning sign
+  Muted,    // a grey dash, grey text
 };
 
 // A dialog built from a template (see DialogTemplate.h). The object has no window until it runs
@@ -46,15 +55,14 @@ class Dialog {
   // (a tab control that holds pages), at (0, 0); calls onInitDialog. False when the template
   // does not exist.
   bool create(Dialog& parentDialog, int hostControlId = 0);
+  // Builds the window as a hidden tool window that stays above `owner`'s top-level window, with
+  // the template's caption, and calls onInitDialog. Its close button and Escape call onCancel.
+  // False when the template does not exist or the dialog already has a window.
+  bool createTool(Dialog& owner);
   // Builds the window as a hidden child of a widget that is no dialog of ours (a view that shows
   // the dialog inside itself) and calls onInitDialog; returns the dialog's widget, or null when
   // the template does not exist or the dialog already has a window.
   QWidget* createIn(QWidget* host);
-  // Builds the window as a hidden top-level window of its own, with the template's caption,
-  // owned by `owner`'s window (it stays above it and goes with it; none: no owner), and calls
-  // onInitDialog. The window manager's close and Escape hide it (onCancel). False when the
-  // template does not exist or the dialog already has a window.
-  bool createWindow(Dialog* owner);
   void destroy();
   bool hasWindow() const;
   // Ends a modal run with `code` (also from onInitDialog, before the dialog shows).
@@ -104,6 +112,9 @@ class Dialog {
   int frameY() const;
   // Moves the frame, kept on a screen that exists; does nothing where windows cannot be placed.
   void moveFrame(int x, int y);
+  // Whether the frame has a place: shown, or moved by the program. Until then its position is
+  // no place of its own, and the window manager places it when it shows.
+  bool framePlaced() const;
 
   // --- controls by id
   bool hasControl(int id) const;
@@ -119,6 +130,9 @@ class Dialog {
   // Rectangles in this dialog's client pixels.
   void moveItem(int id, const Rect& rect);
   Rect itemRect(int id) const;
+  // Makes a text control as tall as its text needs, moving the controls below it and the
+  // dialog's bottom by as much, so that no empty band stays under a text shorter than its place.
+  void fitTextHeight(int id);
   // The rectangle of `holder`'s control `controlId` (the holder itself for 0) in this client area.
   Rect rectInClient(const Dialog& holder, int controlId) const;
   void setFocusTo(int id);
@@ -141,10 +155,6 @@ class Dialog {
   std::vector<int> selectedItems(int id) const;  // extended selection list boxes
   void setSel(int id, int index, bool selected);
 
-  // A key of the window (key and modifiers as in FrameTemplate.h) that reports
-  // onCommand(commandId, Clicked) wherever the focus is in the window.
-  void addKey(int key, unsigned modifiers, int commandId);
-
   // --- report lists (rows from 0; the list box operations above act on the rows, stringAt
   // giving a row's first cell)
   void setColumns(int id, const std::vector<std::string>& headers);
@@ -152,6 +162,20 @@ class Dialog {
   // the first. Returns its index.
   int addRow(int id, const std::vector<std::string>& cells, const char* iconFile);
   std::string cellText(int id, int row, int column) const;
+  // --- tree controls: items by the handle that insertTreeItem gives (-1: none, or the top level
+  // as a parent); resetContent empties the tree and count counts every item
+  int insertTreeItem(int id, int parentItem, const std::string& text, ItemState state = ItemState::Plain);
+  int treeSelection(int id) const;
+  void selectTreeItem(int id, int item);
+  std::string treeItemText(int id, int item) const;
+  ItemState treeItemState(int id, int item) const;
+  // The handles of an item's children in their order (of the top level for -1).
+  std::vector<int> treeChildren(int id, int item) const;
+  void expandTreeItem(int id, int item, bool expand);
+
+  // --- multi-line edits
+  // The line of the caret, from 0.
+  int caretLine(int id) const;
 
   // --- tab controls
   void insertTab(int id, int index, const std::string& label);
@@ -164,6 +188,8 @@ class Dialog {
   void clickButton(int id);
   void typeText(int id, const std::string& text);  // replaces an edit's or combo box's text
   void chooseItem(int id, int index);              // list box, combo box or tab control
+  void doubleClickTreeItem(int id, int item);
+  void doubleClickLine(int id, int line);  // a line of a multi-line edit
 
   struct Window;  // the widgets; internal to the ui layer
 

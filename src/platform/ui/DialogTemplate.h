@@ -19,6 +19,7 @@ enum class ControlKind {
   LinkLabel,  // text drawn as a web link that reports a click
   ReportList,  // rows of cells under column headers, an icon before the first cell; the list box
                // operations act on its rows, and Enter or a double click reports DoubleClicked
+  TreeView,   // items below items, each with the icon and colour of its state
 };
 
 // Style bits of a control row.

@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/FrameWindow.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "platform/ui/Interface.h"
-#include "platform/ui/KeySequence.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 
@@ -34,6 +34,21 @@ class FrameWidget : public QMainWindow {
  private:
   FrameWindow& owner_;
 };
+
+int qtKey(int key) {
+  if (key >= key::F1 && key < key::F1 + 24) return Qt::Key_F1 + (key - key::F1);
+  if (key == key::Insert) return Qt::Key_Insert;
+  if (key == key::Delete) return Qt::Key_Delete;
+  return key;  // letters and digits have the same codes
+}
+
+QKeySequence sequenceOf(const Accelerator& accelerator) {
+  Qt::KeyboardModifiers qt;
+  if (accelerator.modifiers & modifier::Shift) qt |= Qt::ShiftModifier;
+  if (accelerator.modifiers & modifier::Ctrl) qt |= Qt::ControlModifier;
+  if (accelerator.modifiers & modifier::Alt) qt |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(qt, static_cast<Qt::Key>(qtKey(accelerator.key))));
+}
 
 }  // namespace
 
@@ -98,7 +113,7 @@ FrameWindow::FrameWindow(const MenuTemplate& menu, const AcceleratorTable& accel
     }
   }
   for (const Accelerator& accelerator : accelerators.keys) {
-    auto* shortcut = new QShortcut(keySequence(accelerator), impl_->window);
+    auto* shortcut = new QShortcut(sequenceOf(accelerator), impl_->window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, [this, command = accelerator.command] { execute(command); });
   }
@@ -168,10 +183,10 @@ std::string FrameWindow::statusText() const {
 
 void FrameWindow::setTitle(const std::string& title) {
   checkUiThread("FrameWindow::setTitle");
-  impl_->window->setWindowTitle(QString::fromStdString(title));
+  setWindowCaption(impl_->window, QString::fromStdString(title));
 }
 
-std::string FrameWindow::title() const { return impl_->window->windowTitle().toStdString(); }
+std::string FrameWindow::title() const { return windowCaption(impl_->window).toStdString(); }
 
 void FrameWindow::show() {
   checkUiThread("FrameWindow::show");

@@ -160,7 +160,7 @@ class CompileServiceTest : public ::testing::Test {
       outcome.wroteOutput = compiler.compile(target, 1);
       outcome.compiledBy = compiler.compiledBy();
       outcome.cancelled = compiler.cancelled();
-      return CompileReport::Outcome::of(compiler, outcome.wroteOutput, target.name().name());
+      return CompileReport::of(compiler, outcome.wroteOutput);
     });
     outcome.log = testenv::readFile(app.batchLog().path());
     for (const Record& record : script->records())
