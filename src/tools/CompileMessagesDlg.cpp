@@ -14,29 +14,16 @@ namespace {
 
 CompileMessagesDlg* instance = nullptr;
 
-const char* kindName(CompileMessage::Kind kind) {
-  switch (kind) {
-    case CompileMessage::Error:
-      return "error";
-    case CompileMessage::Warning:
-      return "warning";
-    case CompileMessage::Note:
-      return "note";
-  }
-  return "";
-}
-
-const char* kindIcon(CompileMessage::Kind kind) {
-  switch (kind) {
-    case CompileMessage::Error:
-      return ":/icons/compile-error.svg";
-    case CompileMessage::Warning:
-      return ":/icons/compile-warning.svg";
-    case CompileMessage::Note:
-      return ":/icons/compile-note.svg";
-  }
-  return nullptr;
-}
+// By kind: the word in the first column and the icon before it.
+struct KindLook {
+  const char* name;
+  const char* icon;
+};
+constexpr KindLook kindLooks[] = {
+    {"error", ":/icons/compile-error.svg"},
+    {"warning", ":/icons/compile-warning.svg"},
+    {"note", ":/icons/compile-note.svg"},
+};
 
 }  // namespace
 
@@ -81,9 +68,9 @@ void CompileMessagesDlg::fill(const std::string& subject) {
   resetContent(id::list);
   for (const CompileMessage& message : messages_)
     addRow(id::list,
-           {kindName(message.kind), message.file.empty() ? std::string() : Filespec(message.file).name(),
+           {kindLooks[message.kind].name, message.file.empty() ? std::string() : Filespec(message.file).name(),
             message.line > 0 ? std::to_string(message.line) : std::string(), message.text},
-           kindIcon(message.kind));
+           kindLooks[message.kind].icon);
   const std::string counts = countsText(messages_);
   setCaption((counts.empty() ? std::string("No messages") : counts) + " \u2014 " + subject);
 }
