@@ -21,6 +21,8 @@ const ui::Accelerator keys[] = {
     {ui::key::F1 + 8, ui::modifier::None, CompileKey},
     {'R', ui::modifier::Ctrl, RunKey},
     {'Q', ui::modifier::Ctrl, ExitKey},
+    {ui::key::F1 + 3, ui::modifier::None, NextMessage},
+    {ui::key::F1 + 3, ui::modifier::Shift, PreviousMessage},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::GroupBox, " Target ", 154, 70, 146, 34},
     {id::javacTargetSpec, ControlKind::ComboBox, "", 161, 82, 70, 80},
     {id::targetOptionText, ControlKind::Edit, "", 236, 82, 57, 14},
-    {ui::IdStatic, ControlKind::GroupBox, " Warnings ", 0, 108, 300, 58},
+    {ui::IdStatic, ControlKind::GroupBox, " Warnings ", 0, 108, 300, 55},
     {id::javacMyJdkversion, ControlKind::DropList, "", 7, 120, 76, 60},
     {id::javacWarnConversion, ControlKind::CheckBox, "Conversions", 92, 121, 64, 10},
     {id::javacWarnPath, ControlKind::CheckBox, "Path", 160, 121, 64, 10},
@@ -32,15 +32,17 @@ const ui::ControlRow rows[] = {
     {id::javacWarnSwitch, ControlKind::CheckBox, "Switch", 160, 135, 64, 10},
     {id::javacNowarn, ControlKind::CheckBox, "no warnings", 92, 149, 64, 10},
     {id::javacXswitchcheck, ControlKind::CheckBox, "switchcheck", 160, 149, 64, 10},
-    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 172, 76, 8},
-    {id::javacDestination, ControlKind::Edit, "", 80, 169, 166, 14},
-    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 169, 48, 14},
-    {ui::IdStatic, ControlKind::Static, "J option", 0, 189, 76, 8},
-    {id::javacJoption, ControlKind::Edit, "", 80, 186, 166, 14},
-    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 203, 166, 10},
+    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 171, 76, 8},
+    {id::javacDestination, ControlKind::Edit, "", 80, 168, 166, 14},
+    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 168, 48, 14},
+    {ui::IdStatic, ControlKind::Static, "J option", 0, 190, 76, 8},
+    {id::javacJoption, ControlKind::Edit, "", 80, 187, 166, 14},
+    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 204, 166, 10},
     {id::javacImplicitProcessors, ControlKind::CheckBox, "Run annotation processors found on the class path", 80, 216,
      220, 10},
+    {id::javacMessageList, ControlKind::CheckBox, "List compile messages in Orvane (off: open the log in the editor)",
+     80, 228, 220, 10},
 };
 }  // namespace
 
-extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 230, rows};
+extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 240, rows};

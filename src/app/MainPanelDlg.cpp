@@ -13,6 +13,7 @@
 #include "resources/templates/MainPanelIds.h"
 #include "settings/JdkToolsPage.h"
 #include "settings/Settings.h"
+#include "tools/CompileMessagesDlg.h"
 #include "tools/FileView.h"
 #include "util/Orvaneexception.h"
 #include "util/ProgramIdentity.h"
@@ -45,12 +46,16 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
   explicit Frame(MainPanelDlg& panel) : FrameWindow(res::mainPanelMenu, res::mainPanelAccelerators), panel_(panel) {}
 
   bool onUpdateCommand(int command, ui::CommandState&) override {
-    return command == res::mainCmd::UsersGuide || command == res::cmd::About || keyOf(command).has_value();
+    return command == res::mainCmd::UsersGuide || command == res::cmd::About ||
+           command == res::mainCmd::NextMessage || command == res::mainCmd::PreviousMessage ||
+           keyOf(command).has_value();
   }
   void onCommand(int command) override {
     if (command == res::mainCmd::UsersGuide) panel_.showUsersGuide();
     if (command == res::cmd::About) panel_.showAbout();
     if (std::optional<ToolPanel::Key> key = keyOf(command)) panel_.pressKey(*key);
+    if (command == res::mainCmd::NextMessage) panel_.compileMessages().step(1);
+    if (command == res::mainCmd::PreviousMessage) panel_.compileMessages().step(-1);
   }
   // The window manager's close.
   void onClose() override { panel_.endProgram(0); }
@@ -60,13 +65,18 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
 };
 
 MainPanelDlg::MainPanelDlg(std::string commandLine, std::string sourceFile)
-    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)), sourceFile_(std::move(sourceFile)) {}
+    : ui::Dialog(id::templateId),
+      commandLine_(std::move(commandLine)),
+      sourceFile_(std::move(sourceFile)),
+      compileMessages_(std::make_unique<CompileMessagesDlg>(this)) {}
 
 MainPanelDlg::~MainPanelDlg() {
   theSettings().WINDOW_POSITION.setWindow(nullptr);
   // The panels go before the window that holds them, the window before its frame.
   projectView_.reset();
   fileView_.reset();
+  // The messages window belongs to this one.
+  compileMessages_.reset();
   destroy();
   StatusLine::attach(nullptr);
   frame_.reset();

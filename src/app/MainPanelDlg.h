@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "tools/ToolPanel.h"
 
+class CompileMessagesDlg;
 class FileView;
 class ProjectView;
 
@@ -29,6 +30,8 @@ class MainPanelDlg : public ui::Dialog {
   const std::string& commandLine() const { return commandLine_; }
   FileView* fileView() const { return fileView_.get(); }
   ProjectView* projectView() const { return projectView_.get(); }
+  // The "Compile messages" window of the program, which this window owns.
+  CompileMessagesDlg& compileMessages() const { return *compileMessages_; }
 
   // The configuration read with the welcome, the placement, the panels.
   bool onInitDialog() override;
@@ -58,5 +61,6 @@ class MainPanelDlg : public ui::Dialog {
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
   std::unique_ptr<ProjectView> projectView_;
+  std::unique_ptr<CompileMessagesDlg> compileMessages_;
   bool ending_ = false;
 };

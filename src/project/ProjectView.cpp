@@ -423,7 +423,11 @@ void ProjectView::compile(bool all) {
       const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1, project->folder());
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      return sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
+      CompileReport::Outcome outcome = sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
+      outcome.subject = "project " + project->file().base();
+      outcome.files = static_cast<int>(sources.size());
+      outcome.project = true;
+      return outcome;
     });
   } catch (const Orvaneexception& error) {
     ui::messageBox(error.message());

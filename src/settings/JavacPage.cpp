@@ -24,7 +24,7 @@ const int switchControls[] = {
     id::javacDebug,          id::javacFastcode,  id::javacDeprecation,        id::javacVerbose,
     id::javacWarnConversion, id::javacWarnPath,  id::javacWarnSerialize,      id::javacWarnFinally,
     id::javacWarnSwitch,     id::javacNowarn,    id::javacXswitchcheck,       id::javacSoundOnsuccess,
-    id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors,
+    id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors, id::javacMessageList,
 };
 const int jdk15Warnings[] = {id::javacWarnConversion, id::javacWarnPath, id::javacWarnSerialize, id::javacWarnFinally,
                              id::javacWarnSwitch};
@@ -65,6 +65,8 @@ const ToolTip toolTips[] = {
     {id::javacImplicitProcessors,
      "Let javac run the annotation processors that it finds on the class path. Off: only processors that your "
      "javac options name run"},
+    {id::javacMessageList,
+     "After a compile with messages, list them in a window of their own, each opening its line in the editor"},
     {0, nullptr},
 };
 

@@ -35,7 +35,7 @@ constexpr SettingForms::Row formRows[] = {
     {"JDOC_BOTTOM", Form::Value},       {"JDOC_LINK", Form::Value},
     {"JDOC_LINKOFFLINE", Form::Values}, {"JDOC_GROUP", Form::Values},
     {"JDOC_DOCENCODING", Form::Value},  {"JDOC_CHARSET", Form::Value},
-    {"JDOC_NOQUALIFIER", Form::Value},
+    {"JDOC_NOQUALIFIER", Form::Value},  {"EDITOR_LINE_ARGUMENTS", Form::OptionText},
 };
 
 bool readAsOption(const std::string& word) { return word.starts_with("-J") || word.starts_with('@'); }

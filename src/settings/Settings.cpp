@@ -136,6 +136,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                       javacPage::javacKeepReady),
       TagEntry::onOff("JAVAC_IMPLICIT_PROCESSORS", &JAVAC_IMPLICIT_PROCESSORS, 0, javacPage::templateId, settingsGroup,
                       javacPage::javacImplicitProcessors),
+      TagEntry::onOff("JAVAC_MESSAGE_LIST", &JAVAC_MESSAGE_LIST, 1, javacPage::templateId, settingsGroup,
+                      javacPage::javacMessageList),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,
                        jdkToolsPage::javaPath),
       TagEntry::onOff("JAVA_VERBOSE", &JAVA_VERBOSE, 0, javaPage::templateId, settingsGroup, javaPage::javaVerbose),

@@ -137,6 +137,7 @@ class Settings {
   std::string JAVAC_JOPTION;
   std::int32_t JAVAC_KEEP_READY = 0;
   std::int32_t JAVAC_IMPLICIT_PROCESSORS = 0;
+  std::int32_t JAVAC_MESSAGE_LIST = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;
   std::int32_t JAVA_XFUTURE = 0;

@@ -245,7 +245,7 @@ void FileView::compileSource() {
     // A source in its package's folder compiles into its package root, beside itself.
     Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
-    return CompileReport::of(compiler, wroteOutput);
+    return CompileReport::of(compiler, wroteOutput, source_.name().name());
   });
 }
 

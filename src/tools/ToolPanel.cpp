@@ -71,15 +71,16 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
 }
 
 // Starts the launcher with the entries, then the entry's program arguments, in the entry's folder
-// or the one given.
+// or the one given; the status line then tells what runs.
 void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
-                   const std::string& folder = {}) {
+                   const std::string& started, const std::string& folder = {}) {
   FileForSubprocess at(folder.empty() ? entry.name().folder() : folder, entry.name().name());
   for (int i = 0; i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
   if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
   launcher.run(&at, logStartsAfresh);
+  if (launcher.started()) StatusLine::show(started);
 }
 
 namespace pageId = tpl::toolPage;
@@ -307,8 +308,9 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
   if (!path) return;
   const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
   if (!classFile.problem.empty()) return ui::messageBox(classFile.problem);
+  const std::string name = entry.name().base();
   startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
-                classFile.folder);
+                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console", classFile.folder);
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -316,7 +318,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (!tool) return;
   const std::vector<std::string> entries = appletviewerEntries(html, debug);
   if (debug) {
-    startLauncher(entries, html, *tool);
+    startLauncher(entries, html, *tool, "appletviewer started for " + html.name().name() + " under jdb");
     return;
   }
   // A plain view needs no console: its output goes to the log, shown when there is any.
@@ -444,6 +446,34 @@ std::optional<std::string> ToolPanel::checkedJunit() {
 
 namespace {
 
+// The outcome of a batch tool in the status line: what it made, or that it failed or was
+// cancelled.
+bool reportedAsFailed(const Subprocess& tool, const std::string& name) {
+  if (tool.cancelled()) {
+    StatusLine::show(name + " cancelled");
+    return true;
+  }
+  if (tool.exitCode() == 0) return false;
+  StatusLine::show(name + " ended with errors" + (tool.producedOutput() ? " (see the log)" : ""));
+  return true;
+}
+
+void reportJar(const Subprocess& jar, const JarDlg::Result& result) {
+  if (reportedAsFailed(jar, "jar")) return;
+  const char* made = result.operation == JarDlg::Create   ? "Created"
+                     : result.operation == JarDlg::Update ? "Updated"
+                                                          : "Indexed";
+  StatusLine::show(std::string(made) + " archive " + Filespec(result.archive).name());
+}
+
+void reportJavadoc(const Subprocess& javadoc) {
+  if (reportedAsFailed(javadoc, "javadoc")) return;
+  std::string folder = theSettings().JDOC_DESTINATION;
+  if (folder.empty()) return StatusLine::show("javadoc wrote index.html");
+  if (!folder.ends_with('/')) folder += '/';
+  StatusLine::show("javadoc wrote index.html in " + folder);
+}
+
 void openArchive(const std::string& archive) {
   RegisteredProgram archiveManager(".zip");
   if (archiveManager.usable())
@@ -484,6 +514,7 @@ void ToolPanel::runJar() {
   jarNoManifest_ = result.noManifest;
 
   if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
+  reportJar(jar, result);
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -497,6 +528,7 @@ void ToolPanel::runJavadoc() {
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
     if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
+    reportJavadoc(javadoc);
   }
   theSettings().saveIfMoved();
 }

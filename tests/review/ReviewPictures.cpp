@@ -17,9 +17,11 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "authoring/NewSourcefileDlg.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/JavacLogParser.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
@@ -43,6 +45,7 @@
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
+#include "tools/CompileMessagesDlg.h"
 #include "resources/templates/MainPanelIds.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
@@ -68,9 +71,28 @@ bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
   return ok;
 }
 
+// javac's report on a source with two errors and a warning, as JDK 17 writes it.
+const char* const brokenReport =
+    "/home/ada/work/demo/Broken.java:4: error: incompatible types: String cannot be converted to int\n"
+    "  int a = \"x\";\n"
+    "          ^\n"
+    "/home/ada/work/demo/Broken.java:7: error: method f in class Broken cannot be applied to given types;\n"
+    "    f(1);\n"
+    "    ^\n"
+    "  required: int,int\n"
+    "  found:    int\n"
+    "  reason: actual and formal argument lists differ in length\n"
+    "/home/ada/work/demo/Broken.java:3: warning: [rawtypes] found raw type: List\n"
+    "  List raw;\n"
+    "  ^\n"
+    "  missing type arguments for generic class List<E>\n"
+    "2 errors\n"
+    "1 warning\n";
+
+
 // The main window as a user who has been here before sees it, in an arrangement, with a
-// configuration folder of its own.
-bool saveMainWindow(const std::filesystem::path& file, int layout) {
+// configuration folder of its own; with the messages window of that compile when a file is named.
+bool saveMainWindow(const std::filesystem::path& file, int layout, const std::filesystem::path& messagesFile = {}) {
   QTemporaryDir configuration;
   qputenv("ORVANE_CFGDIR", configuration.path().toUtf8());
   // The program's settings read the file they were made with.
@@ -81,9 +103,17 @@ bool saveMainWindow(const std::filesystem::path& file, int layout) {
   panel.open();
   listProblems(panel);
   if (panel.fileView()) listProblems(*panel.fileView());
+  StatusLine::show("Broken.java: 2 errors, 1 warning");
   bool ok = panel.frame() && panel.frame()->saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
   if (ok) std::printf("  window %dx%d\n", panel.frame()->window()->width(), panel.frame()->window()->height());
+  if (ok && !messagesFile.empty()) {
+    // The messages window of that compile, the first error selected.
+    CompileMessagesDlg& messages = panel.compileMessages();
+    messages.showMessages(JavacLogParser::parse(brokenReport, "/home/ada/work/demo").messages, "Broken.java");
+    listProblems(messages);
+    ok = save(messages, messagesFile);
+  }
   qunsetenv("ORVANE_CFGDIR");
   return ok;
 }
@@ -292,7 +322,7 @@ int main(int argc, char** argv) {
   }
   WelcomeDlg::firstUse("/usr/lib/jvm/java-17-openjdk-amd64/bin/", nullptr).doModal();
   WelcomeDlg::upgrade(nullptr).doModal();
-  ok = saveMainWindow(folder / "main.png", PanelLayout::Vertical) && ok;
+  ok = saveMainWindow(folder / "main.png", PanelLayout::Vertical, folder / "214_messages.png") && ok;
   ok = saveMainWindow(folder / "main_flat.png", PanelLayout::Flat) && ok;
   // The project dialogs on a project.
   ok = saveProjectDialogs(*script, folder) && ok;

@@ -7,7 +7,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QMenuBar>
@@ -36,13 +39,17 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
 QListWidget* asList(QWidget* w) { return qobject_cast<QListWidget*>(w); }
+// A report list is a tree widget of flat rows; a tree view is the other kind.
+bool isReportList(const QWidget* w) { return w && w->property(reportListProperty).toBool(); }
+QTreeWidget* asRows(QWidget* w) { return isReportList(w) ? qobject_cast<QTreeWidget*>(w) : nullptr; }
+
 QComboBox* asCombo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
 QTabBar* asTabs(QWidget* w) {
   auto* tabs = dynamic_cast<TabControl*>(w);
   return tabs ? tabs->bar() : nullptr;
 }
 
-QTreeWidget* asTree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+QTreeWidget* asTree(QWidget* w) { return isReportList(w) ? nullptr : qobject_cast<QTreeWidget*>(w); }
 
 // A tree item's handle lives in its data; the tree keeps the next one to give.
 constexpr int itemHandleRole = Qt::UserRole;
@@ -175,6 +182,15 @@ void Dialog::showWindow(bool show) {
   if (!hasWindow()) return;
   window_->widget->setVisible(show);
   refreshMnemonics(window_->widget->window());
+}
+
+void Dialog::bringToFront() {
+  checkUiThread("Dialog::bringToFront");
+  if (!hasWindow()) return;
+  QWidget* top = window_->widget->window();
+  top->show();
+  top->raise();
+  top->activateWindow();
 }
 
 bool Dialog::isWindowVisible() const {
@@ -488,6 +504,7 @@ void Dialog::resetContent(int id) {
   QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
+    if (auto* rows = asRows(w)) rows->clear();
     if (auto* list = asList(w)) list->clear();
     if (auto* combo = asCombo(w)) combo->clear();
     if (auto* tree = asTree(w)) tree->clear();
@@ -497,6 +514,7 @@ void Dialog::resetContent(int id) {
 int Dialog::count(int id) const {
   checkUiThread("Dialog::count");
   QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) return rows->topLevelItemCount();
   if (auto* list = asList(w)) return list->count();
   if (auto* combo = asCombo(w)) return combo->count();
   if (auto* tree = asTree(w)) {
@@ -510,6 +528,7 @@ int Dialog::count(int id) const {
 std::string Dialog::stringAt(int id, int index) const {
   checkUiThread("Dialog::stringAt");
   QWidget* w = controlWidget(id);
+  if (asRows(w)) return cellText(id, index, 0);
   if (auto* list = asList(w); list && list->item(index)) return ss(list->item(index)->text());
   if (auto* combo = asCombo(w); combo && index >= 0 && index < combo->count()) return ss(combo->itemText(index));
   return {};
@@ -524,6 +543,7 @@ int Dialog::findStringExact(int id, const std::string& text) const {
 int Dialog::curSel(int id) const {
   checkUiThread("Dialog::curSel");
   QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) return rows->currentItem() ? rows->indexOfTopLevelItem(rows->currentItem()) : -1;
   if (auto* list = asList(w)) {
     if (list->selectionMode() == QAbstractItemView::ExtendedSelection) return list->currentRow();
     QList<QListWidgetItem*> selected = list->selectedItems();
@@ -538,6 +558,12 @@ void Dialog::setCurSel(int id, int index) {
   QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
+    if (auto* rows = asRows(w)) {
+      rows->clearSelection();
+      QTreeWidgetItem* item = rows->topLevelItem(index);
+      rows->setCurrentItem(item);
+      if (item) rows->scrollToItem(item);
+    }
     if (auto* list = asList(w)) {
       list->clearSelection();
       list->setCurrentRow(index);
@@ -549,20 +575,65 @@ void Dialog::setCurSel(int id, int index) {
 std::vector<int> Dialog::selectedItems(int id) const {
   checkUiThread("Dialog::selectedItems");
   std::vector<int> rows;
-  if (auto* list = asList(controlWidget(id)))
+  QWidget* w = controlWidget(id);
+  if (auto* list = asList(w))
     for (QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
+  if (auto* report = asRows(w))
+    for (QTreeWidgetItem* item : report->selectedItems()) rows.push_back(report->indexOfTopLevelItem(item));
   std::sort(rows.begin(), rows.end());
   return rows;
 }
 
 void Dialog::setSel(int id, int index, bool selected) {
   checkUiThread("Dialog::setSel");
-  auto* list = asList(controlWidget(id));
+  QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) {
+    window_->quietly([&] {
+      for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        if (index == -1 || i == index) rows->topLevelItem(i)->setSelected(selected);
+    });
+    return;
+  }
+  auto* list = asList(w);
   if (!list) return;
   window_->quietly([&] {
     for (int i = 0; i < list->count(); ++i)
       if (index == -1 || i == index) list->item(i)->setSelected(selected);
   });
+}
+
+void Dialog::setColumns(int id, const std::vector<std::string>& headers) {
+  checkUiThread("Dialog::setColumns");
+  auto* rows = asRows(controlWidget(id));
+  if (!rows) return;
+  QStringList labels;
+  for (const std::string& header : headers) labels << qs(header);
+  rows->setColumnCount(labels.size());
+  rows->setHeaderLabels(labels);
+}
+
+int Dialog::addRow(int id, const std::vector<std::string>& cells, const char* iconFile) {
+  checkUiThread("Dialog::addRow");
+  auto* rows = asRows(controlWidget(id));
+  if (!rows) return -1;
+  auto* item = new QTreeWidgetItem;
+  for (std::size_t column = 0; column < cells.size(); ++column)
+    item->setText(static_cast<int>(column), qs(cells[column]));
+  if (iconFile) {
+    const int side = rows->fontMetrics().height();
+    item->setIcon(0, svgPicture(iconFile, QSize(side, side), rows->devicePixelRatioF()));
+  }
+  window_->quietly([&] { rows->addTopLevelItem(item); });
+  // The columns before the last fit their texts; the last takes the rest.
+  for (int column = 0; column + 1 < rows->columnCount(); ++column) rows->resizeColumnToContents(column);
+  return rows->indexOfTopLevelItem(item);
+}
+
+std::string Dialog::cellText(int id, int row, int column) const {
+  checkUiThread("Dialog::cellText");
+  auto* rows = asRows(controlWidget(id));
+  QTreeWidgetItem* item = rows ? rows->topLevelItem(row) : nullptr;
+  return item ? ss(item->text(column)) : std::string();
 }
 
 int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, ItemState state) {
@@ -702,6 +773,9 @@ void Dialog::chooseItem(int id, int index) {
   QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) {
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  } else if (auto* rows = asRows(w)) {
+    if (QTreeWidgetItem* item = rows->topLevelItem(index))
+      rows->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else if (auto* combo = asCombo(w)) {
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);

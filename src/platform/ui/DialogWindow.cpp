@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QToolTip>
 #include <climits>
 #include <QTreeWidget>
+#include <QHeaderView>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -163,6 +165,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       if (row.style & style::MultiLine) {
         auto* edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(row.style & style::ReadOnly);
+        if (row.style & style::FixedPitch) edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         QObject::connect(edit, &QPlainTextEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
         new EditDoubleClicks(edit, [&window, id] { window.report(id, Notify::DoubleClicked); });
         return edit;
@@ -180,6 +183,22 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       QObject::connect(list, &QListWidget::itemSelectionChanged,
                        [&window, id] { window.report(id, Notify::SelChange); });
       QObject::connect(list, &QListWidget::itemDoubleClicked,
+                       [&window, id] { window.report(id, Notify::DoubleClicked); });
+      return list;
+    }
+    case ControlKind::ReportList: {
+      auto* list = new QTreeWidget(parent);
+      list->setProperty(reportListProperty, true);
+      list->setRootIsDecorated(false);
+      list->setUniformRowHeights(true);
+      list->setAllColumnsShowFocus(true);
+      list->setSelectionMode((row.style & style::ExtendedSel) ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection);
+      list->header()->setStretchLastSection(true);
+      QObject::connect(list, &QTreeWidget::itemSelectionChanged,
+                       [&window, id] { window.report(id, Notify::SelChange); });
+      // Activation is Enter as well as the double click.
+      QObject::connect(list, &QTreeWidget::itemActivated,
                        [&window, id] { window.report(id, Notify::DoubleClicked); });
       return list;
     }

@@ -13,6 +13,9 @@
 
 namespace ui {
 
+// The property that marks the tree widget of a ReportList control.
+inline constexpr const char* reportListProperty = "orvane.reportList";
+
 struct Dialog::Window {
   struct Control {
     int id;
