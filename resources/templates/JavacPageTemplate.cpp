@@ -32,12 +32,14 @@ const ui::ControlRow rows[] = {
     {id::javacWarnSwitch, ControlKind::CheckBox, "Switch", 160, 135, 64, 10},
     {id::javacNowarn, ControlKind::CheckBox, "no warnings", 92, 149, 64, 10},
     {id::javacXswitchcheck, ControlKind::CheckBox, "switchcheck", 160, 149, 64, 10},
-    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 176, 76, 8},
-    {id::javacDestination, ControlKind::Edit, "", 80, 173, 166, 14},
-    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 173, 48, 14},
-    {ui::IdStatic, ControlKind::Static, "J option", 0, 196, 76, 8},
-    {id::javacJoption, ControlKind::Edit, "", 80, 193, 166, 14},
-    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 212, 166, 10},
+    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 172, 76, 8},
+    {id::javacDestination, ControlKind::Edit, "", 80, 169, 166, 14},
+    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 169, 48, 14},
+    {ui::IdStatic, ControlKind::Static, "J option", 0, 189, 76, 8},
+    {id::javacJoption, ControlKind::Edit, "", 80, 186, 166, 14},
+    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 203, 166, 10},
+    {id::javacImplicitProcessors, ControlKind::CheckBox, "Run annotation processors found on the class path", 80, 216,
+     220, 10},
 };
 }  // namespace
 

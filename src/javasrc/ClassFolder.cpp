@@ -15,8 +15,6 @@ ClassFolder::Provider& projectFolder() {
   return provider;
 }
 
-using proc::CommandLine;
-
 std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
 
 // "a/./b/../c/" gives "a/c": one folder has one name, whatever way the setting writes it.
@@ -26,29 +24,21 @@ std::string tidy(const std::string& path) {
   return tidied;
 }
 
-// The value trimmed; "." for an empty one.
-std::string valueOf(const Settings& settings) {
-  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
-  return value.empty() ? "." : value;
-}
-
 }  // namespace
 
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
-std::string ClassFolder::destinationWord(const Settings& settings, const std::string& packageRoot) {
-  const std::string value = valueOf(settings);
-  if (value == "." && !packageRoot.empty()) return CommandLine::quote(packageRoot);
-  return CommandLine::settingWord(value);
+std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
+  // Kept as written: the command builder takes the folder picker's quotes off.
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
+  if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
+  return value;
 }
 
 std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
-  const std::string value = valueOf(theSettings());
-  if (value == "." && !packageRoot.empty()) return tidy(packageRoot);
-  // The folder as javac reads the word.
-  const std::vector<std::string> words = CommandLine::split("javac " + CommandLine::settingWord(value));
-  const std::string folder = words.size() == 2 ? words[1] : value;
-  return tidy(folder.starts_with('/') ? folder : Filespec(javacFolder, "").path() + folder);
+  const std::string value = proc::CommandLine::unquoted(destinationSetting(theSettings(), packageRoot));
+  if (value.starts_with('/')) return tidy(value);
+  return tidy(Filespec(javacFolder, value).path());
 }
 
 std::string ClassFolder::forProject() { return destination(valueOf(projectFolder())); }
@@ -57,4 +47,11 @@ std::string ClassFolder::forPackage(const std::string& package) {
   const std::string folder = forProject();
   if (package.empty()) return folder;
   return Filespec(folder, PackageRoot::path(package)).path();
+}
+
+std::string ClassFolder::forSource(const std::string& sourceFolder, const std::string& package,
+                                   const std::string& className) {
+  std::string folder = destination(sourceFolder, PackageRoot::of(sourceFolder, package).value_or(""));
+  if (!package.empty()) folder = Filespec(folder, PackageRoot::path(package)).path();
+  return Filespec(folder, className + ".class").path();
 }

@@ -15,6 +15,7 @@
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
@@ -51,6 +52,8 @@ std::string listFileWord(const std::string& word) {
   return written + '"';
 }
 
+constexpr int procFullSince = 21;
+
 // The log's size now: where the output of a run that appends to it begins.
 std::size_t logSize() {
   BatchLog& log = WinApp::instance()->batchLog();
@@ -85,6 +88,63 @@ void nameTheSources(const SplitOrigins& origins, std::size_t from) {
 
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
+}
+
+// Whether the user's options name annotation processors or say which run.
+bool namesProcessors(const std::vector<std::string>& optionTexts) {
+  for (const std::string& text : optionTexts)
+    for (const std::string& word : CommandLine::split("javac " + text))
+      if (word == "-processor" || word == "-processorpath" || word.starts_with("-proc:") ||
+          word.starts_with("--processor-path") || word.starts_with("--processor-module-path"))
+        return true;
+  return false;
+}
+
+// javac runs the processors that it finds on the class path, code from wherever that points,
+// unless told otherwise; they run only when the user asks for them. -proc:full is known from
+// JDK 21 on, and from JDK 23 on nothing else runs them.
+std::string processorOption(const Settings& settings, const std::vector<std::string>& optionTexts) {
+  if (namesProcessors(optionTexts)) return "";
+  if (!settings.JAVAC_IMPLICIT_PROCESSORS) return "-proc:none";
+  return JdkTool::featureVersion(settings.JAVA_PATH) >= procFullSince ? "-proc:full" : "";
+}
+
+// The entries of the argument list; values of one meaning are one word each (SettingForms).
+std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath,
+                                      const std::string& packageRoot) {
+  std::vector<std::string> list{
+      JdkTool::fileName(JdkTool::Javac),
+      Compiler::warningOptions(settings),
+      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      "-d",
+      SettingForms::entry("JAVAC_DESTINATION", ClassFolder::destinationSetting(settings, packageRoot))};
+  auto addIf = [&list](bool condition, const std::string& entry) {
+    if (condition) list.push_back(entry);
+  };
+  std::vector<std::string> optionTexts;
+  auto addValue = [&list, &optionTexts](const char* tag, const std::string& value, const char* prefix) {
+    if (value.empty()) return;
+    list.push_back(SettingForms::entry(tag, value, prefix));
+    if (SettingForms::form(tag) == SettingForms::Form::OptionText) optionTexts.push_back(value);
+  };
+  addIf(settings.JAVAC_DEBUG, "-g");
+  addIf(settings.JAVAC_FASTCODE, "-O");
+  addIf(settings.JAVAC_VERBOSE, "-verbose");
+  addValue("JAVAC_JOPTION", settings.JAVAC_JOPTION, "");
+  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
+  const std::string sourcepath = PackageRoot::sourcepath(packageRoot, settings.SOURCEPATH);
+  addIf(!sourcepath.empty(), "-sourcepath");
+  addValue("SOURCEPATH", sourcepath, "");
+  if (classpath)
+    list.push_back(SettingForms::entry("CLASSPATH", *classpath, "-classpath "));
+  else
+    addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
+  addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
+  addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  const std::string processors = processorOption(settings, optionTexts);
+  addIf(!processors.empty(), processors);
+  return list;
 }
 
 }  // namespace
@@ -136,32 +196,11 @@ std::string Compiler::warningOptions(const Settings& settings) {
 
 std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath,
                                                const std::string& packageRoot) {
-  std::vector<std::string> list{
-      JdkTool::fileName(JdkTool::Javac),
-      warningOptions(settings),
-      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
-      "-d",
-      ClassFolder::destinationWord(settings, packageRoot)};
-  auto addIf = [&list](bool condition, const std::string& entry) {
-    if (condition) list.push_back(entry);
-  };
-  addIf(settings.JAVAC_DEBUG, "-g");
-  addIf(settings.JAVAC_FASTCODE, "-O");
-  addIf(settings.JAVAC_VERBOSE, "-verbose");
-  addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
-  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
-  const std::string sourcepath = PackageRoot::sourcepath(packageRoot, settings.SOURCEPATH);
-  addIf(!sourcepath.empty(), "-sourcepath");
-  addIf(!sourcepath.empty(), CommandLine::settingWord(sourcepath));
-  const std::string effective = settings.effectiveClasspath();
-  if (classpath)
-    list.push_back("-classpath " + CommandLine::settingWord(*classpath));
-  else
-    addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
-  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
-  addIf(!settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
-  return list;
+  try {
+    return javacEntries(settings, classpath, packageRoot);
+  } catch (const SettingForms::UnsafeValueE& error) {
+    throw CannotCompileE(error.message());
+  }
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }
@@ -170,7 +209,8 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
-  settings.save();
+  // A configuration that cannot be saved is no reason not to compile with it.
+  settings.saveOrKeep();
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;

@@ -47,12 +47,16 @@ class Compiler {
   // The split files of the last compile with their sources, by the names javac was given; the
   // log of that compile names the sources already.
   const SplitOrigins& splitOrigins() const { return splitOrigins_; }
+  // Of the last compile's javac run: whether it failed with its message shown, and why a javac
+  // that wrote nothing came to no result (Subprocess::endedWithoutResult).
+  bool failedWithMessage() const { return runner_.failedWithMessage(); }
+  std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
-  // entries stay in the list and add nothing to the command line; the folder and path values
-  // are single words (CommandLine::settingWord).
+  // entries stay in the list and add nothing to the command line; each setting is passed in
+  // its form (SettingForms).
   const std::string& program() const { return runner_.program(); }
   const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 
@@ -60,6 +64,7 @@ class Compiler {
   static std::string warningOptions(const Settings& settings);
   // The argument list that the settings give, as arguments() holds it. A class path given
   // replaces the effective class path of the settings; a package root as for the constructor.
+  // Throws CannotCompileE for a value that javac would read as an option of its own.
   static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath,
                                                const std::string& packageRoot = {});
 

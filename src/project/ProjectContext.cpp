@@ -14,6 +14,7 @@
 #include "platform/ui/Services.h"
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/TokenString.h"
 
 namespace {
@@ -67,8 +68,10 @@ bool holdsProjectBlock(Orvanefile& file) {
 ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
   {
     // Appending creates a missing file without emptying an existing one.
-    Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
-    if (mode == Open && !holdsProjectBlock(check)) throw NotAProjectFileE(file_.quoted());
+    if (mode == Create)
+      Orvanefile(file_.path(), Orvanefile::AppendRead);
+    else if (ConfigurationFile check(file_.path()); !holdsProjectBlock(check))
+      throw NotAProjectFileE(file_.quoted());
   }
   rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
   rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);
@@ -82,12 +85,13 @@ ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(row
 ProjectContext::~ProjectContext() = default;
 
 bool ProjectContext::load() {
-  Orvanefile project(file_, Orvanefile::Read);
+  ConfigurationFile project(file_);
   try {
     project.open(Orvanefile::Read);
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    saved_ = fileValues();
     trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
@@ -96,13 +100,33 @@ bool ProjectContext::load() {
   }
 }
 
+std::vector<std::string> ProjectContext::fileValues() const {
+  const Settings& settings = theSettings();
+  std::vector<std::string> values = settings.values();
+  // Every save writes these two anew, whatever the session holds.
+  const TagEntry* row = settings.catalogue();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (std::string_view(row[i].tag) == "ORVANE_VERSION" || std::string_view(row[i].tag) == "HELPFILE")
+      values[i].clear();
+  values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
+  return values;
+}
+
+void ProjectContext::takeValuesAsSaved() {
+  ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+  saved_ = fileValues();
+}
+
 void ProjectContext::save() {
   try {
-    AtomicFile project(file_.path());
     ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+    std::vector<std::string> values = fileValues();
+    if (values == saved_) return;
+    AtomicFile project(file_.path());
     theSettings().saveConfiguration(project);
     write(project);
     project.commit();
+    saved_ = std::move(values);
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + "\nCan't save settings for project.");
   }

@@ -21,6 +21,9 @@ class FileView : public ToolPanel {
   bool onInitDialog() override;
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
+  // A source that the command line names: in the source field, with the file dialogs starting
+  // in its folder.
+  void openSource(const std::string& path);
   // Takes what the fields show into the run targets, which the main window saves as it closes,
   // so that they come back at the next start.
   void keepFields();
@@ -37,6 +40,8 @@ class FileView : public ToolPanel {
  private:
   void addFlatSourceRow();
   void compile();
+  void compileSource();
+  void test();
   void edit();
   void newFile();
   void pageButton(int button);

@@ -4,6 +4,7 @@
 
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
+#include "platform/sys/Streams.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ const char* JdkTool::fileName(Kind kind) {
       return "javadoc";
     case Appletviewer:
       return "appletviewer";
+    case Jshell:
+      return "jshell";
   }
   return "";
 }
@@ -67,4 +70,25 @@ bool JdkTool::holdsJavac(const std::string& javaPath) { return sys::isExecutable
 std::string JdkTool::installedToolsFolder() {
   std::string folder = javaHomeTools();
   return folder.empty() ? pathTools() : folder;
+}
+
+int JdkTool::featureVersion(const std::string& javaPath) {
+  // The home is the folder above the real javac's, wherever the tools folder links to it.
+  const std::string javac = sys::realPath(path(javaPath, Javac));
+  const std::string::size_type bin = javac.rfind("/bin/");
+  if (bin == std::string::npos) return 0;
+  std::FILE* release = sys::openStream(javac.substr(0, bin) + "/release", sys::StreamMode::Read);
+  if (!release) return 0;
+  static constexpr char key[] = "JAVA_VERSION=\"";
+  int version = 0;
+  char line[256];
+  while (version == 0 && std::fgets(line, sizeof line, release)) {
+    const std::string text = line;
+    if (!text.starts_with(key)) continue;
+    int first = 0, second = 0;
+    if (std::sscanf(text.c_str() + sizeof key - 1, "%d.%d", &first, &second) >= 1)
+      version = first == 1 ? second : first;
+  }
+  std::fclose(release);
+  return version;
 }

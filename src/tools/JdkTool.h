@@ -4,7 +4,7 @@
 // The programs of the JDK that Orvane starts, all looked for in one folder (JAVA_PATH).
 class JdkTool {
  public:
-  enum Kind { Javac, Java, Javaw, Jdb, Jar, Javadoc, Appletviewer };
+  enum Kind { Javac, Java, Javaw, Jdb, Jar, Javadoc, Appletviewer, Jshell };
   // The end of the message on a tool that cannot be opened, after the tool and the error text.
   static constexpr const char* accessHint = "\nIs the JDK installed? Is the tools directory (Settings!) set correctly?";
 
@@ -14,6 +14,9 @@ class JdkTool {
   static std::string path(const std::string& javaPath, Kind kind);
   // Whether the folder (with its trailing "/") holds an executable javac.
   static bool holdsJavac(const std::string& javaPath);
+  // The feature version of the JDK whose javac the folder holds (8 for "1.8.0", 21 for
+  // "21.0.2"), from the "release" file of its home; 0 when it cannot be told.
+  static int featureVersion(const std::string& javaPath);
 
   // The tools folder of the JDK this machine has, with a trailing "/": the bin folder of
   // JAVA_HOME, else the real folder of the javac found on PATH (links resolved, since /usr/bin
