@@ -235,11 +235,14 @@ void ShortcutDlg::showFolderIn(int ctrl, const std::string& folder) {
 
 void ShortcutDlg::onOK() {
   if (!isItemEnabled(id::create)) return;
+  int field = id::application;  // the control a failure is about
   try {
     composeFields();
-    createPlacements();
+    field = id::name;
+    checkName();
+    createPlacements(field);
   } catch (const Orvaneexception& e) {
-    ui::messageBox(e.message());
+    refuseInput(field, e.message());
   }
 }
 
@@ -272,10 +275,19 @@ void ShortcutDlg::composeFields() {
   arguments_ = withoutTrailingBlanks(arguments_ + program.words + appArgs);
 }
 
-void ShortcutDlg::createPlacements() {
+void ShortcutDlg::createPlacements(int& field) {
+  field = id::onDesktop;
   if (isChecked(id::onDesktop)) createShortcut(specialFolder(shell::SpecialFolder::Desktop));
+  field = id::startmenuFolder;
   if (isChecked(id::inStartmenu)) createShortcut(startmenuFolder());
+  field = id::location;
   if (isChecked(id::inLocation)) createShortcut(Filespec(itemText(id::location)).path());
+}
+
+void ShortcutDlg::checkName() const {
+  if (name_.empty() || name_.find('/') != std::string::npos)
+    throw Orvaneexception("The shortcut name \"" + name_ +
+                          "\" makes no file name: it must not be empty or hold \"/\".");
 }
 
 std::string ShortcutDlg::startmenuFolder() const {
@@ -308,9 +320,7 @@ std::vector<std::string> ShortcutDlg::command() const {
 }
 
 void ShortcutDlg::createShortcut(const std::string& folder) {
-  if (name_.empty() || name_.find('/') != std::string::npos)
-    throw Orvaneexception("The shortcut name \"" + name_ +
-                          "\" makes no file name: it must not be empty or hold \"/\".");
+  checkName();
   const std::string link = entryFile(folder);
   if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return;
   arguments_ = trimmedWhiteSpace(arguments_);

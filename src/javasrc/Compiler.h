@@ -44,13 +44,13 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode, const std::string& runFolder = {});
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
-  // The split files of the last compile with their sources, by the names javac was given; the
-  // log of that compile names the sources already.
-  const SplitOrigins& splitOrigins() const { return splitOrigins_; }
   // Of the last compile's javac run: whether it failed with its message shown, and why a javac
   // that wrote nothing came to no result (Subprocess::endedWithoutResult).
   bool failedWithMessage() const { return runner_.failedWithMessage(); }
   std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
+  // The split files of the last compile with their sources, by the names javac was given; the
+  // log of that compile names the sources already.
+  const SplitOrigins& splitOrigins() const { return splitOrigins_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 

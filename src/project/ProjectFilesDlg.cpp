@@ -202,21 +202,23 @@ void ProjectFilesDlg::onOK() {
         sources.back()->close();
         continue;
       }
-      if (!html.empty()) {
-        ui::messageBox("You can include only 1 html file in the project!");
-        return;
-      }
+      if (!html.empty()) return refuseEntry(i, "You can include only 1 html file in the project!");
       Orvanefile check(path, Orvanefile::Read);
       html = storedHtmlName(entry);
     } catch (const Orvanefile::FileNotOpenE& e) {
-      ui::messageBox(e.message() + "\nCan't open " + path);
-      return;
+      return refuseEntry(i, e.message() + "\nCan't open " + path);
     }
   }
   project_.htmlFile = html;
   project_.sources().replace(std::move(sources));
   project_.multiMain = isChecked(id::multiMain) ? 1 : 0;
   endDialog(ui::IdOk);
+}
+
+void ProjectFilesDlg::refuseEntry(int index, const std::string& message) {
+  setSel(id::projectList, -1, false);
+  setSel(id::projectList, index, true);
+  refuseInput(id::projectList, message);
 }
 
 void ProjectFilesDlg::onCancel() {

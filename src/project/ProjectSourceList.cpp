@@ -22,6 +22,7 @@ void ProjectSourceList::replace(std::vector<std::unique_ptr<JavaSourcefile>> fil
 
 void ProjectSourceList::fromString(const std::string& text) {
   files_.clear();
+  leftOutNames_ = true;
   TokenString names;
   try {
     names.fromString(text);
@@ -43,5 +44,6 @@ void ProjectSourceList::fromString(const std::string& text) {
       ++missing;
     }
   }
+  leftOutNames_ = missing > 0;
   if (missing > 0) ui::messageBox(std::to_string(missing) + missingFilesMessage);
 }

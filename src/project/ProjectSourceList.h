@@ -26,6 +26,9 @@ class ProjectSourceList : public StringableM {
 
   const std::vector<std::unique_ptr<JavaSourcefile>>& files() const { return files_; }
   bool empty() const { return files_.empty(); }
+  // Whether the last fromString left out names of its text (malformed, or files missing), so that
+  // the list differs from the text it was read from.
+  bool leftOutNames() const { return leftOutNames_; }
 
   static constexpr const char* invalidDataMessage = "Can't open project files:\nInvalid project context data";
   static constexpr const char* missingFilesMessage = " source files belonging to the project could not be opened.";
@@ -33,4 +36,5 @@ class ProjectSourceList : public StringableM {
  private:
   const ProjectContext& project_;
   std::vector<std::unique_ptr<JavaSourcefile>> files_;
+  bool leftOutNames_ = false;
 };

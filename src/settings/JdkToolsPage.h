@@ -21,8 +21,12 @@ class JdkToolsPage : public OptionPage {
   void showBindings() override;
   // The tools folder reads without trailing blanks and, unless empty, with a trailing "/".
   void getText(int ctrl, std::string& text) override;
+  // True for a tools folder with javac, or none, or one without javac that the user keeps.
+  bool toolsFolderAccepted();
 
  private:
+  // The tools folder named in the field when it holds no javac; empty otherwise.
+  std::string folderWithoutJavac() const;
   void browseForJavac();
   void showJavacWarning();
 

@@ -7,8 +7,8 @@
 #include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
-#include "javasrc/PackageRoot.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
@@ -233,17 +233,6 @@ void FileView::compileSource() {
   });
 }
 
-std::optional<std::string> FileView::debuggerSourcepath() const {
-  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(class_.name());
-  if (classFile.package.empty()) return std::nullopt;
-  std::string roots = classFile.folder;
-  if (!source_.isEmpty()) {
-    const std::optional<std::string> sourceRoot = PackageRoot::ofSource(source_.name());
-    if (sourceRoot && *sourceRoot != roots) roots += ":" + *sourceRoot;
-  }
-  return PackageRoot::sourcepath(roots, theSettings().SOURCEPATH);
-}
-
 namespace {
 
 // The folder that holds the package folders of a class file: its own folder without one folder
@@ -307,6 +296,17 @@ void FileView::test() {
   request.classes = {className};
   request.folder = root;
   runTests(request, source.empty() ? Filespec(classFile).folder() : Filespec(source).folder());
+}
+
+std::optional<std::string> FileView::debuggerSourcepath() const {
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(class_.name());
+  if (classFile.package.empty()) return std::nullopt;
+  std::string roots = classFile.folder;
+  if (!source_.isEmpty()) {
+    const std::optional<std::string> sourceRoot = PackageRoot::ofSource(source_.name());
+    if (sourceRoot && *sourceRoot != roots) roots += ":" + *sourceRoot;
+  }
+  return PackageRoot::sourcepath(roots, theSettings().SOURCEPATH);
 }
 
 void FileView::edit() {

@@ -181,14 +181,25 @@ TEST_F(ProjectFiles, AnOkThatIsRefusedKeepsTheDialogOpenAndTheProjectUnchanged) 
     select(dialog, id::otherList, "b.htm");
     select(dialog, id::otherList, "B.java");
     dialog.clickButton(id::addToProject);
+    dialog.setFocusTo(ui::IdOk);
     dialog.clickButton(ui::IdOk);
     stayedOpen = !dialog.hasEnded();
+    // The list takes the focus with the entry in question selected.
+    auto expectRefused = [&](const char* entry) {
+      EXPECT_EQ(dialog.focusedItem(), id::projectList);
+      const std::vector<int> selected = dialog.selectedItems(id::projectList);
+      ASSERT_EQ(selected.size(), 1u);
+      EXPECT_EQ(dialog.stringAt(id::projectList, selected[0]), entry);
+    };
+    expectRefused("b.htm");
     // A file gone in the meantime is named, and also keeps the dialog open.
     select(dialog, id::projectList, "b.htm");
     dialog.clickButton(id::removeFromProject);
     fs::remove(folder / "B.java");
+    dialog.setFocusTo(ui::IdOk);
     dialog.clickButton(ui::IdOk);
     stayedOpen = stayedOpen && !dialog.hasEnded();
+    expectRefused("B.java");
     dialog.clickButton(ui::IdCancel);
   });
   EXPECT_TRUE(stayedOpen);
