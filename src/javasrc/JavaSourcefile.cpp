@@ -194,7 +194,7 @@ void JavaSourcefile::analyse() {
         stoppedEarly_ = !reader.atEnd();
         return;
       }
-      analyseStatement(reader, code.data());
+      analyseStatement(reader, code);
     }
   } catch (const Orvanefile::FileNotOpenE& error) {
     resetTime();
@@ -205,7 +205,8 @@ void JavaSourcefile::analyse() {
   }
 }
 
-void JavaSourcefile::analyseStatement(SourceReader& reader, const char* pos) {
+void JavaSourcefile::analyseStatement(SourceReader& reader, std::string_view code) {
+  const char* pos = code.data();
   bool isPublic = false;
   while (*pos) {
     switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
@@ -228,6 +229,28 @@ void JavaSourcefile::analyseStatement(SourceReader& reader, const char* pos) {
         break;
     }
   }
+  analyseOutsideTypes(reader, code);
+}
+
+void JavaSourcefile::analyseOutsideTypes(SourceReader& reader, std::string_view code) {
+  if (code.empty() || code.back() == ';') return;
+  const std::string_view method = methodHeaderName(code);
+  if (method.empty()) {
+    if (name().name() != "module-info.java" || !startsModuleDeclaration(code)) return;
+  } else {
+    ClassDefinition* implicit = nullptr;
+    for (ClassDefinition* type : classes_)
+      if (type->name() == name().base()) implicit = type;
+    if (!implicit) {
+      addClass(ClassDefinition(name().base(), false));
+      implicit = classes_.back();
+    }
+    bool isVoid = false;
+    for (const char* pos = code.data(); *pos;) isVoid = matchKeyword(pos, javaKeywords, javaSeparators) == KW_VOID || isVoid;
+    if (method == "main" && isVoid) implicit->addMain();
+  }
+  reader.markBlock();
+  if (!reader.skipBlock()) missingBrace();
 }
 
 void JavaSourcefile::analyseClass(SourceReader& reader, const char* pos, bool isPublic) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/Orvanefile.h"
@@ -62,7 +63,10 @@ class JavaSourcefile : public Orvanefile {
   bool stoppedEarly() const { return stoppedEarly_; }
 
  private:
-  void analyseStatement(SourceReader& reader, const char* pos);
+  void analyseStatement(SourceReader& reader, std::string_view code);
+  // A block outside any type: a module's body, or a method of a compact source file, which
+  // belongs to the implicit class named after the file.
+  void analyseOutsideTypes(SourceReader& reader, std::string_view code);
   void analyseClass(SourceReader& reader, const char* pos, bool isPublic);
   void analyseInterface(SourceReader& reader, const char* pos, bool isPublic);
   void analyseClassBody(SourceReader& reader, ClassDefinition& definition);

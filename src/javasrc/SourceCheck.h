@@ -32,6 +32,9 @@ class SourceCheck {
   // Compiler::DontWantToSplitE, with the split files already deleted.
   void run();
   bool splits() const { return split_; }
+  // The source is a module declaration or a compact source file (methods outside any type),
+  // which javac takes as it stands.
+  bool unsplit() const { return unsplit_; }
   // Closes the files and deletes the split files this check wrote.
   void cleanUp() noexcept;
 
@@ -42,7 +45,10 @@ class SourceCheck {
   void startType(const SourceReader& reader, const std::string& name, bool isPublic, std::string_view raw);
   void copyBody(SourceReader& reader);
   void skipBody(SourceReader& reader);
-  void senseless(SourceReader& reader, std::string_view code, std::string_view raw);
+  void senseless(SourceReader& reader, int line, std::string_view code, std::string_view raw);
+  bool declaresModule(std::string_view code) const;
+  // Reads on to the first method outside a type; the reader is spent when there is none.
+  static bool declaresCompactSource(SourceReader& reader, std::string_view code);
   void endOfCheck();
   void reportExistingFiles();
   void throwIfErrors();
@@ -63,6 +69,7 @@ class SourceCheck {
   int publicSameName_ = 0;
   int otherSameName_ = 0;
   bool split_ = false;
+  bool unsplit_ = false;
   std::vector<std::string> typeFiles_;  // of the first pass, for the files that are there already
   std::unique_ptr<SplitFile> output_;
   int outputLine_ = 1;  // the line of the output that the next byte starts or continues

@@ -600,6 +600,7 @@ TEST_F(ProjectViewTest, CancelEndsATestThatNeverEnds) {
     EXPECT_EQ(window.itemText(tpl::testResults::detail), "");
   });
   EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+}
 
 // A project over a source tree: one javac run in the project folder names the sources by their
 // paths from there, Compile changed takes a changed class and its subclasses, Run starts the main
@@ -617,10 +618,11 @@ TEST_F(ProjectViewTest, AProjectOverASourceTree) {
   testenv::writeFile(console, "# no answers\n");
   script->answerFiles({(folder / "Tree.jdp").string()});
   filesDialogSets("Notes.java;src/app/Main.java;src/app/model/Item.java;src/app/model/Book.java");
+  // The sources of each javac run, after its options.
   auto headers = [this] {
     Words found;
     for (const std::string& line : standin::lines(app.batchLog().path()))
-      if (line.starts_with("javac ")) found.push_back(line.substr(line.find(" src/") + 1));
+      if (line.starts_with("javac ")) found.push_back(line.substr(line.find("-proc:none ") + 11));
     return found;
   };
   run([&] {
