@@ -182,4 +182,27 @@ TEST_F(PackagedFileView, JdbListsThePackagedSource) {
   jdb.wait();
 }
 
+// A compact source file compiles and runs from the file view on a JDK that knows them.
+TEST_F(PackagedFileView, ACompactSourceFileCompilesAndRuns) {
+  const std::string newer = "/usr/lib/jvm/temurin-25-jdk-amd64/bin/";
+  if (!fs::exists(newer + "javac")) GTEST_SKIP() << "no JDK 25 in /usr/lib/jvm for compact source files";
+  theSettings().JAVA_PATH = newer;
+  const fs::path folder = work / "compact";
+  fs::create_directories(folder);
+  testenv::writeFile(folder / "Hi.java", "void main() {\n  IO.println(\"hi\");\n}\n");
+  compile(folder / "Hi.java");
+  EXPECT_EQ(script->texts(ui::testing::Record::Kind::Beep), Words{"information"})
+      << testenv::readFile(app.batchLog().path());
+  ASSERT_TRUE(fs::exists(folder / "Hi.class"));
+
+  const fs::path record = work / "launcher";
+  testenv::writeFile(record, "# no answers\n");
+  theSettings().saveConfiguration();
+  const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
+  const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", record.string()};
+  pressWithClass(folder / "Hi.class", pageId::right);
+  EXPECT_TRUE(testenv::waitForRecord(record, "@console hi")) << testenv::readFile(record);
+  EXPECT_TRUE(testenv::endLauncher(record));
+}
+
 }  // namespace
