@@ -132,6 +132,7 @@ JavaSourcefile& JavaSourcefile::operator=(const JavaSourcefile& other) {
   setMode(other.mode());
   if (mode() != NoMode) open(NoMode);
   knownTime_ = other.knownTime_;
+  knownSize_ = other.knownSize_;
   package_ = other.package_;
   classes_.insert(classes_.end(), other.classes_.begin(), other.classes_.end());
   interfaces_.insert(interfaces_.end(), other.interfaces_.begin(), other.interfaces_.end());
@@ -166,8 +167,9 @@ const TypeDefinition* JavaSourcefile::findType(const std::string& name) const {
 bool JavaSourcefile::isUnchanged() {
   sys::FileStatus status = sys::fileStatus(name().path());
   if (!status.exists) return false;
-  bool same = status.modifiedNs == knownTime_;
+  bool same = status.modifiedNs == knownTime_ && status.size == knownSize_;
   knownTime_ = status.modifiedNs;
+  knownSize_ = status.size;
   return same;
 }
 

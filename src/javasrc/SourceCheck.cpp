@@ -53,6 +53,12 @@ void SourceCheck::run() {
   }
   endOfCheck();
   throwIfErrors();
+  if (!split_) {
+    // Nothing to write: the first pass named the public type's file, and the file is read once.
+    source_.clearArguments();
+    if (!publicFile_.empty()) source_.appendArgument(publicFile_);
+    return;
+  }
   readPass(1);
   throwIfErrors();
 }
@@ -159,6 +165,7 @@ void SourceCheck::startType(const SourceReader& reader, const std::string& name,
   if (fileName == source_.name().name()) ++(isPublic ? publicSameName_ : otherSameName_);
   if (pass_ == 0) {
     typeFiles_.push_back(fileName);
+    if (isPublic) publicFile_ = fileName;
   } else {
     if (split_) {
       bool again = false;
