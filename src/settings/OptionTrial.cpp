@@ -19,12 +19,24 @@ namespace {
 constexpr const char* trialSourceName = "OrvaneOptionTrial.java";
 constexpr const char* trialSource = "// The options of the settings dialog, tried by Orvane.\n";
 
-std::vector<std::string> javacOptions(const Settings& settings) {
-  return Compiler::argumentList(settings, std::nullopt);
+// The options; a value that a tool would read as its own option is not tried, and its
+// message goes into `unsafe`.
+std::vector<std::string> javacOptions(const Settings& settings, std::string& unsafe) {
+  try {
+    return Compiler::argumentList(settings, std::nullopt);
+  } catch (const Orvaneexception& error) {
+    unsafe = error.message();
+    return {};
+  }
 }
 
-std::vector<std::string> javaOptions(const Settings& settings) {
-  return JavaOptions::entries(settings, JavaOptions::javaRun(settings));
+std::vector<std::string> javaOptions(const Settings& settings, std::string& unsafe) {
+  try {
+    return JavaOptions::entries(settings, JavaOptions::javaRun(settings));
+  } catch (const Orvaneexception& error) {
+    unsafe = error.message();
+    return {};
+  }
 }
 
 // Runs the tool; its refusal line, empty when it took the options, did not run or was cancelled.
@@ -65,23 +77,36 @@ bool present(const std::string& tool) { return sys::fileStatus(tool).regular; }
 
 }  // namespace
 
-OptionTrial::OptionTrial(const Settings& opened) : javac_(javacOptions(opened)), java_(javaOptions(opened)) {}
+OptionTrial::OptionTrial(const Settings& opened) {
+  std::string unsafe;
+  javac_ = javacOptions(opened, unsafe);
+  java_ = javaOptions(opened, unsafe);
+}
 
 bool OptionTrial::accepted(const Settings& shown) {
   if (shown.JAVA_PATH.empty()) return true;
-  const std::vector<std::string> javac = javacOptions(shown);
-  const std::vector<std::string> java = javaOptions(shown);
+  std::string javacUnsafe, javaUnsafe;
+  const std::vector<std::string> javac = javacOptions(shown, javacUnsafe);
+  const std::vector<std::string> java = javaOptions(shown, javaUnsafe);
   const std::string javacTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Javac);
   const std::string javaTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Java);
   std::string report;
-  auto note = [&report](const char* heading, const char* tool, const std::string& line) {
-    if (line.empty()) return;
+  auto add = [&report](const char* heading, const std::string& text) {
     if (!report.empty()) report += "\n\n";
-    report +=
-        std::string(heading) + " settings:\n\nThe " + tool + " in the tools directory refuses these options:\n" + line;
+    report += std::string(heading) + " settings:\n\n" + text;
   };
-  if (javac != javac_ && present(javacTool)) note("Javac", "javac", javacRefusal(javacTool, javac));
-  if (java != java_ && present(javaTool)) note("Java", "java", javaRefusal(javaTool, java));
+  auto note = [&add](const char* heading, const char* tool, const std::string& line) {
+    if (!line.empty())
+      add(heading, std::string("The ") + tool + " in the tools directory refuses these options:\n" + line);
+  };
+  if (!javacUnsafe.empty())
+    add("Javac", javacUnsafe);
+  else if (javac != javac_ && present(javacTool))
+    note("Javac", "javac", javacRefusal(javacTool, javac));
+  if (!javaUnsafe.empty())
+    add("Java", javaUnsafe);
+  else if (java != java_ && present(javaTool))
+    note("Java", "java", javaRefusal(javaTool, java));
   if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
     return false;
   javac_ = javac;

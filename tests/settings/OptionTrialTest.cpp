@@ -122,6 +122,21 @@ TEST_F(OptionTrialTest, CancelKeepsTheDialogOpenAndOkKeepsTheOptions) {
   EXPECT_EQ(questions[0].find("Javac settings"), std::string::npos);
 }
 
+// A value that javac would read as an option of its own is not tried: the question says so.
+TEST_F(OptionTrialTest, AValueThatWouldBeReadAsAnOptionIsNotTried) {
+  Settings opened, shown;
+  prepare(opened, [](Settings& s) { s.JAVAC_TARGET_SPEC = "@gone"; });
+  prepare(shown, [](Settings& s) { s.JAVAC_TARGET_SPEC = "-J-javaagent:x.jar"; });
+  OptionTrial trial(opened);
+  script->answerCancel();
+  EXPECT_FALSE(trial.accepted(shown));
+  const std::vector<std::string> questions = script->texts(ui::testing::Record::Kind::Question);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(questions[0].starts_with("Javac settings:\n\nThe value of JAVAC_TARGET_SPEC holds \"-J-javaagent:x.jar\""))
+      << questions[0];
+  EXPECT_EQ(log(), "");
+}
+
 TEST_F(OptionTrialTest, BothToolsRefusingShowOneMessage) {
   Settings opened, shown;
   prepare(opened, [](Settings&) {});
