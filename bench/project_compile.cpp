@@ -3,10 +3,13 @@
 // one javac run into the batch log, the analysis after it) and by starting javac directly once
 // on the same files with the same options, alternating; and through the project view again with
 // javac kept ready (warm: after its first compile). Prints the medians, "warm ratio: X" (kept
-// ready over javac's) and ends with "ratio: X", the project view's median with a javac child
-// over javac's (goal: <= 1.2).
+// ready over javac's), "project overhead: N ms", the median of Orvane's own work around the
+// compile (the same Compile all with a javac that does nothing; goal: under 50 ms for 200 files),
+// and ends with "ratio: X", the project view's median with a javac child over javac's (goal:
+// <= 1.2).
 // Usage: project_compile [ROUNDS]   (default 5; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,7 +98,13 @@ int main(int argc, char** argv) {
 
     MainWindow main;
     ProjectView view(&main);
-    std::vector<double> orvane, plain, warm;
+    std::vector<double> orvane, plain, warm, overhead;
+    // A javac that ends at once: what Compile all then takes is Orvane's own work.
+    const fs::path idleTools = root / "idle-jdk";
+    fs::create_directories(idleTools);
+    std::ofstream(idleTools / "javac") << "#!/bin/sh\nexit 0\n";
+    chmod((idleTools / "javac").c_str(), 0755);
+    const std::string tools = settings.JAVA_PATH;
     script->onDialog(main.templateId(), [&](ui::Dialog&) {
       view.create(main);
       auto compileAll = [&] {
@@ -116,6 +125,10 @@ int main(int argc, char** argv) {
         plain.push_back(direct(javac, folder, arguments));
         warm.push_back(compileAllKeptReady(true));
       }
+      settings.JAVAC_KEEP_READY = false;
+      settings.JAVA_PATH = idleTools.string() + "/";
+      for (int i = 0; i < rounds; ++i) overhead.push_back(compileAll());
+      settings.JAVA_PATH = tools;
       main.endDialog(ui::IdOk);
     });
     main.doModal();
@@ -130,6 +143,7 @@ int main(int argc, char** argv) {
       std::printf("javac directly median: %.1f ms\n", b * 1000);
       std::printf("project view Compile all kept ready median: %.1f ms\n", c * 1000);
       std::printf("warm ratio: %.3f\n", c / b);
+      std::printf("project overhead: %.0f ms\n", median(overhead) * 1000);
       std::printf("ratio: %.3f\n", a / b);
     }
     settings.setCurrentProject(nullptr);

@@ -132,6 +132,7 @@ JavaSourcefile& JavaSourcefile::operator=(const JavaSourcefile& other) {
   setMode(other.mode());
   if (mode() != NoMode) open(NoMode);
   knownTime_ = other.knownTime_;
+  knownSize_ = other.knownSize_;
   package_ = other.package_;
   classes_.insert(classes_.end(), other.classes_.begin(), other.classes_.end());
   interfaces_.insert(interfaces_.end(), other.interfaces_.begin(), other.interfaces_.end());
@@ -166,8 +167,9 @@ const TypeDefinition* JavaSourcefile::findType(const std::string& name) const {
 bool JavaSourcefile::isUnchanged() {
   sys::FileStatus status = sys::fileStatus(name().path());
   if (!status.exists) return false;
-  bool same = status.modifiedNs == knownTime_;
+  bool same = status.modifiedNs == knownTime_ && status.size == knownSize_;
   knownTime_ = status.modifiedNs;
+  knownSize_ = status.size;
   return same;
 }
 
@@ -194,7 +196,7 @@ void JavaSourcefile::analyse() {
         stoppedEarly_ = !reader.atEnd();
         return;
       }
-      analyseStatement(reader, code.data());
+      analyseStatement(reader, code);
     }
   } catch (const Orvanefile::FileNotOpenE& error) {
     resetTime();
@@ -205,7 +207,8 @@ void JavaSourcefile::analyse() {
   }
 }
 
-void JavaSourcefile::analyseStatement(SourceReader& reader, const char* pos) {
+void JavaSourcefile::analyseStatement(SourceReader& reader, std::string_view code) {
+  const char* pos = code.data();
   bool isPublic = false;
   while (*pos) {
     switch (matchKeyword(pos, javaKeywords, javaSeparators)) {
@@ -228,6 +231,28 @@ void JavaSourcefile::analyseStatement(SourceReader& reader, const char* pos) {
         break;
     }
   }
+  analyseOutsideTypes(reader, code);
+}
+
+void JavaSourcefile::analyseOutsideTypes(SourceReader& reader, std::string_view code) {
+  if (code.empty() || code.back() == ';') return;
+  const std::string_view method = methodHeaderName(code);
+  if (method.empty()) {
+    if (name().name() != "module-info.java" || !startsModuleDeclaration(code)) return;
+  } else {
+    ClassDefinition* implicit = nullptr;
+    for (ClassDefinition* type : classes_)
+      if (type->name() == name().base()) implicit = type;
+    if (!implicit) {
+      addClass(ClassDefinition(name().base(), false));
+      implicit = classes_.back();
+    }
+    bool isVoid = false;
+    for (const char* pos = code.data(); *pos;) isVoid = matchKeyword(pos, javaKeywords, javaSeparators) == KW_VOID || isVoid;
+    if (method == "main" && isVoid) implicit->addMain();
+  }
+  reader.markBlock();
+  if (!reader.skipBlock()) missingBrace();
 }
 
 void JavaSourcefile::analyseClass(SourceReader& reader, const char* pos, bool isPublic) {

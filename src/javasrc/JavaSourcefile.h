@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/Orvanefile.h"
@@ -36,8 +37,8 @@ class JavaSourcefile : public Orvanefile {
   // Reads the file and replaces package and types. Compiler::CannotCompileE on failure, after
   // which the next isUnchanged is false and what was recorded up to the failure stays.
   void analyse();
-  // True when the modification time is the one seen last; remembers the current one. False
-  // when the file cannot be found.
+  // True when the modification time and the size are those seen last; remembers the current
+  // ones. False when the file cannot be found.
   bool isUnchanged();
   void resetTime();
   // The qualified name of the one class that declares main, or empty. Throws
@@ -62,7 +63,10 @@ class JavaSourcefile : public Orvanefile {
   bool stoppedEarly() const { return stoppedEarly_; }
 
  private:
-  void analyseStatement(SourceReader& reader, const char* pos);
+  void analyseStatement(SourceReader& reader, std::string_view code);
+  // A block outside any type: a module's body, or a method of a compact source file, which
+  // belongs to the implicit class named after the file.
+  void analyseOutsideTypes(SourceReader& reader, std::string_view code);
   void analyseClass(SourceReader& reader, const char* pos, bool isPublic);
   void analyseInterface(SourceReader& reader, const char* pos, bool isPublic);
   void analyseClassBody(SourceReader& reader, ClassDefinition& definition);
@@ -72,6 +76,7 @@ class JavaSourcefile : public Orvanefile {
   std::vector<ClassDefinition*> classes_;
   std::vector<InterfaceDefinition*> interfaces_;
   std::vector<std::unique_ptr<TypeDefinition>> allTypes_;
-  std::int64_t knownTime_;
+  std::int64_t knownTime_;  // in nanoseconds
+  std::int64_t knownSize_ = -1;
   bool stoppedEarly_ = false;
 };

@@ -1,6 +1,7 @@
 #include "javasrc/KeywordScanner.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 const Keyword javaKeywords[] = {
@@ -88,4 +89,36 @@ std::string readTypeName(const char*& pos, const char* separators) {
     } while (open > 0 && *pos);
   }
   return name;
+}
+
+std::string_view methodHeaderName(std::string_view code) {
+  const std::string_view::size_type open = code.find('(');
+  const std::string_view::size_type close = code.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
+  // After the parameters only a throws clause.
+  std::string_view after = code.substr(close + 1);
+  while (!after.empty() && isJavaWhitespace(after.front())) after.remove_prefix(1);
+  if (!after.empty() && !after.starts_with("throws")) return {};
+  // Before them at least two words, the last one a name.
+  std::string_view before = code.substr(0, open);
+  while (!before.empty() && isJavaWhitespace(before.back())) before.remove_suffix(1);
+  auto isNameChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  std::string_view::size_type nameStart = before.size();
+  while (nameStart > 0 && isNameChar(before[nameStart - 1])) --nameStart;
+  if (nameStart == before.size() || std::isdigit(static_cast<unsigned char>(before[nameStart]))) return {};
+  std::string_view type = before.substr(0, nameStart);
+  if (type.empty() || !isJavaWhitespace(type.back())) return {};
+  while (!type.empty() && isJavaWhitespace(type.back())) type.remove_suffix(1);
+  if (type.empty() || !(isNameChar(type.back()) || type.back() == '>' || type.back() == ']')) return {};
+  return before.substr(nameStart);
+}
+
+bool startsModuleDeclaration(std::string_view code) {
+  const std::string text(code);
+  const char* pos = text.c_str();
+  std::string word = readWord(pos, javaSeparators);
+  if (word == "open") word = readWord(pos, javaSeparators);
+  return word == "module";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Scanning of statement texts: a fixed keyword table, separators and white space. Every
 // function takes a position in a zero-terminated text and advances it; a byte 0 ends the text.
@@ -47,3 +48,10 @@ std::string readWord(const char*& pos, const char* separators);
 // space comes before it: "Node <T extends Comparable<T>> extends Base" gives "Node" and leaves
 // the position before " extends Base".
 std::string readTypeName(const char*& pos, const char* separators);
+
+// The method's name when a statement that ended before a "{" is a method's header: a return type
+// and a name before a parameter list, perhaps modifiers before them and a throws clause after
+// it; else empty. A compact source file declares its methods (and fields) so, outside any type.
+std::string_view methodHeaderName(std::string_view code);
+// Whether the statement begins a module declaration: "module" or "open module".
+bool startsModuleDeclaration(std::string_view code);

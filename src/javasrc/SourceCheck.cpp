@@ -25,7 +25,7 @@ const char namingConflict[] =
     "It is therefore not possible to create a single class file with this name.\n"
     "\nRename the source file!";
 
-std::string lineText(const SourceReader& reader) { return "Line " + std::to_string(reader.line()); }
+std::string lineText(int line) { return "Line " + std::to_string(line); }
 
 }  // namespace
 
@@ -46,8 +46,19 @@ SourceCheck::~SourceCheck() { cleanUp(); }
 
 void SourceCheck::run() {
   readPass(0);
+  if (unsplit_) {
+    // javac gets the source itself.
+    source_.clearArguments();
+    return;
+  }
   endOfCheck();
   throwIfErrors();
+  if (!split_) {
+    // Nothing to write: the first pass named the public type's file, and the file is read once.
+    source_.clearArguments();
+    if (!publicFile_.empty()) source_.appendArgument(publicFile_);
+    return;
+  }
   readPass(1);
   throwIfErrors();
 }
@@ -61,7 +72,7 @@ void SourceCheck::readPass(int pass) {
   source_.clearArguments();
   try {
     SourceReader reader(source_);
-    while (!reader.atEnd()) {
+    while (!reader.atEnd() && !unsplit_) {
       if (copying_)
         copyBody(reader);
       else
@@ -81,7 +92,7 @@ void SourceCheck::readStatement(SourceReader& reader) {
     reader.readTopLevelStatement(code, raw);
   } catch (const SourceReader::EndBraceE&) {
     // A block between types that no type header opened.
-    return senseless(reader, "{", "");
+    return senseless(reader, reader.line(), "{", "");
   } catch (const SourceReader::BadDataE& error) {
     cleanUp();
     throw Compiler::CannotCompileE(error.message() + "\nCan't process file " + error.file());
@@ -113,7 +124,37 @@ void SourceCheck::readStatement(SourceReader& reader) {
         break;
     }
   }
-  senseless(reader, code, raw);
+  const int line = reader.line();
+  if (pass_ != 0 || typeCount_ > 0) return senseless(reader, line, code, raw);
+  // The look-ahead reads on, over the reader's texts.
+  const std::string codeText(code), rawText(raw);
+  if (declaresModule(code) || declaresCompactSource(reader, code)) {
+    unsplit_ = true;
+    return;
+  }
+  senseless(reader, line, codeText, rawText);
+}
+
+bool SourceCheck::declaresModule(std::string_view code) const {
+  return source_.name().name() == "module-info.java" && startsModuleDeclaration(code);
+}
+
+bool SourceCheck::declaresCompactSource(SourceReader& reader, std::string_view code) {
+  try {
+    for (;;) {
+      if (!code.empty() && code.back() != ';') {
+        if (!methodHeaderName(code).empty()) return true;
+        // A type or a block: its body says nothing here.
+        reader.markBlock();
+        if (!reader.skipBlock()) return false;
+      }
+      if (reader.atEnd()) return false;
+      reader.readTopLevelStatement(code);
+    }
+  } catch (const SourceReader::EndBraceE&) {
+  } catch (const SourceReader::BadDataE&) {
+  }
+  return false;
 }
 
 void SourceCheck::startType(const SourceReader& reader, const std::string& name, bool isPublic,
@@ -124,6 +165,7 @@ void SourceCheck::startType(const SourceReader& reader, const std::string& name,
   if (fileName == source_.name().name()) ++(isPublic ? publicSameName_ : otherSameName_);
   if (pass_ == 0) {
     typeFiles_.push_back(fileName);
+    if (isPublic) publicFile_ = fileName;
   } else {
     if (split_) {
       bool again = false;
@@ -179,18 +221,18 @@ void SourceCheck::skipBody(SourceReader& reader) {
   }
 }
 
-void SourceCheck::senseless(SourceReader& reader, std::string_view code, std::string_view raw) {
+void SourceCheck::senseless(SourceReader& reader, int line, std::string_view code, std::string_view raw) {
   std::string_view::size_type first = 0;
   while (first < code.size() && isJavaWhitespace(code[first])) ++first;
   if (first == code.size()) return;
   if (code[first] == '}') {
-    errors_ += lineText(reader) + ": There are too many }\n";
+    errors_ += lineText(line) + ": There are too many }\n";
     errors_ += raw;
   } else if (typeCount_ > 0) {
-    errors_ += lineText(reader) + " doesn't seem to make sense.\nPossibly unbalanced { and }.\n";
+    errors_ += lineText(line) + " doesn't seem to make sense.\nPossibly unbalanced { and }.\n";
     errors_ += raw;
   } else {
-    errors_ += lineText(reader) + " doesn't seem to make sense.\nThe input file may not be in text format. ";
+    errors_ += lineText(line) + " doesn't seem to make sense.\nThe input file may not be in text format. ";
   }
   // The rest of the file says nothing more that can be trusted.
   for (;;) {

@@ -8,9 +8,9 @@ class FileForSubprocess;
 class Orvanefile;
 class SourceReader;
 
-// The check of a source file before javac sees it, in two passes over the file. The first finds
-// the top-level types and what is wrong with the file; the second names the files for javac in
-// the source's argument list and, when the file holds several public types, writes each type
+// The check of a source file before javac sees it. The first pass finds the top-level types and
+// what is wrong with the file, and names the public type's file for javac in the source's
+// argument list; only when the file holds several public types does a second pass write each type
 // with the file's package and import statements into a file of its own beside the source, its
 // lines at the lines they have in the source (empty lines stand for what is not copied). The
 // split files go again with the check (or cleanUp); a file that is there already is never
@@ -26,14 +26,15 @@ class SourceCheck {
   SourceCheck& operator=(const SourceCheck&) = delete;
   ~SourceCheck();
 
-  // Both passes. Afterwards the source's argument list holds every type's file when the source
+  // The check. Afterwards the source's argument list holds every type's file when the source
   // is split, the public type's file when it has one, and nothing otherwise (javac then takes the
   // source itself); the files the check opened are closed. Throws Compiler::CannotCompileE and
   // Compiler::DontWantToSplitE, with the split files already deleted.
   void run();
   bool splits() const { return split_; }
-  // The paths of the split files this check wrote, until cleanUp.
-  const std::vector<std::string>& splitFiles() const { return written_; }
+  // The source is a module declaration or a compact source file (methods outside any type),
+  // which javac takes as it stands.
+  bool unsplit() const { return unsplit_; }
   // Closes the files and deletes the split files this check wrote.
   void cleanUp() noexcept;
 
@@ -44,7 +45,10 @@ class SourceCheck {
   void startType(const SourceReader& reader, const std::string& name, bool isPublic, std::string_view raw);
   void copyBody(SourceReader& reader);
   void skipBody(SourceReader& reader);
-  void senseless(SourceReader& reader, std::string_view code, std::string_view raw);
+  void senseless(SourceReader& reader, int line, std::string_view code, std::string_view raw);
+  bool declaresModule(std::string_view code) const;
+  // Reads on to the first method outside a type; the reader is spent when there is none.
+  static bool declaresCompactSource(SourceReader& reader, std::string_view code);
   void endOfCheck();
   void reportExistingFiles();
   void throwIfErrors();
@@ -65,7 +69,9 @@ class SourceCheck {
   int publicSameName_ = 0;
   int otherSameName_ = 0;
   bool split_ = false;
+  bool unsplit_ = false;
   std::vector<std::string> typeFiles_;  // of the first pass, for the files that are there already
+  std::string publicFile_;              // the file of the first pass's public type
   std::unique_ptr<SplitFile> output_;
   int outputLine_ = 1;  // the line of the output that the next byte starts or continues
   std::vector<std::string> written_;  // paths of the split files this check created

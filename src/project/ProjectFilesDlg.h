@@ -7,7 +7,8 @@
 class ProjectContext;
 
 // "Define which files belong to the project": the project's sources and HTML file, chosen from
-// the Java and HTML files of the project folder, new files made there, and whether the user
+// the Java files of the project folder's tree (by their paths from the project folder) and the
+// HTML files of the folder itself, new files made there, and whether the user
 // picks the main class. OK replaces the project's file list, HTML file and multi-main flag (the
 // caller then saves the project); a refused OK changes nothing. Cancel leaves the project as it
 // was, also when new files were created meanwhile (they stay on disk).
@@ -24,7 +25,7 @@ class ProjectFilesDlg : public OptionDialog {
   // A project list entry that OK cannot take: selected, the list focused, the reason shown.
   void refuseEntry(int index, const std::string& message);
   void fillLists();
-  // The Java and HTML files of the project folder that the project does not hold.
+  // The Java files of the tree and the HTML files of the folder that the project does not hold.
   std::vector<std::string> otherFiles() const;
   void moveSelected(int from, int to);
   void selectEverything(bool selected);

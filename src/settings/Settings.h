@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 116;
+  static constexpr int rowCount = 117;
 
   Settings();
   Settings(const Settings&) = delete;

@@ -254,7 +254,7 @@ namespace {
 // Whether the class file is newer than the source.
 bool newerThan(const std::string& classFile, const std::string& source) {
   const sys::FileStatus compiled = sys::fileStatus(classFile), written = sys::fileStatus(source);
-  return compiled.regular && written.regular && written.modified < compiled.modified;
+  return compiled.regular && written.regular && written.modifiedNs < compiled.modifiedNs;
 }
 
 std::string withClasspath(const std::string& folder) {

@@ -186,6 +186,32 @@ TEST(JavaSourcefile, MainClassIsQualifiedAndUnique) {
   }
 }
 
+// A compact source file is one class named after the file, whose main the project finds; a module
+// declaration declares no type.
+TEST(JavaSourcefile, CompactSourcesAndModuleDeclarations) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* types;
+    const char* mainClass;
+  } cases[] = {
+      {"Hi.java", "void main() {\n  IO.println(\"hi\");\n}\n", "class Hi main 1", "Hi"},
+      {"Greet.java",
+       "import java.util.List;\nString greeting = \"hi\";\nString greet(String who) { return greeting + who; }\n"
+       "void main() { IO.println(greet(\"you\")); }\nclass Helper {}\n",
+       "class Greet main 1; class Helper", "Greet"},
+      {"Tool.java", "static void helper() throws Exception {}\n", "class Tool", ""},
+      {"module-info.java", "open module app {\n  requires java.base;\n  exports app;\n}\n", "", ""},
+  };
+  for (const Case& c : cases) {
+    JavaSourcefile file(Filespec(sourcefiles::write(c.text, c.name).string()), Orvanefile::NoMode);
+    file.analyse();
+    EXPECT_EQ(sourcefiles::describe(file), c.types) << c.name;
+    EXPECT_EQ(file.mainClass(), c.mainClass) << c.name;
+    EXPECT_FALSE(file.stoppedEarly()) << c.name;
+  }
+}
+
 TEST(JavaSourcefile, KnownTimeFollowsTheFile) {
   std::filesystem::path path = sourcefiles::write("class A {}");
   testenv::backdate(path, 100);

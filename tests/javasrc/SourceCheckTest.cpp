@@ -101,6 +101,28 @@ TEST_F(SourceCheckTest, ReportsWhatJavacWouldRefuseOrCannotBeSplit) {
   for (const Case& c : cases) EXPECT_EQ(outcome(c.text, c.name), "error: " + c.message) << c.text;
 }
 
+// A module declaration and a compact source file go to javac as they stand; a field before a
+// type is still no source.
+TEST_F(SourceCheckTest, ModuleDeclarationsAndCompactSourcesPassUnsplit) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* outcome;
+  } cases[] = {
+      {"module-info.java", "module app {\n  requires java.base;\n  exports app;\n}\n", ""},
+      {"module-info.java", "import java.lang.*;\nopen module app.x {}\n", ""},
+      {"Hi.java", "void main() {\n  IO.println(\"hi\");\n}\n", ""},
+      {"Hi.java", "String greeting = \"hi\";\nclass Helper {}\npublic static void main(String[] a) {}\n", ""},
+      {"Other.java", "module app {}\n",
+       "error: Other.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format. "
+       "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
+      {"T.java", "int x;\nclass A {}",
+       "error: T.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format. "
+       "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(c.text, c.name), c.outcome) << c.name << ": " << c.text;
+}
+
 TEST_F(SourceCheckTest, ABinaryFileIsNoSource) {
   std::string bytes(
       "\x7f"

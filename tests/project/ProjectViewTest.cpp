@@ -685,4 +685,21 @@ TEST_F(ProjectViewTest, AProjectOverASourceTree) {
   EXPECT_TRUE(testenv::endLauncher(console));
 }
 
+// A module declaration compiles with the module's sources in the project's one run.
+TEST_F(ProjectViewTest, AModuleDeclarationCompilesInAProject) {
+  fs::create_directories(folder / "src" / "app");
+  writeSource("src/module-info.java", "module app {\n  exports app;\n}\n");
+  writeSource("src/app/Main.java",
+              "package app;\npublic class Main { public static void main(String[] a) { System.out.println(\"mod\"); } }\n");
+  openProject("Module.jdp", "src/module-info.java;src/app/Main.java");
+  run([&] {
+    press(view, id::compileAll);
+    EXPECT_EQ(application().itemText(pageId::field), "app.Main");
+    EXPECT_TRUE(application().isItemEnabled(pageId::right));
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  EXPECT_TRUE(fs::exists(folder / "module-info.class")) << testenv::readFile(app.batchLog().path());
+  EXPECT_TRUE(fs::exists(folder / "app" / "Main.class"));
+}
+
 }  // namespace

@@ -122,10 +122,11 @@ bool saveMainWindow(const std::filesystem::path& file, int layout, const std::fi
 bool saveProjectDialogs(ui::testing::ScriptedInterface& script, const std::filesystem::path& folder) {
   QTemporaryDir root;
   const std::filesystem::path project = std::filesystem::path(root.path().toStdString()) / "demo project";
-  std::filesystem::create_directories(project);
+  std::filesystem::create_directories(project / "src" / "demo" / "model");
   qputenv("ORVANE_CFGDIR", (root.path() + "/configuration").toUtf8());
   Settings().writeConfiguration();
-  for (const char* name : {"Hello.java", "Shapes.java", "Util.java", "index.html", "Notes.java", "old page.htm"}) {
+  for (const char* name : {"Hello.java", "Shapes.java", "Util.java", "index.html", "Notes.java", "old page.htm",
+                           "src/demo/model/Item.java", "src/demo/model/Book.java"}) {
     std::FILE* file = std::fopen((project / name).c_str(), "we");
     if (!file) return false;
     std::string base = std::filesystem::path(name).stem().string();
@@ -138,7 +139,7 @@ bool saveProjectDialogs(ui::testing::ScriptedInterface& script, const std::files
       std::make_unique<ProjectContext>((project / "demo.jdp").string(), ProjectContext::Create));
   ProjectContext& context = *theSettings().currentProject();
   theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
-  context.sources().fromString("Hello.java;Shapes.java;Util.java");
+  context.sources().fromString("Hello.java;Shapes.java;Util.java;src/demo/model/Item.java");
   context.htmlFile = "index.html";
   context.multiMain = 1;
   bool ok = true;

@@ -20,6 +20,8 @@ std::filesystem::path freshFolder(const std::string& hint);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
+// Every file and folder below the folder, by its path from there, sorted.
+std::vector<std::string> filesBelow(const std::filesystem::path& folder);
 
 // Sets a file's modification time to `secondsAgo` seconds before now.
 void backdate(const std::filesystem::path& path, long secondsAgo);

@@ -45,14 +45,6 @@ fs::path writePackage(const fs::path& root, const std::string& package) {
   return folder;
 }
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Reads the child's output until it holds the text; false when the output ends first.
 bool readUntil(proc::ChildProcess& child, std::string& seen, const std::string& text) {
   char buffer[4096];
@@ -97,6 +89,18 @@ class PackagedFileView : public ::testing::Test {
     });
   }
 
+  // "java" runs the class in a launcher console, which shows the line; the console then ends.
+  void expectJavaPrints(const fs::path& classFile, const std::string& line) {
+    const fs::path record = work / "launcher";
+    testenv::writeFile(record, "# no answers\n");
+    theSettings().saveConfiguration();
+    const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
+    const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", record.string()};
+    pressWithClass(classFile, pageId::right);
+    EXPECT_TRUE(testenv::waitForRecord(record, "@console " + line)) << testenv::readFile(record);
+    EXPECT_TRUE(testenv::endLauncher(record));
+  }
+
   fs::path work;
   std::string workingFolder;
   WinApp app;
@@ -114,16 +118,9 @@ TEST_F(PackagedFileView, APackagedSourceCompilesBesideItselfAndRuns) {
     compile(folder / "Tool.java");
     EXPECT_EQ(script->texts(ui::testing::Record::Kind::Beep), Words{"information"})
         << package << ": " << testenv::readFile(app.batchLog().path());
-    EXPECT_EQ(filesIn(folder), (Words{"Tool.class", "Tool.java", "Util.class", "Util.java"})) << package;
+    EXPECT_EQ(testenv::filesBelow(folder), (Words{"Tool.class", "Tool.java", "Util.class", "Util.java"})) << package;
 
-    const fs::path record = work / "launcher";
-    testenv::writeFile(record, "# no answers\n");
-    theSettings().saveConfiguration();
-    const ScopedVariable launcher{"ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane"};
-    const ScopedVariable scriptVariable{"ORVANE_UI_SCRIPT", record.string()};
-    pressWithClass(folder / "Tool.class", pageId::right);
-    EXPECT_TRUE(testenv::waitForRecord(record, "@console Tool uses Util")) << testenv::readFile(record);
-    EXPECT_TRUE(testenv::endLauncher(record));
+    expectJavaPrints(folder / "Tool.class", "Tool uses Util");
   }
 }
 
@@ -133,7 +130,7 @@ TEST_F(PackagedFileView, ASourceOutsideItsPackagesFolderCompilesAsBefore) {
   fs::create_directories(folder);
   testenv::writeFile(folder / "Tool.java", "package app;\npublic class Tool {}\n");
   compile(folder / "Tool.java");
-  EXPECT_EQ(filesIn(folder), (Words{"Tool.java", "app", "app/Tool.class"}));
+  EXPECT_EQ(testenv::filesBelow(folder), (Words{"Tool.java", "app", "app/Tool.class"}));
 
   // Its class file then belongs to a package whose folder it is not in.
   const fs::path strayed = folder / "Tool.class";
@@ -180,6 +177,22 @@ TEST_F(PackagedFileView, JdbListsThePackagedSource) {
   say("exit\n");
   jdb.closeInput();
   jdb.wait();
+}
+
+// A compact source file compiles and runs from the file view on a JDK that knows them.
+TEST_F(PackagedFileView, ACompactSourceFileCompilesAndRuns) {
+  const std::string newer = "/usr/lib/jvm/temurin-25-jdk-amd64/bin/";
+  if (!fs::exists(newer + "javac")) GTEST_SKIP() << "no JDK 25 in /usr/lib/jvm for compact source files";
+  theSettings().JAVA_PATH = newer;
+  const fs::path folder = work / "compact";
+  fs::create_directories(folder);
+  testenv::writeFile(folder / "Hi.java", "void main() {\n  IO.println(\"hi\");\n}\n");
+  compile(folder / "Hi.java");
+  EXPECT_EQ(script->texts(ui::testing::Record::Kind::Beep), Words{"information"})
+      << testenv::readFile(app.batchLog().path());
+  ASSERT_TRUE(fs::exists(folder / "Hi.class"));
+
+  expectJavaPrints(folder / "Hi.class", "hi");
 }
 
 }  // namespace

@@ -52,14 +52,6 @@ void compileAndReport(const fs::path& path) {
   });
 }
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class CompilerTest : public ::testing::Test {
  protected:
   CompilerTest() {
@@ -134,7 +126,7 @@ TEST_F(CompilerTest, ASplitFileCompilesIntoTheClassFilesOfEachType) {
   answerTheWarning(ui::IdOk);
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Dialog, "132"}, {Kind::Beep, "information"}}));
-  EXPECT_EQ(filesIn(folder),
+  EXPECT_EQ(testenv::filesBelow(folder),
             (std::vector<std::string>{"Shapes.java", "geo", "geo/Box.class", "geo/Helper.class", "geo/Shape.class"}));
 }
 
@@ -183,14 +175,14 @@ TEST_F(CompilerTest, SplitFilesKeepTheSourcesLines) {
   ASSERT_EQ(testenv::run({JdkTool::installedToolsFolder() + "javap", "-l", (folder / "First.class").string()}, &javap),
             0);
   EXPECT_NE(javap.find("line 6: 0"), std::string::npos) << javap;
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Both.java", "First.class", "Second.class"}));
+  EXPECT_EQ(testenv::filesBelow(folder), (std::vector<std::string>{"Both.java", "First.class", "Second.class"}));
 }
 
 TEST_F(CompilerTest, AGenericPublicClassInItsOwnFileNeedsNoSplit) {
   fs::path path = source("Box.java", "public class Box<T> { T value; }\nclass Util {}\n");
   compileAndReport(path);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Box.class", "Box.java", "Util.class"}));
+  EXPECT_EQ(testenv::filesBelow(folder), (std::vector<std::string>{"Box.class", "Box.java", "Util.class"}));
 }
 
 TEST_F(CompilerTest, WithoutAPublicTypeJavacGetsTheSourcesFullPath) {
@@ -201,7 +193,7 @@ TEST_F(CompilerTest, WithoutAPublicTypeJavacGetsTheSourcesFullPath) {
   compileAndReport(folder.filename() / "Rel.java");
   sys::changeFolder(before);
   EXPECT_EQ(shown(), (Records{{Kind::Beep, "information"}}));
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"A.class", "B.class", "Rel.java"}));
+  EXPECT_EQ(testenv::filesBelow(folder), (std::vector<std::string>{"A.class", "B.class", "Rel.java"}));
 }
 
 TEST_F(CompilerTest, PathsWithBlanksAndQuotesReachJavacWhole) {
@@ -288,7 +280,7 @@ TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
   answerTheWarning(ui::IdCancel);
   compileAndReport(source("Two.java", "public class A {}\npublic class B {}\n"));
   EXPECT_EQ(script->records(), (Records{{Kind::Dialog, "132"}}));
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Foo.java", "Two.java"}));
+  EXPECT_EQ(testenv::filesBelow(folder), (std::vector<std::string>{"Foo.java", "Two.java"}));
 }
 
 TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
@@ -399,12 +391,12 @@ TEST_F(CompilerTest, ACancelledCompileReportsNothingAndDeletesTheSplitFiles) {
   fs::path path = source("Two.java", "public class A {}\npublic class B {}\n");
   std::vector<std::string> duringTheRun;
   script->onProgress([&](ui::BatchWait& wait) {
-    duringTheRun = filesIn(folder);
+    duringTheRun = testenv::filesBelow(folder);
     wait.cancel();
   });
   compileAndReport(path);
   EXPECT_EQ(duringTheRun, (std::vector<std::string>{"A.java", "B.java", "Two.java"}));
-  EXPECT_EQ(filesIn(folder), std::vector<std::string>{"Two.java"});
+  EXPECT_EQ(testenv::filesBelow(folder), std::vector<std::string>{"Two.java"});
   ASSERT_EQ(script->records().size(), 1u);
   EXPECT_EQ(script->records()[0].kind, Kind::Progress);
 }
@@ -454,7 +446,7 @@ TEST(CompilerAsNobody, AReadOnlySourceFolderRefusesTheSplitNamingTheFile) {
   EXPECT_NE(output.find(shown("Permission denied\nCan't process file " + (folder / "A.java").string())),
             std::string::npos)
       << output;
-  EXPECT_EQ(filesIn(folder), std::vector<std::string>{"Two.java"});
+  EXPECT_EQ(testenv::filesBelow(folder), std::vector<std::string>{"Two.java"});
 }
 
 }  // namespace
