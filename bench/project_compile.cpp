@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "app/WinApp.h"
+#include "bench/BenchProgram.h"
 #include "bench/DirectJavac.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectView.h"
-#include "resources/templates/MainPanelIds.h"
 #include "resources/templates/ProjectViewIds.h"
 #include "resources/templates/Templates.h"
 #include "settings/Settings.h"
@@ -45,12 +45,7 @@ constexpr int fileCount = 200;
 
 using bench::direct;
 using bench::median;
-
-// The main window that holds the project view.
-class MainWindow : public ui::Dialog {
- public:
-  MainWindow() : ui::Dialog(tpl::mainPanel::templateId) {}
-};
+using bench::MainWindow;
 
 }  // namespace
 
@@ -58,10 +53,8 @@ int main(int argc, char** argv) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const fs::path root = fs::temp_directory_path() / ("orvane-project-bench-" + std::to_string(getpid()));
   const fs::path folder = root / "project";
-  fs::create_directories(root / "config");
   fs::create_directories(folder);
-  setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOwnConfiguration(root);
   QApplication qt(argc, argv);
   tpl::installTemplates();
   WinApp app;

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/WinApp.h"
+#include "bench/BenchProgram.h"
 #include "bench/DirectJavac.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectView.h"
-#include "resources/templates/MainPanelIds.h"
 #include "resources/templates/ToolPageIds.h"
 #include "resources/templates/Templates.h"
 #include "settings/Settings.h"
@@ -40,11 +40,7 @@ constexpr int methodsPerClass = 10;
 
 using bench::direct;
 using bench::median;
-
-class MainWindow : public ui::Dialog {
- public:
-  MainWindow() : ui::Dialog(tpl::mainPanel::templateId) {}
-};
+using bench::MainWindow;
 
 }  // namespace
 
@@ -52,11 +48,9 @@ int main(int argc, char** argv) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const fs::path root = fs::temp_directory_path() / ("orvane-test-bench-" + std::to_string(getpid()));
   const fs::path folder = root / "project";
-  fs::create_directories(root / "config");
   fs::create_directories(root / "reports");
   fs::create_directories(folder);
-  setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOwnConfiguration(root);
   QApplication qt(argc, argv);
   tpl::installTemplates();
   WinApp app;
