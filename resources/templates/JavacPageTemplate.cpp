@@ -32,13 +32,21 @@ const ui::ControlRow rows[] = {
     {id::javacWarnSwitch, ControlKind::CheckBox, "Switch", 160, 135, 64, 10},
     {id::javacNowarn, ControlKind::CheckBox, "no warnings", 92, 149, 64, 10},
     {id::javacXswitchcheck, ControlKind::CheckBox, "switchcheck", 160, 149, 64, 10},
-    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 176, 76, 8},
-    {id::javacDestination, ControlKind::Edit, "", 80, 173, 166, 14},
-    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 173, 48, 14},
-    {ui::IdStatic, ControlKind::Static, "J option", 0, 196, 76, 8},
-    {id::javacJoption, ControlKind::Edit, "", 80, 193, 166, 14},
-    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 212, 166, 10},
+    {ui::IdStatic, ControlKind::Static, "Release", 0, 175, 76, 8},
+    {id::javacRelease, ControlKind::DropList, "", 80, 172, 70, 120},
+    {ui::IdStatic, ControlKind::Static, "Encoding", 160, 175, 40, 8},
+    {id::javacEncoding, ControlKind::Edit, "", 204, 172, 96, 14},
+    {id::javaEnablePreview, ControlKind::CheckBox, "Enable preview language features (--enable-preview)", 80, 191, 220,
+     10},
+    {ui::IdStatic, ControlKind::Static, "Other options", 0, 209, 76, 8},
+    {id::javacOtherOptions, ControlKind::Edit, "", 80, 206, 220, 14},
+    {ui::IdStatic, ControlKind::Static, "Destination directory", 0, 229, 76, 8},
+    {id::javacDestination, ControlKind::Edit, "", 80, 226, 166, 14},
+    {id::browseDestination, ControlKind::PushButton, "Browse", 252, 226, 48, 14},
+    {ui::IdStatic, ControlKind::Static, "J option", 0, 249, 76, 8},
+    {id::javacJoption, ControlKind::Edit, "", 80, 246, 166, 14},
+    {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 265, 166, 10},
 };
 }  // namespace
 
-extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 230, rows};
+extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 278, rows};

@@ -10,6 +10,8 @@
 #include "settings/OptionChoice.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 #include "util/Tempfile.h"
@@ -86,12 +88,30 @@ std::string Compiler::warningOptions(const Settings& settings) {
   return w;
 }
 
-std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
+std::string Compiler::release(const Settings& settings, const Jdk* jdk) {
+  std::string release = settings.JAVAC_RELEASE;
+  while (!release.empty() && release.back() == ' ') release.pop_back();
+  while (!release.empty() && release.front() == ' ') release.erase(release.begin());
+  // Preview features exist only for the release that javac itself is.
+  if (release.empty() && settings.JAVA_ENABLE_PREVIEW && jdk && jdk->featureVersion())
+    release = std::to_string(jdk->featureVersion());
+  return release;
+}
+
+namespace {
+
+std::vector<std::string> javacArguments(const Settings& settings, const std::optional<std::string>& classpath,
+                                        const std::shared_ptr<const Jdk>& jdk, bool leaveOutRefused) {
+  // javac refuses --release together with -source, -target, -bootclasspath and -extdirs.
+  const std::string forRelease = Compiler::release(settings, jdk.get());
+  const bool released = !forRelease.empty();
   std::vector<std::string> list{
       JdkTool::fileName(JdkTool::Javac),
-      warningOptions(settings),
-      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      Compiler::warningOptions(settings),
+      released ? "--release " + CommandLine::settingWord(forRelease)
+               : OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      released ? std::string(settings.JAVA_ENABLE_PREVIEW ? "--enable-preview" : "")
+               : OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
       "-d",
       CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
   auto addIf = [&list](bool condition, const std::string& entry) {
@@ -109,9 +129,22 @@ std::vector<std::string> Compiler::argumentList(const Settings& settings, const 
     list.push_back("-classpath " + CommandLine::settingWord(*classpath));
   else
     addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
-  addIf(!settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
-  addIf(!settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
+  addIf(!released && !settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
+  addIf(!released && !settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
+  addIf(!settings.JAVAC_ENCODING.empty(), "-encoding " + CommandLine::settingWord(settings.JAVAC_ENCODING));
+  addIf(!settings.JAVAC_OTHER_OPTIONS.empty(), settings.JAVAC_OTHER_OPTIONS);
+  if (jdk && leaveOutRefused) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javac, list);
   return list;
+}
+
+}  // namespace
+
+std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
+  return javacArguments(settings, classpath, Jdk::of(settings.JAVA_PATH), true);
+}
+
+std::vector<std::string> Compiler::argumentListAsSet(const Settings& settings) {
+  return javacArguments(settings, std::nullopt, Jdk::of(settings.JAVA_PATH), false);
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }

@@ -9,6 +9,8 @@
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 #include "util/Orvanefile.h"
@@ -19,12 +21,44 @@ namespace {
 constexpr const char* trialSourceName = "OrvaneOptionTrial.java";
 constexpr const char* trialSource = "// The options of the settings dialog, tried by Orvane.\n";
 
-std::vector<std::string> javacOptions(const Settings& settings) {
-  return Compiler::argumentList(settings, std::nullopt);
-}
+std::vector<std::string> javacOptions(const Settings& settings) { return Compiler::argumentListAsSet(settings); }
 
 std::vector<std::string> javaOptions(const Settings& settings) {
-  return JavaOptions::entries(settings, JavaOptions::javaRun(settings));
+  JavaOptions::Request request = JavaOptions::javaRun(settings);
+  request.asSet = true;
+  return JavaOptions::entries(settings, request);
+}
+
+// javac takes no -source, -target, -bootclasspath or -extdirs with --release.
+std::string releaseConflict(const Settings& settings) {
+  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
+  if (release.empty()) return {};
+  std::vector<std::string> set;
+  if (!settings.JAVAC_SOURCEOPTION.empty()) set.push_back("-source");
+  if (!settings.JAVAC_TARGET_SPEC.empty()) set.push_back("-target");
+  if (!settings.BOOTPATH.empty()) set.push_back("-bootclasspath");
+  if (!settings.EXTDIRS.empty()) set.push_back("-extdirs");
+  if (set.empty()) return {};
+  std::string named;
+  for (const std::string& option : set) named += (named.empty() ? "" : ", ") + option;
+  return "With --release " + release + ", javac takes no " + named +
+         ": they are kept in the settings and left out of javac's command line.";
+}
+
+// What the JDK is known to refuse of the options; they stay stored and off its command lines.
+std::string knownRefusals(const Settings& settings) {
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
+  if (!jdk) return {};
+  std::vector<std::string> refused = JdkOptionFilter::refused(*jdk, JdkTool::Javac, javacOptions(settings));
+  for (const std::string& option : JdkOptionFilter::refused(*jdk, JdkTool::Java, javaOptions(settings)))
+    refused.push_back(option);
+  if (refused.empty()) return {};
+  std::string named;
+  for (const std::string& option : refused) named += "\n" + option;
+  return jdk->name() +
+         " does not support these options; they are kept in the settings and left out of its "
+         "command lines:" +
+         named;
 }
 
 // Runs the tool; its refusal line, empty when it took the options, did not run or was cancelled.
@@ -82,6 +116,9 @@ bool OptionTrial::accepted(const Settings& shown) {
   };
   if (javac != javac_ && present(javacTool)) note("Javac", "javac", javacRefusal(javacTool, javac));
   if (java != java_ && present(javaTool)) note("Java", "java", javaRefusal(javaTool, java));
+  if (javac != javac_ || java != java_)
+    for (const std::string& line : {releaseConflict(shown), knownRefusals(shown)})
+      if (!line.empty()) report += (report.empty() ? "" : "\n\n") + line;
   if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
     return false;
   javac_ = javac;

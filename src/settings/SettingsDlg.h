@@ -44,7 +44,7 @@ class SettingsDlg : public TabbedDialog {
   void showHelp();
 
   JdkToolsPage tools_{this};
-  JavacPage javac_{this};
+  JavacPage javac_{this, &tools_};
   JavaPage java_{this, tools_};
   JdbPage jdb_{this};
   AppletviewerPage appletviewer_{this};

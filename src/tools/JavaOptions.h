@@ -14,6 +14,7 @@ class JavaOptions {
     std::string extraOption;                // "-verbose" for java, "-launch" for jdb, or none
     std::optional<std::string> classpath;   // given: replaces the settings' effective class path
     std::optional<std::string> sourcepath;  // given: "-sourcepath" with it
+    bool asSet = false;                     // also the options that the JDK refuses
   };
 
   // One entry per option; a path or folder value is one word (CommandLine::settingWord), the

@@ -5,6 +5,7 @@
 #include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/Compiler.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
@@ -22,6 +23,8 @@
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
 #include "tools/JavaOptions.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/Subprocess.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
@@ -407,6 +410,9 @@ void ToolPanel::runJavadoc() {
 std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   using proc::CommandLine;
   const Settings& s = theSettings();
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(s.JAVA_PATH);
+  // As javac, javadoc refuses --release with -source, -bootclasspath and -extdirs.
+  const std::string release = Compiler::release(s, jdk.get());
   std::vector<std::string> list{"javadoc"};
   auto flag = [&list](std::int32_t on, const char* option) {
     if (on) list.push_back(option);
@@ -430,8 +436,10 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   text("", s.JDOC_JOPTION);
   path("-sourcepath ", dialog.sourcepath());
   path("-classpath ", dialog.classpath());
-  path("-bootclasspath ", dialog.bootclasspath());
-  path("-extdirs ", dialog.extdirs());
+  if (release.empty()) {
+    path("-bootclasspath ", dialog.bootclasspath());
+    path("-extdirs ", dialog.extdirs());
+  }
   path("-docletpath ", s.JDOC_DOCLETPATH);
   text("-doclet ", s.JDOC_DOCLETFILE);
   text("", s.JDOC_DOCLETOPTIONS);
@@ -468,12 +476,15 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   text("-docencoding ", s.JDOC_DOCENCODING);
   text("-charset ", s.JDOC_CHARSET);
   text("-noqualifier ", s.JDOC_NOQUALIFIER);
-  list.push_back(OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText());
+  list.push_back(release.empty() ? OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText()
+                                 : "--release " + CommandLine::settingWord(release));
+  if (!release.empty() && s.JAVA_ENABLE_PREVIEW) list.push_back("--enable-preview");
   for (int i = 0; i < s.JDOC_TAGLET.count(); ++i) list.push_back("-taglet " + s.JDOC_TAGLET.get(i));
   for (int i = 0; i < s.JDOC_TAG.count(); ++i) list.push_back("-tag " + s.JDOC_TAG.get(i));
   path("-tagletpath ", s.JDOC_TAGLETPATH);
   list.push_back(s.JDOC_PACKAGELIST);
   list.push_back(dialog.inputArgument());
+  if (jdk) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javadoc, list);
   return list;
 }
 

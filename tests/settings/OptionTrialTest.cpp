@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +179,8 @@ TEST_F(OptionTrialTest, JavacLeavesNothingBehind) {
   prepare(shown, [&](Settings& s) { s.JAVAC_DESTINATION = destination.string(); });
   OptionTrial trial(opened);
   EXPECT_TRUE(trial.accepted(shown));
+  // The JDK's own trial of the options, which began with these settings, also leaves nothing.
+  Jdk::of(shown.JAVA_PATH)->awaitTrial();
   sys::unsetEnv("TMPDIR");
   EXPECT_TRUE(nothingAsked());
   // No class file in the destination, and the source's temporary folder is gone.

@@ -149,20 +149,31 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[111].tag, "JDOC_SERIALWARN");
+  EXPECT_STREQ(rows[115].tag, "JDOC_SERIALWARN");
   EXPECT_EQ(rows[11].number, &settings.JAVAC_DEBUG);
   EXPECT_EQ(rows[11].pageId, 145);
   EXPECT_EQ(rows[11].controlId, 1026);
-  EXPECT_EQ(rows[28].text, &settings.JAVAC_DESTINATION);
-  EXPECT_EQ(rows[28].controlId, 1040);
-  EXPECT_STREQ(rows[30].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
-  EXPECT_EQ(rows[30].number, &settings.JAVAC_KEEP_READY);
-  EXPECT_EQ(rows[30].controlId, 1272);
-  EXPECT_EQ(rows[30].dialogId, 148);
-  EXPECT_EQ(rows[41].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[57].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[57].dialogId, 148);
-  EXPECT_EQ(rows[62].dialogId, 150);
+  // Right after JAVAC_TARGET_SPEC, on the javac page.
+  const char* const afterTarget[] = {"JAVAC_TARGET_SPEC", "JAVAC_RELEASE", "JAVAC_ENCODING", "JAVAC_OTHER_OPTIONS"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(rows[16 + i].tag, afterTarget[i]);
+    EXPECT_EQ(rows[16 + i].pageId, 145);
+    EXPECT_EQ(rows[16 + i].dialogId, 148);
+  }
+  EXPECT_EQ(rows[31].text, &settings.JAVAC_DESTINATION);
+  EXPECT_EQ(rows[31].controlId, 1040);
+  EXPECT_STREQ(rows[33].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
+  EXPECT_EQ(rows[33].number, &settings.JAVAC_KEEP_READY);
+  EXPECT_EQ(rows[33].controlId, 1272);
+  EXPECT_EQ(rows[33].dialogId, 148);
+  EXPECT_STREQ(rows[36].tag, "JAVA_ENABLE_PREVIEW");  // right after JAVA_VERBOSE, shown on the javac page
+  EXPECT_STREQ(rows[35].tag, "JAVA_VERBOSE");
+  EXPECT_EQ(rows[36].pageId, 145);
+  EXPECT_EQ(rows[36].defaultNumber, 0);
+  EXPECT_EQ(rows[45].pageId, 173);  // JDB_LAUNCH
+  EXPECT_EQ(rows[61].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[61].dialogId, 148);
+  EXPECT_EQ(rows[66].dialogId, 150);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {
