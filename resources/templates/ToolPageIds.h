@@ -8,6 +8,8 @@ inline constexpr int left = 1228;
 inline constexpr int middle = 1229;
 inline constexpr int right = 1230;
 inline constexpr int field = 1223;
+// A fourth button, on the utilities page only: jshell.
+inline constexpr int extra = 1232;
 
 // The pages by tab index.
 inline constexpr int applicationIndex = 0;

@@ -10,6 +10,7 @@ const ui::ControlRow rows[] = {
     {id::middle, ControlKind::PushButton, "Middle", 68, 4, 60, 14},
     {id::right, ControlKind::PushButton, "Right", 132, 4, 60, 14},
     {id::field, ControlKind::Edit, "", 4, 22, 188, 12},
+    {id::extra, ControlKind::PushButton, "", 4, 22, 60, 12, ui::style::Hidden},
 };
 }  // namespace
 

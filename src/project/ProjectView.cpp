@@ -423,6 +423,14 @@ void ProjectView::pageButton(int button) {
   }
 }
 
+bool ProjectView::jshellPlace(std::string& folder, std::string& classpath) {
+  const ProjectContext* project = requiredProject();
+  if (!project) return false;
+  folder = project->folder();
+  classpath = project->classpath();
+  return true;
+}
+
 void ProjectView::selectMainClass() {
   theSettings().saveIfMoved();
   ProjectContext* project = requiredProject();

@@ -32,6 +32,8 @@ class ProjectView : public ToolPanel {
   // The panel's title, and in HORIZONTAL and FLAT the open project's quoted path after it.
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
+  // The project's folder and class path.
+  bool jshellPlace(std::string& folder, std::string& classpath) override;
 
   // Opens the project file named on the command line and, when it opens and its analysis works,
   // brings the project view to the front.

@@ -47,7 +47,7 @@ class SettingsDlg : public TabbedDialog {
   JavacPage javac_{this, &tools_};
   JavaPage java_{this, tools_};
   JdbPage jdb_{this};
-  AppletviewerPage appletviewer_{this};
+  AppletviewerPage appletviewer_{this, &tools_};
   EditorPage editor_{this};
   PathsPage paths_{this};
   OptionTrial trial_;

@@ -226,6 +226,14 @@ void FileView::newFile() {
   edit();
 }
 
+bool FileView::jshellPlace(std::string& folder, std::string& classpath) {
+  class_.readField();
+  const FileForSubprocess& chosen = class_.isEmpty() ? source_ : class_;
+  folder = chosen.isEmpty() ? sys::currentFolder() : Filespec(chosen.name().folderNoSep()).path();
+  classpath = folder;
+  return true;
+}
+
 bool FileView::classKnown() {
   if (ensureFile(class_, classFilter) == ui::IdOk) return true;
   ui::messageBox("No known .class file");

@@ -20,6 +20,8 @@ class FileView : public ToolPanel {
   bool onInitDialog() override;
   void setTitle() override;
   void onPanelCommand(int controlId, ui::Notify code) override;
+  // The class file's folder, else the source's.
+  bool jshellPlace(std::string& folder, std::string& classpath) override;
   // Takes what the fields show into the run targets, which the main window saves as it closes,
   // so that they come back at the next start.
   void keepFields();

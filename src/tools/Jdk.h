@@ -65,6 +65,9 @@ class Jdk {
   void awaitTrial() const;
   bool tried() const;
 
+  static constexpr const char* noAppletviewer = "This JDK has no appletviewer (removed in JDK 11)";
+  static constexpr const char* noJshell = "This JDK has no jshell (it came with JDK 9)";
+
   // The options tried for each JDK.
   static const std::vector<Option>& triedOptions();
 

@@ -9,6 +9,7 @@
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
@@ -81,6 +82,8 @@ const ToolTip utilitiesTips[] = {
     {pageId::left, "Run the jar utility"},
     {pageId::middle, "Run the javadoc utility"},
     {pageId::right, wording::shortcutButtonTip},
+    {pageId::extra,
+     "Try Java statements and expressions interactively (jshell), with the classes of this program or project"},
     {0, nullptr},
 };
 
@@ -120,6 +123,7 @@ ui::Dialog* ToolPanel::initPanel() {
   utilities.setItemText(pageId::left, "jar");
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
+  utilities.setItemText(pageId::extra, "jshell");
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
   ui::Dialog& main = *parent();
@@ -137,13 +141,19 @@ void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
     addEverywhere(Placement::current(page, button, Placement::Keep));
   addEverywhere(Placement::current(page, 0, Placement::Keep));
   addEverywhere(Placement::current(page, pageId::field, field));
+  // The fourth button stands in the place of a hidden field.
+  const bool extraShown = field == Placement::Hide;
+  addEverywhere(Placement::current(page, pageId::extra, extraShown ? Placement::Show : Placement::Hide));
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
   const ui::Rect right = page.itemRect(pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
   // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
   flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
   flatField.moveTo(right.right + 4, right.top + (right.height() - flatField.rect.height()) / 2);
-  flat.find(page)->setSize(flatField.rect.right + 4, right.bottom + 4);
+  Placement& flatExtra = *flat.find(page, pageId::extra);
+  flatExtra.setSize(right.width(), right.height());
+  flatExtra.moveTo(right.right + 4, right.top);
+  flat.find(page)->setSize(std::max(flatField.rect.right, extraShown ? flatExtra.rect.right : 0) + 4, right.bottom + 4);
 }
 
 void ToolPanel::buildArrangements(ui::Dialog& main) {
@@ -219,6 +229,11 @@ void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int af
 void ToolPanel::utilitiesButton(int button) {
   if (button == pageId::left) return runJar();
   if (button == pageId::middle) return runJavadoc();
+  if (button == pageId::extra) {
+    std::string folder, classpath;
+    if (jshellPlace(folder, classpath)) runJshell(folder, classpath);
+    return;
+  }
   openShortcutDialog();
 }
 
@@ -489,6 +504,27 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
 }
 
 void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
+
+void ToolPanel::runJshell(const std::string& folder, const std::string& classpath) {
+  const Settings& settings = theSettings();
+  if (!settings.JAVA_PATH.empty() && !sys::fileStatus(JdkTool::path(settings.JAVA_PATH, JdkTool::Jshell)).exists) {
+    ui::messageBox(Jdk::noJshell);
+    return;
+  }
+  const std::optional<std::string> tool = checkedTool(JdkTool::Jshell);
+  if (!tool) return;
+  startLauncher(jshellLauncherEntries(folder, classpath), FileForSubprocess(Filespec(folder, "jshell").path()), *tool);
+}
+
+std::vector<std::string> ToolPanel::jshellLauncherEntries(const std::string& folder, const std::string& classpath) {
+  const Settings& settings = theSettings();
+  std::vector<std::string> entries =
+      launcherHead(Filespec(folder, "jshell"), JdkTool::path(settings.JAVA_PATH, JdkTool::Jshell),
+                   JdkTool::fileName(JdkTool::Jshell), false);
+  if (!classpath.empty()) entries.push_back("--class-path " + proc::CommandLine::settingWord(classpath));
+  if (settings.JAVA_ENABLE_PREVIEW) entries.push_back("--enable-preview");
+  return entries;
+}
 
 bool ToolPanel::editFile(const Filespec& path) {
   Settings& settings = theSettings();

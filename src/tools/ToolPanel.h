@@ -61,6 +61,10 @@ class ToolPanel : public TabbedDialog {
   void runJavadoc();
   // The dialog for desktop shortcuts to Java applications.
   void openShortcutDialog();
+  // jshell in a launcher console in the folder, with the class path (empty: none).
+  void runJshell(const std::string& folder, const std::string& classpath);
+  // The launcher's entries for jshell, from "Orvane" on.
+  static std::vector<std::string> jshellLauncherEntries(const std::string& folder, const std::string& classpath);
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.
   bool editFile(const Filespec& path);
@@ -104,6 +108,9 @@ class ToolPanel : public TabbedDialog {
  protected:
   // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
   void utilitiesButton(int button);
+  // The folder and class path that jshell gets: of the program or of the project. False when
+  // there is none (the view has said why).
+  virtual bool jshellPlace(std::string& folder, std::string& classpath) = 0;
   // Adds the same placement to every arrangement.
   void addEverywhere(const Placement& placement);
   // Adds a page's buttons, the page and its field, the field shown or hidden; in FLAT the field

@@ -16,6 +16,7 @@
 #include "support/ToolsFolderCase.h"
 #include "tests/tools/FileViewHost.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 #include "tools/ToolPanel.h"
@@ -239,6 +240,27 @@ TEST_F(ToolPanelTest, TheLauncherReadsTheOpenProject) {
   theSettings().JAVA_PATH = "/jdk/bin/";
   EXPECT_EQ(ToolPanel::javaLauncherEntries(FileForSubprocess("/w/Hello.class"), JdkTool::Java, false, "", {}, {})[4],
             "\\/CFG=" + project + "\\/");
+}
+
+TEST_F(ToolPanelTest, JshellGetsTheClassPathAndPreviewFeatures) {
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  const std::vector<std::string> entries = ToolPanel::jshellLauncherEntries("/w/my classes", "/w/my classes:lib.jar");
+  const std::vector<std::string> expected{"Orvane",
+                                          "\\/DEFAULTDIR=/w/my classes/\\/",
+                                          "\\/EXEFILE=/jdk/bin/jshell\\/",
+                                          "\\/TITLE=jshell\\/",
+                                          entries[4],
+                                          "\\/RUN=",
+                                          "--class-path \"/w/my classes:lib.jar\"",
+                                          "--enable-preview"};
+  EXPECT_EQ(entries, expected);
+}
+
+TEST_F(ToolPanelTest, AJdkWithoutJshellSaysSo) {
+  theSettings().JAVA_PATH = testenv::fakeTools(folder / "jdk8/bin", {"javac", "java", "jdb"});
+  PlainToolPanel().runJshell(folder.string(), "");
+  EXPECT_EQ(script->messages(), std::vector<std::string>{Jdk::noJshell});
 }
 
 // Without debugging, appletviewer is a batch run in the HTML file's folder.
