@@ -19,11 +19,12 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// javac started directly in the folder, output thrown away as a shell would; the seconds it took.
+// javac (or another tool of the JDK, by its name) started directly in the folder, output thrown
+// away as a shell would; the seconds it took.
 inline double direct(const std::string& javac, const std::filesystem::path& folder,
-                     const std::vector<std::string>& arguments) {
+                     const std::vector<std::string>& arguments, const char* name = "javac") {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("javac"));
+  argv.push_back(const_cast<char*>(name));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -1,29 +1,89 @@
-# Removes what `cmake --install` wrote, as its install_manifest.txt lists it, and then Orvane's
-# own folders that this leaves empty. The desktop's caches are the desktop's to refresh.
-# Usage: cmake -DMANIFEST=BUILD/install_manifest.txt -P uninstall.cmake
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist")
+# Removes what the last `cmake --install` of a build wrote, as its install record lists it: its
+# files, the desktop's caches of them, then the folders it made that are then empty. A file that
+# a Debian package owns is never removed: then nothing is.
+# Usage: cmake -DRECORD=BUILD/install-record -P uninstall.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${RECORD}/files")
+  message(FATAL_ERROR "Nothing to uninstall: no `cmake --install` of this build is recorded in ${RECORD}")
 endif()
-file(STRINGS "${MANIFEST}" installed)
-set(own_folders "")
+file(STRINGS "${RECORD}/files" installed)
+
+# dpkg-query takes a path with wildcards as a pattern: these are escaped to stand for themselves.
+function(dpkg_owned files out)
+  set(owned "")
+  find_program(dpkg_query dpkg-query)
+  set(patterns "")
+  foreach(file IN LISTS files)
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+      string(REGEX REPLACE "([][*?\\\\])" "\\\\\\1" pattern "${file}")
+      list(APPEND patterns "${pattern}")
+    endif()
+  endforeach()
+  if(dpkg_query AND patterns)
+    # It ends with 1 when some path belongs to no package, which is what is hoped for.
+    execute_process(COMMAND ${dpkg_query} --search -- ${patterns} OUTPUT_VARIABLE found ERROR_QUIET)
+    string(REPLACE "\n" ";" lines "${found}")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^diversion by " AND line MATCHES "^([^:]+): (/.*)$")
+        list(APPEND owned "${CMAKE_MATCH_2} (${CMAKE_MATCH_1})")
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${owned}" PARENT_SCOPE)
+endfunction()
+
+dpkg_owned("${installed}" owned)
+if(owned)
+  list(JOIN owned "\n  " listed)
+  message(FATAL_ERROR "Not uninstalling: these files belong to a Debian package, which dpkg removes "
+                      "(apt-get remove PACKAGE):\n  ${listed}")
+endif()
+
 foreach(file IN LISTS installed)
   if(IS_SYMLINK "${file}" OR EXISTS "${file}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
   endif()
-  get_filename_component(folder "${file}" DIRECTORY)
-  if(folder MATCHES "/orvane(/|$)")
-    list(APPEND own_folders "${folder}")
+endforeach()
+
+# The desktop forgets the files: where others are left, their tools build the databases again;
+# where only the caches that the install made are left, those go.
+include("${CMAKE_CURRENT_LIST_DIR}/desktop-databases.cmake")
+file(STRINGS "${RECORD}/prefix" prefix)
+set(generated "")
+if(EXISTS "${RECORD}/generated")
+  file(STRINGS "${RECORD}/generated" generated)
+endif()
+foreach(database IN LISTS desktop_databases)
+  set(folder "${prefix}/${database}")
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE left "${folder}/*")
+  set(others "")
+  foreach(file IN LISTS left)
+    if(NOT file IN_LIST generated)
+      list(APPEND others "${file}")
+    endif()
+  endforeach()
+  if(others)
+    update_desktop_database("${folder}")
+  elseif(left)
+    message(STATUS "Removing: ${left}")
+    file(REMOVE ${left})
   endif()
 endforeach()
-list(REMOVE_DUPLICATES own_folders)
-# A folder's subfolders sort after it: the reverse order empties them first.
-list(SORT own_folders)
-list(REVERSE own_folders)
-foreach(folder IN LISTS own_folders)
-  file(GLOB left "${folder}/*" "${folder}/.*")
-  if(IS_DIRECTORY "${folder}" AND NOT left)
+
+# The folders the install made, once they are empty; never one it did not make. A folder's
+# subfolders sort after it: the reverse order empties them first.
+file(STRINGS "${RECORD}/folders" made)
+list(SORT made)
+list(REVERSE made)
+foreach(folder IN LISTS made)
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*")
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT left)
     message(STATUS "Removing: ${folder}")
     file(REMOVE_RECURSE "${folder}")
   endif()
 endforeach()
+file(REMOVE_RECURSE "${RECORD}")

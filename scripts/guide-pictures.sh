@@ -29,6 +29,7 @@ pictures=(
   "settings-appletviewer.png 148_page4.png"
   "settings-editor.png 148_page5.png"
   "settings-paths.png 148_page6.png"
+  "testresults.png 210_results.png"
   "javadoc.png 150_page0.png"
   "jar.png 156.png"
 )

@@ -8,6 +8,8 @@
 int main(int argc, char** argv) {
   // The command line is Orvane's alone: Qt gets no arguments to take options from.
   std::string commandLine = WinApp::commandLineFrom(argc, argv);
+  // Options are answered before anything of the desktop starts: no window, no display needed.
+  if (std::optional<int> exitCode = WinApp::answerOption(commandLine)) return *exitCode;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   ui::Application application(qtArgc, qtArgv, "Orvane");

@@ -23,10 +23,11 @@ inline constexpr int javacWarnSwitch = 1268;
 inline constexpr int javacDestination = 1040;
 inline constexpr int javacJoption = 1117;
 inline constexpr int javacKeepReady = 1272;
-inline constexpr int javacRelease = 1273;
-inline constexpr int javacEncoding = 1274;
-inline constexpr int javacOtherOptions = 1275;
-inline constexpr int javaEnablePreview = 1276;
+inline constexpr int javacImplicitProcessors = 1273;
+inline constexpr int javacRelease = 1274;
+inline constexpr int javacEncoding = 1275;
+inline constexpr int javacOtherOptions = 1276;
+inline constexpr int javaEnablePreview = 1277;
 // The edit boxes of the "User-defined" source and target options.
 inline constexpr int sourceOptionText = 1186;
 inline constexpr int targetOptionText = 1122;

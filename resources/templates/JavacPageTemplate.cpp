@@ -46,7 +46,9 @@ const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::Static, "J option", 0, 249, 76, 8},
     {id::javacJoption, ControlKind::Edit, "", 80, 246, 166, 14},
     {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 265, 166, 10},
+    {id::javacImplicitProcessors, ControlKind::CheckBox, "Run annotation processors found on the class path", 80, 278,
+     220, 10},
 };
 }  // namespace
 
-extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 278, rows};
+extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 292, rows};

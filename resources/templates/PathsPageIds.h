@@ -19,4 +19,6 @@ inline constexpr int clearExtdirs = 1072;
 inline constexpr int addClasspath = 1065;
 inline constexpr int clearClasspath = 1066;
 inline constexpr int copyClasspathEnv = 1137;
+inline constexpr int junitJar = 1310;
+inline constexpr int browseJunitJar = 1311;
 }  // namespace tpl::pathsPage

@@ -26,6 +26,9 @@ const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::GroupBox, " CLASSPATH environment variable ", 7, 102, 287, 44},
     {id::cpFromEnvNever, ControlKind::CheckBox, "Never use CLASSPATH", 14, 115, 200, 10},
     {id::cpFromEnvAlways, ControlKind::CheckBox, "Always use CLASSPATH", 14, 129, 200, 10},
+    {ui::IdStatic, ControlKind::Static, "JUnit jar", 7, 160, 60, 8, ui::style::NoWrap},
+    {id::junitJar, ControlKind::Edit, "", 70, 157, 176, 14},
+    {id::browseJunitJar, ControlKind::PushButton, "Browse", 250, 157, 44, 14},
 };
 }  // namespace
 

@@ -43,6 +43,7 @@ extern const ui::DialogTemplate projectFilesTemplate;
 extern const ui::DialogTemplate selectProjectTemplate;
 extern const ui::DialogTemplate projMainClassTemplate;
 extern const ui::DialogTemplate shortcutTemplate;
+extern const ui::DialogTemplate testResultsTemplate;
 
 namespace {
 // One line each, so that a new template joins without touching its neighbours.
@@ -88,6 +89,7 @@ const ui::DialogTemplate* const allTemplates[] = {
     &selectProjectTemplate,
     &projMainClassTemplate,
     &shortcutTemplate,
+    &testResultsTemplate,
 };
 // clang-format on
 }  // namespace

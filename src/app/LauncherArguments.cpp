@@ -1,6 +1,7 @@
 #include "app/LauncherArguments.h"
 
 #include "platform/sys/CurrentFolder.h"
+#include "util/ConfigurationFile.h"
 #include "util/TextCase.h"
 
 namespace {
@@ -24,7 +25,9 @@ std::string LauncherArguments::token(const std::string& keyword, const std::stri
   return marker + keyword + "=" + value + marker;
 }
 
-bool LauncherArguments::canCarry(const std::string& value) { return value.find(marker) == std::string::npos; }
+bool LauncherArguments::canCarry(const std::string& value) { return !holdsTokens(value); }
+
+bool LauncherArguments::holdsTokens(const std::string& line) { return line.find(marker) != std::string::npos; }
 
 bool LauncherArguments::readToken(const std::string& line, std::size_t& cursor, std::string& keyword,
                                   std::string& value, std::size_t& tokenStart) {
@@ -62,7 +65,7 @@ bool LauncherArguments::parse(const std::string& line, std::string& message) {
       // Stored as given: the file system respects case.
       executable_ = Filespec(value);
     } else if (key == "CFG") {
-      configurationFile_ = std::make_unique<Orvanefile>(value, Orvanefile::Read);
+      configurationFile_ = std::make_unique<ConfigurationFile>(value);
     } else if (key == "JDEBUG") {
       debug_ = true;
     } else if (key == "TITLE") {

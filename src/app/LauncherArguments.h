@@ -23,6 +23,8 @@ class LauncherArguments {
   // A value that a token carries whole: one without the marker, which would end it early and
   // let the rest of the value read as tokens of its own.
   static bool canCarry(const std::string& value);
+  // A line with the marker, which only launcher command lines hold.
+  static bool holdsTokens(const std::string& line);
 
   // One step of the parse from `cursor`; false when no further token exists.
   static bool readToken(const std::string& line, std::size_t& cursor, std::string& keyword, std::string& value,

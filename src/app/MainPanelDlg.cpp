@@ -1,6 +1,7 @@
 #include "app/MainPanelDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
@@ -36,8 +37,8 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
   MainPanelDlg& panel_;
 };
 
-MainPanelDlg::MainPanelDlg(std::string commandLine)
-    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)) {}
+MainPanelDlg::MainPanelDlg(std::string commandLine, std::string sourceFile)
+    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)), sourceFile_(std::move(sourceFile)) {}
 
 MainPanelDlg::~MainPanelDlg() {
   theSettings().WINDOW_POSITION.setWindow(nullptr);
@@ -45,6 +46,7 @@ MainPanelDlg::~MainPanelDlg() {
   projectView_.reset();
   fileView_.reset();
   destroy();
+  StatusLine::attach(nullptr);
   frame_.reset();
 }
 
@@ -52,6 +54,9 @@ ui::FrameWindow* MainPanelDlg::frame() const { return frame_.get(); }
 
 void MainPanelDlg::open() {
   frame_ = std::make_unique<Frame>(*this);
+  // The line is there before the panels size the window around themselves.
+  frame_->addStatusLine();
+  StatusLine::attach(frame_.get());
   // The panels take the caption as their title while they are made.
   frame_->setTitle(id::caption);
   QWidget* client = createIn(frame_->window());
@@ -69,12 +74,14 @@ bool MainPanelDlg::onInitDialog() {
   theSettings().WINDOW_POSITION.apply();
   createPanels();
   if (projectView_ && !commandLine_.empty()) projectView_->adoptProject(commandLine_);
+  if (fileView_ && !sourceFile_.empty()) fileView_->openSource(sourceFile_);
   return true;
 }
 
 void MainPanelDlg::readConfiguration() {
   Settings& settings = theSettings();
   ReadStatus status = settings.readConfiguration();
+  if (!settings.refusal().empty()) return ui::messageBox(settings.refusal() + Settings::refusalConsequence);
   if (status.clean() && settings.ORVANE_VERSION == ProgramIdentity::versionText) return;
   if (status.clean()) {
     WelcomeDlg::upgrade(this).doModal();

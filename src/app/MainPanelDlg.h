@@ -13,12 +13,14 @@ class FrameWindow;
 
 // The main window: a top-level window with the menu bar "Help" above the panels' area, which
 // the file view or the project view fills. Opening it greets a new or upgrading user, places it
-// where it stood, creates the panels and opens a project file from the command line. Closing it in any way (its close button, the file view's "Exit", an ending
-// signal) saves the settings and ends the program.
+// where it stood, creates the panels and opens a project file from the command line. Below the
+// panels a status line tells the outcome of the last command (StatusLine). Closing it in any way
+// (its close button, the file view's "Exit", an ending signal) saves the settings and ends the
+// program.
 class MainPanelDlg : public ui::Dialog {
  public:
-  // The command line: empty, or a project file.
-  explicit MainPanelDlg(std::string commandLine);
+  // The command line: empty, or a project file; or a Java source for the file view's field.
+  explicit MainPanelDlg(std::string commandLine, std::string sourceFile = "");
   ~MainPanelDlg() override;
 
   // Builds the window in its frame, runs the opening steps (onInitDialog) and shows it.
@@ -49,6 +51,7 @@ class MainPanelDlg : public ui::Dialog {
   void createPanels();
 
   std::string commandLine_;
+  std::string sourceFile_;
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
   std::unique_ptr<ProjectView> projectView_;

@@ -1,5 +1,8 @@
 #include "app/WinApp.h"
 
+#include <csignal>
+#include <cstdio>
+
 #include "app/CMainFrame.h"
 #include "app/LauncherArguments.h"
 #include "app/MainPanelDlg.h"
@@ -8,6 +11,7 @@
 #include "authoring/UsersGuideDlg.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/SvgIcon.h"
 #include "resources/icons/ProgramIcon.h"
@@ -22,11 +26,25 @@
 namespace {
 WinApp* theApp = nullptr;
 
+// The guide's new place goes into the configuration file, where the next Help finds it.
+void storeHelpFile(Settings& stored, const std::string& path) {
+  stored.HELPFILE = path;
+  try {
+    stored.writeConfiguration();
+    stored.readConfiguration();
+  } catch (const Orvanefile::FileNotOpenE&) {
+    // The user declined another configuration folder: the guide opens from where it was found.
+  }
+}
+
 }  // namespace
 
 WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
+  // A write past the file-size limit then fails and is reported, instead of ending the program
+  // with what it had not saved; children get the default back.
+  signal(SIGXFSZ, SIG_IGN);
   theApp = this;
 }
 
@@ -51,17 +69,71 @@ std::string WinApp::commandLineFrom(int argc, char** argv) {
   return line;
 }
 
+WinApp::Request WinApp::requestOf(const std::string& commandLine) {
+  if (commandLine.empty()) return Request::MainWindow;
+  if (LauncherArguments::holdsTokens(commandLine)) return Request::Launcher;
+  if (commandLine.front() == '-') {
+    const std::string option = commandLine.substr(0, commandLine.find(' '));
+    if (option == "--help" || option == "-h") return Request::Help;
+    if (option == "--version") return Request::Version;
+    return Request::UnknownOption;
+  }
+  const std::string extension = Filespec(commandLine).extension();
+  if (equalsIgnoringCase(extension, ".jdp")) return Request::Project;
+  if (equalsIgnoringCase(extension, ".java")) return Request::Source;
+  return Request::NotOpenable;
+}
+
+const char* const WinApp::usage =
+    "Usage: orvane [PROJECT.jdp | SOURCE.java]\n"
+    "       orvane --help | --version\n"
+    "\n"
+    "Opens Orvane's main window, with the project PROJECT.jdp in the project view or the\n"
+    "Java source SOURCE.java in the file view.\n"
+    "\n"
+    "  -h, --help   show this help and end\n"
+    "  --version    show the version and end\n";
+
+std::optional<int> WinApp::answerOption(const std::string& commandLine) {
+  switch (requestOf(commandLine)) {
+    case Request::Help:
+      std::fputs(usage, stdout);
+      return 0;
+    case Request::Version:
+      std::printf("%s\n", ProgramIdentity::versionText);
+      return 0;
+    case Request::UnknownOption:
+      std::fprintf(stderr, "orvane: unknown option %s\n%s", commandLine.substr(0, commandLine.find(' ')).c_str(), usage);
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool WinApp::initInstance(const std::string& commandLine) {
   ui::setProgramIcon(res::programIcon);
   theSettings();  // the defaults; nothing is read yet
-  if (commandLine.empty() || equalsIgnoringCase(Filespec(commandLine).extension(), ".jdp"))
-    return mainPanelRun(commandLine);
-  return launcherRun(commandLine);
+  switch (requestOf(commandLine)) {
+    case Request::MainWindow:
+    case Request::Project:
+      return mainPanelRun(commandLine);
+    case Request::Source: {
+      const std::string source = Filespec(commandLine).path();
+      return mainPanelRun("", source.front() == '/' ? source : Filespec(sys::currentFolder(), source).path());
+    }
+    case Request::Launcher:
+      return launcherRun(commandLine);
+    default:
+      ui::messageBox("Orvane opens a project file (.jdp) or a Java source file (.java); " + commandLine +
+                     " is neither.\norvane --help tells more.");
+      exitCode_ = 2;
+      return false;
+  }
 }
 
-bool WinApp::mainPanelRun(const std::string& commandLine) {
+bool WinApp::mainPanelRun(const std::string& projectFile, const std::string& sourceFile) {
   // The main window is not modal: the event loop runs until it ends the program.
-  mainPanel_ = std::make_unique<MainPanelDlg>(commandLine);
+  mainPanel_ = std::make_unique<MainPanelDlg>(projectFile, sourceFile);
   mainPanel_->open();
   return true;
 }
@@ -115,16 +187,13 @@ std::optional<std::string> WinApp::usersGuideTarget(GuideAnchor anchor) {
   // The guide named in the configuration file, not that of an open project.
   Settings stored;
   stored.readConfiguration();
+  // A guide of an install that is gone: the one beside the running program takes its place.
+  if (!Orvanefile::opensForReading(stored.HELPFILE) && Orvanefile::opensForReading(ProgramIdentity::usersGuide()))
+    storeHelpFile(stored, ProgramIdentity::usersGuide());
   while (!Orvanefile::opensForReading(stored.HELPFILE)) {
     UsersGuideDlg dialog(stored.HELPFILE);
     if (dialog.doModal() != ui::IdOk) return std::nullopt;
-    stored.HELPFILE = dialog.chosenPath();
-    try {
-      stored.writeConfiguration();
-      stored.readConfiguration();
-    } catch (const Orvanefile::FileNotOpenE&) {
-      // The user declined another configuration folder: the guide opens from where it was found.
-    }
+    storeHelpFile(stored, dialog.chosenPath());
   }
   return stored.HELPFILE + std::string(anchorText(anchor));
 }

@@ -27,10 +27,21 @@ class WinApp {
   // stands, several joined with single blanks.
   static std::string commandLineFrom(int argc, char** argv);
 
-  // Start-up. An empty command line or a project file (".jdp") is main window mode, which opens
-  // the main window; anything else is launcher mode: the launcher arguments are parsed, their configuration file is
-  // read and the console window opens. True when the event loop is to run next; false when the process ends with
-  // exitCode(), after any message.
+  // What a command line asks for, decided from its text alone. Launcher arguments are those
+  // that hold the launcher's marker; an option is a line that starts with "-".
+  enum class Request { MainWindow, Project, Source, Launcher, Help, Version, UnknownOption, NotOpenable };
+  static Request requestOf(const std::string& commandLine);
+  // The options, answered before anything of the desktop starts: --help and -h print the usage
+  // and --version the version text to standard output and give 0; another option prints
+  // "orvane: unknown option" and the usage to standard error and gives 2. None for the rest.
+  static std::optional<int> answerOption(const std::string& commandLine);
+  static const char* const usage;
+
+  // Start-up. An empty command line, a project file (".jdp") or a Java source (".java") is main
+  // window mode, which opens the main window with the project or the source; launcher arguments
+  // are launcher mode: they are parsed, their configuration file is read and the console window
+  // opens. Anything else is refused with a message. True when the event loop is to run next;
+  // false when the process ends with exitCode(), after any message.
   bool initInstance(const std::string& commandLine);
   int exitCode() const { return exitCode_; }
 
@@ -61,7 +72,7 @@ class WinApp {
   CompileService& compileService() { return *compileService_; }
 
  private:
-  bool mainPanelRun(const std::string& commandLine);
+  bool mainPanelRun(const std::string& projectFile, const std::string& sourceFile = "");
   bool launcherRun(const std::string& commandLine);
   // The launcher arguments and the configuration they name; an error text when they fail.
   std::string readLauncherConfiguration(const std::string& commandLine);

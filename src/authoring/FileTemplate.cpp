@@ -76,12 +76,25 @@ const char* const htmlFile =
     "</body>\n"
     "</html>";
 
+const char* const junitTestClass =
+    "\nimport org.junit.jupiter.api.*;\n"
+    "import static org.junit.jupiter.api.Assertions.*;\n"
+    "\n"
+    "class %FILENAME% {\n"
+    "    @Test\n"
+    "    void firstTest() {\n"
+    "        // TODO: Test your code here.\n"
+    "        assertEquals(2, 1 + 1);\n"
+    "    }\n"
+    "}\n";
+
 const FileTemplate builtInTemplates[] = {
     {"Blank file", FileTemplate::Blank, ""},
     {"Java mainprogram", FileTemplate::JavaMainprogram, javaMainprogram},
     {"Applet", FileTemplate::Applet, applet},
     {"Http servlet", FileTemplate::HttpServlet, httpServlet},
     {".html file", FileTemplate::HtmlFile, htmlFile},
+    {"JUnit test class", FileTemplate::JUnitTestClass, junitTestClass},
 };
 
 }  // namespace

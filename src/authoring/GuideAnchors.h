@@ -22,6 +22,7 @@ enum class GuideAnchor {
   AppletviewerPage,
   EditorPage,
   PathsPage,
+  Tests,
 };
 
 struct GuideAnchorEntry {
@@ -47,13 +48,14 @@ inline constexpr GuideAnchorEntry guideAnchors[] = {
     {GuideAnchor::AppletviewerPage, "#appletviewerparameters"},
     {GuideAnchor::EditorPage, "#editorparameters"},
     {GuideAnchor::PathsPage, "#paths"},
+    {GuideAnchor::Tests, "#tests"},
 };
 
 // The table holds every anchor once, in the order of the enumeration.
 constexpr bool guideAnchorsInOrder() {
   for (int i = 0; i < static_cast<int>(std::size(guideAnchors)); ++i)
     if (guideAnchors[i].anchor != static_cast<GuideAnchor>(i)) return false;
-  return std::size(guideAnchors) == static_cast<int>(GuideAnchor::PathsPage) + 1;
+  return std::size(guideAnchors) == static_cast<int>(GuideAnchor::Tests) + 1;
 }
 static_assert(guideAnchorsInOrder());
 

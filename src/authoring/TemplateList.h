@@ -9,8 +9,8 @@
 
 class Settings;
 
-// The templates of the new-file dialog as a choice of its drop-down list: the five built-in
-// entries, then the user's own templates from PERSONAL_TEMPLATES of the configuration file, which
+// The templates of the new-file dialog as a choice of its drop-down list: the built-in entries,
+// then the user's own templates from PERSONAL_TEMPLATES of the configuration file, which
 // the list reads when it is made and writes back at every rebuild.
 class TemplateList : public OptionChoice {
  public:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/CharacterCells.h"
+#include "platform/sys/SystemError.h"
 #include "util/Orvanefile.h"
 
 namespace {
@@ -25,11 +26,6 @@ int dropLastCharacter(std::string& text) {
   int width = cells::count(std::string_view(text).substr(end - 1));
   text.erase(end - 1);
   return width;
-}
-
-// The text of a line, without a line end.
-void writeText(std::FILE* out, const OrvaneDoc::Line& line) {
-  for (const OrvaneDoc::Piece& piece : line.pieces()) std::fwrite(piece.text.data(), 1, piece.text.size(), out);
 }
 
 }  // namespace
@@ -63,10 +59,7 @@ int OrvaneDoc::characterCount(std::string_view text) {
 void OrvaneDoc::newLine() { endLine(false); }
 
 void OrvaneDoc::endLine(bool continues) {
-  if (recording_ && recording_->isOpen()) {
-    writeText(recording_->stream(), lines_.back());
-    if (!continues) std::fputc('\n', recording_->stream());
-  }
+  if (recording_ && recordLine(lines_.back()) && !continues) record("\n");
   ++completedLines_;
   startLine();
   lines_.back().continuation_ = continues;
@@ -227,7 +220,46 @@ void OrvaneDoc::sealInput() {
 
 void OrvaneDoc::openRecording(const std::string& path) {
   recordingFileName_ = path;
+  recordingFailure_.clear();
   recording_ = std::make_unique<Orvanefile>(path, Orvanefile::Write);
+}
+
+bool OrvaneDoc::record(std::string_view text) {
+  if (!recording_) return false;
+  if (std::fwrite(text.data(), 1, text.size(), recording_->stream()) == text.size()) return true;
+  recordingFailure_ = "Can't write " + recordingFileName_ + ":\n" + sys::errorDescription(sys::lastError());
+  // Closing flushes what the buffer still holds, as far as it goes.
+  recording_->close();
+  recording_.reset();
+  return false;
+}
+
+bool OrvaneDoc::recordLine(const Line& line) {
+  for (const Piece& piece : line.pieces())
+    if (!record(piece.text)) return false;
+  return true;
+}
+
+bool OrvaneDoc::closeRecording() {
+  if (!recording_) return recordingFailure_.empty();
+  const bool closed = recording_->close();
+  if (!closed) recordingFailure_ = "Can't write " + recordingFileName_ + ":\n" + sys::errorDescription(sys::lastError());
+  recording_.reset();
+  return closed;
+}
+
+void OrvaneDoc::throwFailure() {
+  if (recordingFailure_.empty()) return;
+  std::string failure = std::move(recordingFailure_);
+  recordingFailure_.clear();
+  throw CannotWriteE(failure);
+}
+
+std::string OrvaneDoc::takeRecordingFailure() {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::string failure = std::move(recordingFailure_);
+  recordingFailure_.clear();
+  return failure;
 }
 
 void OrvaneDoc::startRecording(const std::string& path) {
@@ -237,12 +269,17 @@ void OrvaneDoc::startRecording(const std::string& path) {
   // The parts of a longer line that are held already go before the rest of it.
   std::size_t first = lines_.size() - 1;
   while (first > 0 && lines_[first].continuation_) --first;
-  for (std::size_t index = first; index + 1 < lines_.size(); ++index) writeText(recording_->stream(), lines_[index]);
+  for (std::size_t index = first; index + 1 < lines_.size() && recordLine(lines_[index]); ++index) {
+  }
+  // A buffer that cannot be written out now would fail in the middle of the run.
+  if (recording_ && std::fflush(recording_->stream()) != 0) closeRecording();
+  throwFailure();
 }
 
 void OrvaneDoc::stopRecording() {
   std::lock_guard<std::mutex> guard(lock_);
-  recording_.reset();
+  closeRecording();
+  throwFailure();
 }
 
 bool OrvaneDoc::isRecording() {
@@ -254,10 +291,10 @@ void OrvaneDoc::saveDisplay(const std::string& path) {
   std::lock_guard<std::mutex> guard(lock_);
   recording_.reset();
   openRecording(path);
-  std::FILE* out = recording_->stream();
   for (std::size_t index = 0; index < lines_.size(); ++index) {
-    writeText(out, lines_[index]);
-    if (index + 1 == lines_.size() || !lines_[index + 1].continuation_) std::fputc('\n', out);
+    if (!recordLine(lines_[index])) break;
+    if ((index + 1 == lines_.size() || !lines_[index + 1].continuation_) && !record("\n")) break;
   }
-  recording_.reset();
+  closeRecording();
+  throwFailure();
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/Orvaneexception.h"
+
 class Orvanefile;
 
 // The lines that the console shows: the program's output, the console's own messages and what
@@ -95,13 +97,23 @@ class OrvaneDoc {
   int widestCells() const { return widestCells_; }
   bool linesDropped() const { return linesDropped_; }
 
+  // A write or the close of a recording or a saved display failed: "Can't write FILE:\n" and
+  // the system's text. What was written before stays in the file.
+  class CannotWriteE : public Orvaneexception {
+   public:
+    using Orvaneexception::Orvaneexception;
+  };
+
   // Recording of completed lines, and saving of all lines held; these take the lock themselves.
   // Both write a longer line that the store holds in several lines as one line. A file that
-  // cannot be written raises Orvanefile::FileNotOpenE.
+  // cannot be opened raises Orvanefile::FileNotOpenE, one that cannot be written CannotWriteE;
+  // either way no recording is active afterwards.
   void startRecording(const std::string& path);
   void stopRecording();
   void saveDisplay(const std::string& path);
   bool isRecording();
+  // The failure that ended a recording while lines were completed, once; empty when none did.
+  std::string takeRecordingFailure();
   const std::string& recordingFileName() const { return recordingFileName_; }
 
   // Characters in a UTF-8 text.
@@ -118,6 +130,13 @@ class OrvaneDoc {
   void startLine();
   void noteWidth(const Line& line);
   void openRecording(const std::string& path);
+  // Writes text to the recording; false after the recording ended with the failure noted.
+  bool record(std::string_view text);
+  bool recordLine(const Line& line);
+  // Closes the recording; false with the failure noted when the close failed.
+  bool closeRecording();
+  // Throws the noted failure, if any.
+  void throwFailure();
 
   std::string title_;
   std::deque<Line> lines_;
@@ -128,5 +147,6 @@ class OrvaneDoc {
   long long completedLines_ = 0;
   std::unique_ptr<Orvanefile> recording_;
   std::string recordingFileName_;
+  std::string recordingFailure_;
   std::mutex lock_;
 };

@@ -84,6 +84,8 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
     int first = dirtyFrom.exchange(INT_MAX);
     if (widget) widget->scrollIntoView(first == INT_MAX ? 0 : first);
     if (ui::consoleLinesWanted()) noteCompletedLines();
+    // A recording that could not take a line has ended; the user learns it at once.
+    if (std::string failure = doc.takeRecordingFailure(); !failure.empty()) ui::messageBox(failure);
   }
 
   // Tells the interface the lines completed since the last refresh that the store still holds.
@@ -175,8 +177,17 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
     ui::endProcess(exitCode);
   }
 
+  // Stops the recording, reporting what its end could not write.
+  void stopRecording() {
+    try {
+      doc.stopRecording();
+    } catch (const OrvaneDoc::CannotWriteE& e) {
+      ui::messageBox(e.message());
+    }
+  }
+
   bool chooseRecordingFile() {
-    doc.stopRecording();
+    stopRecording();
     ui::FileDialogOptions options;
     options.save = true;
     options.overwritePrompt = true;
@@ -253,6 +264,8 @@ void OrvaneView::saveDisplay() {
     impl_->doc.saveDisplay(impl_->recordingPath);
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + outputFileError);
+  } catch (const OrvaneDoc::CannotWriteE& e) {
+    ui::messageBox(e.message());
   }
 }
 
@@ -263,11 +276,14 @@ bool OrvaneView::startRecording() {
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + outputFileError);
     return false;
+  } catch (const OrvaneDoc::CannotWriteE& e) {
+    ui::messageBox(e.message());
+    return false;
   }
   return true;
 }
 
-void OrvaneView::stopRecording() { impl_->doc.stopRecording(); }
+void OrvaneView::stopRecording() { impl_->stopRecording(); }
 bool OrvaneView::isRecording() const { return impl_->doc.isRecording(); }
 
 void OrvaneView::close(int exitCode) { impl_->end(exitCode); }

@@ -1,7 +1,12 @@
 #include "javasrc/ClassFolder.h"
 
+#include <filesystem>
+
+#include "javasrc/PackageRoot.h"
+#include "platform/process/CommandLine.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -12,16 +17,41 @@ ClassFolder::Provider& projectFolder() {
 
 std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
 
+// "a/./b/../c/" gives "a/c": one folder has one name, whatever way the setting writes it.
+std::string tidy(const std::string& path) {
+  std::string tidied = std::filesystem::path(path).lexically_normal().string();
+  while (tidied.size() > 1 && tidied.back() == '/') tidied.pop_back();
+  return tidied;
+}
+
 }  // namespace
 
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
+std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
+  // Kept as written: the command builder takes the folder picker's quotes off.
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
+  if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
+  return value;
+}
+
+std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
+  const std::string value = proc::CommandLine::unquoted(destinationSetting(theSettings(), packageRoot));
+  if (value.starts_with('/')) return tidy(value);
+  return tidy(Filespec(javacFolder, value).path());
+}
+
+std::string ClassFolder::forProject() { return destination(valueOf(projectFolder())); }
+
 std::string ClassFolder::forPackage(const std::string& package) {
-  std::string folder = Filespec(theSettings().JAVAC_DESTINATION).path();
-  if (folder.empty() || folder.front() == '.') folder = valueOf(projectFolder());
+  const std::string folder = forProject();
   if (package.empty()) return folder;
-  std::string subfolders = package;
-  for (char& c : subfolders)
-    if (c == '.') c = '/';
-  return Filespec(folder, subfolders).path();
+  return Filespec(folder, PackageRoot::path(package)).path();
+}
+
+std::string ClassFolder::forSource(const std::string& sourceFolder, const std::string& package,
+                                   const std::string& className) {
+  std::string folder = destination(sourceFolder, PackageRoot::of(sourceFolder, package).value_or(""));
+  if (!package.empty()) folder = Filespec(folder, PackageRoot::path(package)).path();
+  return Filespec(folder, className + ".class").path();
 }

@@ -20,10 +20,19 @@ void CompileReport::run(const std::function<Outcome()>& command) {
   report(outcome);
 }
 
+CompileReport::Outcome CompileReport::of(const Compiler& compiler, bool wroteOutput) {
+  std::string failure = compiler.endedWithoutResult();
+  const bool failed = compiler.failedWithMessage() || !failure.empty();
+  return Outcome{wroteOutput, compiler.cancelled(), failed, std::move(failure)};
+}
+
 void CompileReport::report(Outcome outcome) {
   if (outcome.cancelled) return;
   const Settings& settings = theSettings();
-  if (outcome.wroteOutput) {
+  if (outcome.failed) {
+    if (!outcome.failure.empty()) ui::messageBox(outcome.failure);
+    if (settings.JAVAC_SOUND_ONERROR) ui::beep(ui::BeepKind::Warning);
+  } else if (outcome.wroteOutput) {
     if (settings.JAVAC_SOUND_ONERROR) ui::beep(ui::BeepKind::Warning);
     Subprocess::showLog();
   } else if (settings.JAVAC_SOUND_ONSUCCESS) {

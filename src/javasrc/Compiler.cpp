@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "javasrc/ClassFolder.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/Jdk.h"
@@ -37,13 +40,84 @@ std::string listFileWord(const std::string& word) {
   return written + '"';
 }
 
+constexpr int procFullSince = 21;
+
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
 }
 
+// Whether the user's options name annotation processors or say which run.
+bool namesProcessors(const std::vector<std::string>& optionTexts) {
+  for (const std::string& text : optionTexts)
+    for (const std::string& word : CommandLine::split("javac " + text))
+      if (word == "-processor" || word == "-processorpath" || word.starts_with("-proc:") ||
+          word.starts_with("--processor-path") || word.starts_with("--processor-module-path"))
+        return true;
+  return false;
+}
+
+// javac runs the processors that it finds on the class path, code from wherever that points,
+// unless told otherwise; they run only when the user asks for them. -proc:full is known from
+// JDK 21 on, and from JDK 23 on nothing else runs them.
+std::string processorOption(const Settings& settings, const std::vector<std::string>& optionTexts) {
+  if (namesProcessors(optionTexts)) return "";
+  if (!settings.JAVAC_IMPLICIT_PROCESSORS) return "-proc:none";
+  return JdkTool::featureVersion(settings.JAVA_PATH) >= procFullSince ? "-proc:full" : "";
+}
+
+// The entries of the argument list; values of one meaning are one word each (SettingForms).
+// What the JDK is known to refuse is left out when asked.
+std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath,
+                                      const std::string& packageRoot, bool leaveOutRefused) {
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
+  // javac refuses --release together with -source, -target, -bootclasspath and -extdirs.
+  const std::string release = Compiler::release(settings, jdk.get());
+  const bool released = !release.empty();
+  std::vector<std::string> list{
+      JdkTool::fileName(JdkTool::Javac),
+      Compiler::warningOptions(settings),
+      released ? SettingForms::entry("JAVAC_RELEASE", release, "--release ")
+               : OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      released ? std::string(settings.JAVA_ENABLE_PREVIEW ? "--enable-preview" : "")
+               : OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      "-d",
+      SettingForms::entry("JAVAC_DESTINATION", ClassFolder::destinationSetting(settings, packageRoot))};
+  auto addIf = [&list](bool condition, const std::string& entry) {
+    if (condition) list.push_back(entry);
+  };
+  std::vector<std::string> optionTexts;
+  auto addValue = [&list, &optionTexts](const char* tag, const std::string& value, const char* prefix) {
+    if (value.empty()) return;
+    list.push_back(SettingForms::entry(tag, value, prefix));
+    if (SettingForms::form(tag) == SettingForms::Form::OptionText) optionTexts.push_back(value);
+  };
+  addIf(settings.JAVAC_DEBUG, "-g");
+  addIf(settings.JAVAC_FASTCODE, "-O");
+  addIf(settings.JAVAC_VERBOSE, "-verbose");
+  addValue("JAVAC_JOPTION", settings.JAVAC_JOPTION, "");
+  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
+  const std::string sourcepath = PackageRoot::sourcepath(packageRoot, settings.SOURCEPATH);
+  addIf(!sourcepath.empty(), "-sourcepath");
+  addValue("SOURCEPATH", sourcepath, "");
+  if (classpath)
+    list.push_back(SettingForms::entry("CLASSPATH", *classpath, "-classpath "));
+  else
+    addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
+  if (!released) {
+    addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
+    addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  }
+  addValue("JAVAC_ENCODING", settings.JAVAC_ENCODING, "-encoding ");
+  addValue("JAVAC_OTHER_OPTIONS", settings.JAVAC_OTHER_OPTIONS, "");
+  const std::string processors = processorOption(settings, optionTexts);
+  addIf(!processors.empty(), processors);
+  if (jdk && leaveOutRefused) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javac, list);
+  return list;
+}
+
 }  // namespace
 
-Compiler::Compiler(std::optional<std::string> classpath)
+Compiler::Compiler(std::optional<std::string> classpath, const std::string& packageRoot)
     : runner_(JdkTool::path(theSettings().JAVA_PATH, JdkTool::Javac)) {
   Settings& settings = theSettings();
   if (settings.JAVA_PATH.empty()) settings.runDialog(tpl::settingsDialog::jdkToolsPageIndex);
@@ -57,7 +131,7 @@ Compiler::Compiler(std::optional<std::string> classpath)
     throw Orvanefile::FileNotOpenE("Can't access compiler " + javac + "\n" + error.message() + JdkTool::accessHint,
                                    javac);
   }
-  for (const std::string& entry : argumentList(settings, classpath)) runner_.addArgument(entry);
+  for (const std::string& entry : argumentList(settings, classpath, packageRoot)) runner_.addArgument(entry);
 }
 
 Compiler::~Compiler() = default;
@@ -98,53 +172,21 @@ std::string Compiler::release(const Settings& settings, const Jdk* jdk) {
   return release;
 }
 
-namespace {
-
-std::vector<std::string> javacArguments(const Settings& settings, const std::optional<std::string>& classpath,
-                                        const std::shared_ptr<const Jdk>& jdk, bool leaveOutRefused) {
-  // javac refuses --release together with -source, -target, -bootclasspath and -extdirs.
-  const std::string forRelease = Compiler::release(settings, jdk.get());
-  const bool released = !forRelease.empty();
-  std::vector<std::string> list{
-      JdkTool::fileName(JdkTool::Javac),
-      Compiler::warningOptions(settings),
-      released ? "--release " + CommandLine::settingWord(forRelease)
-               : OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      released ? std::string(settings.JAVA_ENABLE_PREVIEW ? "--enable-preview" : "")
-               : OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
-      "-d",
-      CommandLine::settingWord(settings.JAVAC_DESTINATION.empty() ? "." : settings.JAVAC_DESTINATION)};
-  auto addIf = [&list](bool condition, const std::string& entry) {
-    if (condition) list.push_back(entry);
-  };
-  addIf(settings.JAVAC_DEBUG, "-g");
-  addIf(settings.JAVAC_FASTCODE, "-O");
-  addIf(settings.JAVAC_VERBOSE, "-verbose");
-  addIf(!settings.JAVAC_JOPTION.empty(), settings.JAVAC_JOPTION);
-  addIf(settings.JAVAC_DEPRECATION, "-deprecation");
-  addIf(!settings.SOURCEPATH.empty(), "-sourcepath");
-  addIf(!settings.SOURCEPATH.empty(), CommandLine::settingWord(settings.SOURCEPATH));
-  const std::string effective = settings.effectiveClasspath();
-  if (classpath)
-    list.push_back("-classpath " + CommandLine::settingWord(*classpath));
-  else
-    addIf(!effective.empty(), "-classpath " + CommandLine::settingWord(effective));
-  addIf(!released && !settings.BOOTPATH.empty(), "-bootclasspath " + CommandLine::settingWord(settings.BOOTPATH));
-  addIf(!released && !settings.EXTDIRS.empty(), "-extdirs " + CommandLine::settingWord(settings.EXTDIRS));
-  addIf(!settings.JAVAC_ENCODING.empty(), "-encoding " + CommandLine::settingWord(settings.JAVAC_ENCODING));
-  addIf(!settings.JAVAC_OTHER_OPTIONS.empty(), settings.JAVAC_OTHER_OPTIONS);
-  if (jdk && leaveOutRefused) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javac, list);
-  return list;
-}
-
-}  // namespace
-
-std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath) {
-  return javacArguments(settings, classpath, Jdk::of(settings.JAVA_PATH), true);
+std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath,
+                                                const std::string& packageRoot) {
+  try {
+    return javacEntries(settings, classpath, packageRoot, true);
+  } catch (const SettingForms::UnsafeValueE& error) {
+    throw CannotCompileE(error.message());
+  }
 }
 
 std::vector<std::string> Compiler::argumentListAsSet(const Settings& settings) {
-  return javacArguments(settings, std::nullopt, Jdk::of(settings.JAVA_PATH), false);
+  try {
+    return javacEntries(settings, std::nullopt, {}, false);
+  } catch (const SettingForms::UnsafeValueE& error) {
+    throw CannotCompileE(error.message());
+  }
 }
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }
@@ -153,7 +195,8 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
-  settings.save();
+  // A configuration that cannot be saved is no reason not to compile with it.
+  settings.saveOrKeep();
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;

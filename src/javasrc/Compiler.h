@@ -29,7 +29,9 @@ class Compiler {
   // effective class path of the settings. Without a tools folder the settings dialog opens at
   // its first page. Throws CannotCompileE when there is still none, and FileNotOpenE when javac
   // cannot be opened.
-  explicit Compiler(std::optional<std::string> classpath = std::nullopt);
+  // A package root given (a source of the file view that lies in its package's folder) is
+  // javac's destination for "" and ".", and heads the source path.
+  explicit Compiler(std::optional<std::string> classpath = std::nullopt, const std::string& packageRoot = {});
   virtual ~Compiler();
 
   // Compiles the source with log mode 1 (a new log) or 2 (appended); true when javac wrote
@@ -41,12 +43,16 @@ class Compiler {
   bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
+  // Of the last compile's javac run: whether it failed with its message shown, and why a javac
+  // that wrote nothing came to no result (Subprocess::endedWithoutResult).
+  bool failedWithMessage() const { return runner_.failedWithMessage(); }
+  std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
   // The javac executable and the argument list, its first entry the program's name. Empty
-  // entries stay in the list and add nothing to the command line; the folder and path values
-  // are single words (CommandLine::settingWord).
+  // entries stay in the list and add nothing to the command line; each setting is passed in
+  // its form (SettingForms).
   const std::string& program() const { return runner_.program(); }
   const std::vector<std::string>& arguments() const { return runner_.arguments(); }
 
@@ -56,9 +62,11 @@ class Compiler {
   // JDK's own; empty for none.
   static std::string release(const Settings& settings, const Jdk* jdk);
   // The argument list that the settings give, as arguments() holds it. A class path given
-  // replaces the effective class path of the settings. What the tools folder's JDK is known to
-  // refuse is left out.
-  static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath);
+  // replaces the effective class path of the settings; a package root as for the constructor.
+  // What the tools folder's JDK is known to refuse is left out. Throws CannotCompileE for a
+  // value that javac would read as an option of its own.
+  static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath,
+                                               const std::string& packageRoot = {});
   // The same with every option the settings give, refused ones too.
   static std::vector<std::string> argumentListAsSet(const Settings& settings);
 

@@ -26,7 +26,7 @@ std::int64_t startTime() {
     start.tm_min = 1;
     start.tm_sec = 1;
     start.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&start));
+    return static_cast<std::int64_t>(std::mktime(&start)) * 1000000000;
   }();
   return time;
 }
@@ -80,7 +80,7 @@ class SupertypeCheck {
     bool pass = false;
     if (std::find(path_.begin(), path_.end(), name) == path_.end()) {
       sys::FileStatus declaring = sys::fileStatus(entry->file->name().path());
-      pass = declaring.exists && classFile_.exists && declaring.modified < classFile_.modified;
+      pass = declaring.exists && classFile_.exists && declaring.modifiedNs < classFile_.modifiedNs;
       if (pass) {
         if (const TypeDefinition* type = entry->file->findType(name)) {
           path_.push_back(name);
@@ -166,8 +166,8 @@ const TypeDefinition* JavaSourcefile::findType(const std::string& name) const {
 bool JavaSourcefile::isUnchanged() {
   sys::FileStatus status = sys::fileStatus(name().path());
   if (!status.exists) return false;
-  bool same = status.modified == knownTime_;
-  knownTime_ = status.modified;
+  bool same = status.modifiedNs == knownTime_;
+  knownTime_ = status.modifiedNs;
   return same;
 }
 
@@ -323,7 +323,7 @@ bool JavaSourcefile::isUpToDate(const TypeRegistry& registry) const {
   for (auto it = allTypes_.rbegin(); it != allTypes_.rend() && result; ++it) {
     const TypeDefinition& type = **it;
     sys::FileStatus classFile = sys::fileStatus(Filespec(classFolder, type.name() + ".class").path());
-    if (registry.findFirst(type.name()) && !(source.exists && classFile.exists && source.modified < classFile.modified))
+    if (registry.findFirst(type.name()) && !(source.exists && classFile.exists && source.modifiedNs < classFile.modifiedNs))
       result = false;
     supertypes.startType(classFile);
     for (auto name = type.extendsList().rbegin(); name != type.extendsList().rend(); ++name) supertypes.check(*name, 0);

@@ -182,7 +182,7 @@ void SourceCheck::senseless(SourceReader& reader, std::string_view code, std::st
     errors_ += lineText(reader) + " doesn't seem to make sense.\nPossibly unbalanced { and }.\n";
     errors_ += raw;
   } else {
-    errors_ += lineText(reader) + " doesn't seem to make sense.\nThe input file may not be in text format.";
+    errors_ += lineText(reader) + " doesn't seem to make sense.\nThe input file may not be in text format. ";
   }
   // The rest of the file says nothing more that can be trusted.
   for (;;) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "javasrc/ClassFolder.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
 #include "javasrc/TypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Services.h"
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/TokenString.h"
 
 namespace {
@@ -63,8 +65,10 @@ bool holdsProjectBlock(Orvanefile& file) {
 ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(rows_), file_(path), sources_(*this) {
   {
     // Appending creates a missing file without emptying an existing one.
-    Orvanefile check(file_.path(), mode == Create ? Orvanefile::AppendRead : Orvanefile::Read);
-    if (mode == Open && !holdsProjectBlock(check)) throw NotAProjectFileE(file_.quoted());
+    if (mode == Create)
+      Orvanefile(file_.path(), Orvanefile::AppendRead);
+    else if (ConfigurationFile check(file_.path()); !holdsProjectBlock(check))
+      throw NotAProjectFileE(file_.quoted());
   }
   rows_[0] = TagEntry::stringable("PROJECT_SOURCES", &sources_, nullptr, 0, 0, 0);
   rows_[1] = TagEntry::string("PROJECT_HTMLFILE", &htmlFile, nullptr, 0, 0, 0);
@@ -78,12 +82,13 @@ ProjectContext::ProjectContext(const std::string& path, int mode) : TagTable(row
 ProjectContext::~ProjectContext() = default;
 
 bool ProjectContext::load() {
-  Orvanefile project(file_, Orvanefile::Read);
+  ConfigurationFile project(file_);
   try {
     project.open(Orvanefile::Read);
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
+    saved_ = fileValues();
     trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
@@ -92,13 +97,33 @@ bool ProjectContext::load() {
   }
 }
 
+std::vector<std::string> ProjectContext::fileValues() const {
+  const Settings& settings = theSettings();
+  std::vector<std::string> values = settings.values();
+  // Every save writes these two anew, whatever the session holds.
+  const TagEntry* row = settings.catalogue();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (std::string_view(row[i].tag) == "ORVANE_VERSION" || std::string_view(row[i].tag) == "HELPFILE")
+      values[i].clear();
+  values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
+  return values;
+}
+
+void ProjectContext::takeValuesAsSaved() {
+  ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+  saved_ = fileValues();
+}
+
 void ProjectContext::save() {
   try {
-    AtomicFile project(file_.path());
     ProjectTrust::ProjectValues projectValues(trust_, theSettings());
+    std::vector<std::string> values = fileValues();
+    if (values == saved_) return;
+    AtomicFile project(file_.path());
     theSettings().saveConfiguration(project);
     write(project);
     project.commit();
+    saved_ = std::move(values);
   } catch (const Orvanefile::FileNotOpenE& e) {
     ui::messageBox(e.message() + "\nCan't save settings for project.");
   }
@@ -142,9 +167,7 @@ std::vector<const JavaSourcefile*> ProjectContext::staleSources() const {
 
 std::string ProjectContext::classpath() const {
   const Settings& settings = theSettings();
-  std::string output = Filespec(settings.JAVAC_DESTINATION).path();
-  if (output.empty() || output == ".") output = folder();
-  return withFolder(settings.effectiveClasspath(), output);
+  return withFolder(settings.effectiveClasspath(), ClassFolder::destination(folder()));
 }
 
 std::string ProjectContext::sourcepath() const {

@@ -41,10 +41,13 @@ class ProjectContext : public TagTable {
   // Asks before the session uses the project's values of the settings that name programs and
   // code. False when the file could not be read.
   bool load();
-  // Replaces the project file with the settings and the project block in one step; reports a
-  // failure, after which the old file stays. Values that the session declined are written as
-  // the project had them.
+  // Replaces the project file with the settings and the project block in one step when a
+  // value differs from what the file holds; reports a failure, after which the old file stays.
+  // Values that the session declined are written as the project had them.
   void save();
+  // Takes the values as they are now for those that the file holds: what opening the project
+  // changed (the file view's emptied targets, the analysis) is no reason to write it.
+  void takeValuesAsSaved();
   // Brings the analysis of every source up to date, picks the main class (unless the user picks
   // it) and finds whether every class file is up to date. Throws Compiler::CannotCompileE and
   // JavaSourcefile::MultiplePublicStaticVoidMainE (also for two sources with a main).
@@ -80,6 +83,10 @@ class ProjectContext : public TagTable {
   ProjectSourceList sources_;
   bool allUpToDate_ = false;
   ProjectTrust trust_;
+  // The values that the file holds, as fileValues() gives them; empty before the first read or
+  // write.
+  std::vector<std::string> saved_;
+  std::vector<std::string> fileValues() const;
   // The four project rows and the end row; the base refers to them before they are filled.
   TagEntry rows_[5];
 };

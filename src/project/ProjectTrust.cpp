@@ -14,8 +14,9 @@ namespace {
 
 // The settings that name a program to start or code that a tool loads.
 constexpr const char* trustedTags[] = {
-    "JAVA_PATH",       "EDITOR_TARGET",   "JAVAC_JOPTION", "APPLETV_J_OPTION", "JDOC_JOPTION",
-    "JDOC_DOCLETPATH", "JDOC_DOCLETFILE", "JDOC_TAGLET",   "JDOC_TAGLETPATH",
+    "JAVA_PATH",        "EDITOR_TARGET",   "EDITOR_LINE_ARGUMENTS", "JAVAC_JOPTION",
+    "APPLETV_J_OPTION", "JDOC_JOPTION",    "JDOC_DOCLETPATH",       "JDOC_DOCLETFILE",
+    "JDOC_TAGLET",      "JDOC_TAGLETPATH", "JAVAC_OTHER_OPTIONS",
 };
 
 std::string answersPath() {

@@ -18,6 +18,7 @@
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JUnit.h"
 #include "tools/JavacRunner.h"
 
 namespace {
@@ -43,6 +44,7 @@ const ToolTip applicationTips[] = {
     {pageId::middle, "Execute application under debugger control"},
     {pageId::right, "Execute application"},
     {pageId::field, "File name for executable class, optionally followed by runtime arguments"},
+    {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
 };
 
@@ -87,6 +89,14 @@ std::vector<std::unique_ptr<FileForSubprocess>> sourcesToCompile(const ProjectCo
   std::vector<std::unique_ptr<FileForSubprocess>> entries;
   for (const JavaSourcefile* file : chosen) entries.push_back(std::make_unique<FileForSubprocess>(file->name().path()));
   return entries;
+}
+
+// The sources whose text makes them test classes, in the project's order.
+std::vector<const JavaSourcefile*> testSources(const ProjectContext& project) {
+  std::vector<const JavaSourcefile*> tests;
+  for (const auto& file : project.sources().files())
+    if (JUnit::isTestFile(file->name().path())) tests.push_back(file.get());
+  return tests;
 }
 
 }  // namespace
@@ -182,6 +192,8 @@ void ProjectView::onPanelCommand(int controlId, ui::Notify code) {
     case pageId::middle:
     case pageId::right:
       return pageButton(controlId);
+    case pageId::test:
+      return test();
     default:
       return ToolPanel::onPanelCommand(controlId, code);
   }
@@ -203,6 +215,7 @@ void ProjectView::updateButtons() {
   application.enableItem(pageId::right, upToDate && hasMain);
   application.enableItem(pageId::middle, upToDate && hasMain);
   application.enableItem(pageId::left, multi && hasFiles);
+  application.enableItem(pageId::test, hasFiles);
   application.enableItem(pageId::field, upToDate && hasMain);
   if (hasMain) application.setItemText(pageId::field, project->mainClass);
   ToolPage& applet = page(pageId::appletIndex);
@@ -223,6 +236,7 @@ void ProjectView::adoptProject(const std::string& path) {
   if (!analysed(*currentProject())) return updateButtons();
   projectOpened(path);
   resetFileViewTargets();
+  currentProject()->takeValuesAsSaved();
   selectProjectPage();
   updateButtons();
   if (otherView()) otherView()->switchView();
@@ -325,6 +339,7 @@ void ProjectView::openProject() {
     if (project->sources().empty()) ui::messageBox(noSourcesMessage);
     if (analysed(*project)) {
       resetFileViewTargets();
+      project->takeValuesAsSaved();
       selectProjectPage();
     }
   }
@@ -391,21 +406,43 @@ void ProjectView::compile(bool all) {
   if (!project) return;
   try {
     CompileReport::run([project, all] {
-      Compiler compiler(project->classpath());
+      // With a test class among the sources, the one javac run compiles against JUnit.
+      const std::string classpath = project->classpath();
+      Compiler compiler(testSources(*project).empty()
+                            ? classpath
+                            : JUnit::javacClasspath(classpath, theSettings()).value_or(classpath));
       project->analyse();
       const auto chosen = sourcesToCompile(*project, all);
       std::vector<FileForSubprocess*> sources;
       for (const auto& source : chosen) sources.push_back(source.get());
       const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1);
-      const bool cancelled = !sources.empty() && compiler.cancelled();
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      return CompileReport::Outcome{wroteOutput, cancelled};
+      return sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
     });
   } catch (const Orvaneexception& error) {
     ui::messageBox(error.message());
   }
   updateButtons();
+}
+
+// Every test class of the project, after Compile changed; a compile that fails runs none.
+void ProjectView::test() {
+  ProjectContext* project = requiredProject();
+  if (!project) return;
+  const std::vector<const JavaSourcefile*> tests = testSources(*project);
+  if (tests.empty()) return ui::messageBox(JUnit::noTestClassesMessage);
+  if (!checkedJunit()) return;
+  compile(false);
+  if (!project->allUpToDate()) return;
+  TestRun::Request request;
+  request.classpath = project->classpath();
+  request.folder = project->folder();
+  for (const JavaSourcefile* source : testSources(*project)) {
+    const std::string name = source->name().base();
+    request.classes.push_back(source->package().empty() ? name : source->package() + "." + name);
+  }
+  runTests(request, project->folder());
 }
 
 void ProjectView::pageButton(int button) {

@@ -50,6 +50,7 @@ class ProjectView : public ToolPanel {
   void files();
   void edit();
   void compile(bool all);
+  void test();
   void selectMainClass();
   void pageButton(int button);
   void runApplication(bool debug);

@@ -15,6 +15,7 @@ const ToolTip toolTips[] = {
     {id::someOtherEditor, wording::someOtherEditorTip},
     {id::editorTarget, wording::editorTargetTip},
     {id::browse, wording::editorBrowseTip},
+    {id::editorLineArguments, "How the editor is told the line: %f the file, %l the line; empty: chosen for the editor"},
     {id::multipleSelectDialog,
      "Clicking on the Edit button in the projectview will open a file dialog for selecting multiple java files to "
      "be opened by the editor."},
@@ -33,7 +34,9 @@ constexpr const char* quotingTip =
 EditorPage::EditorPage(ui::Dialog* parent)
     : OptionPage(id::templateId, toolTips, nullptr, parent),
       bindings_{ControlBinding::onOff(id::editorNotepad, &textEditor_),
-                ControlBinding::textOf(id::editorTarget, &target_), ControlBinding::onOff(id::editorOpenAll, &openAll_),
+                ControlBinding::textOf(id::editorTarget, &target_),
+                ControlBinding::textOf(id::editorLineArguments, &lineArguments_),
+                ControlBinding::onOff(id::editorOpenAll, &openAll_),
                 ControlBinding::end()} {}
 
 bool EditorPage::onInitDialog() {

@@ -21,6 +21,7 @@ class EditorPage : public OptionPage {
 
   std::int32_t textEditor_ = 0;
   std::string target_;
+  std::string lineArguments_;
   std::int32_t openAll_ = 0;
-  ControlBinding bindings_[4];
+  ControlBinding bindings_[5];
 };

@@ -5,6 +5,7 @@
 #include "app/RegisteredProgram.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
+#include "javasrc/ClassFolder.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
@@ -94,11 +95,10 @@ bool canRead(const std::string& path, std::string& error) {
   return opened(sys::openStream(path, sys::StreamMode::Read), error);
 }
 
-// With a project open, the archive is made from its class folder: JAVAC_DESTINATION, or the
-// project's folder while that is relative; unchanged when the folder cannot be entered.
+// With a project open, the archive is made from its class folder; unchanged when the folder
+// cannot be entered.
 std::string projectBaseFolder(const ProjectContext& project, std::string baseFolder) {
-  std::string folder = trimmedWhiteSpace(theSettings().JAVAC_DESTINATION);
-  if (!folder.starts_with('/')) folder = project.folder();
+  std::string folder = ClassFolder::destination(project.folder());
   if (!canEnter(folder)) return baseFolder;
   if (folder.back() != '/') folder += '/';
   return proc::CommandLine::quote(folder);

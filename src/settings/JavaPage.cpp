@@ -129,5 +129,5 @@ void JavaPage::showJavaVersion() {
   java.addArgument("java");
   java.addArgument("-version");
   constexpr int writeMode = 1;
-  if (java.run(nullptr, writeMode)) Subprocess::showLog();
+  if (java.run(nullptr, writeMode) && java.logToShow()) Subprocess::showLog();
 }

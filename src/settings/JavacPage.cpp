@@ -21,9 +21,10 @@ const char* const jdkVersionItems[] = {"Pre-JDK 1.4", "JDK 1.4", "JDK 1.5"};
 
 // The check boxes bound to on/off settings, in the order of the page's variables.
 const int switchControls[] = {
-    id::javacDebug,        id::javacFastcode,       id::javacDeprecation,  id::javacVerbose,    id::javacWarnConversion,
-    id::javacWarnPath,     id::javacWarnSerialize,  id::javacWarnFinally,  id::javacWarnSwitch, id::javacNowarn,
-    id::javacXswitchcheck, id::javacSoundOnsuccess, id::javacSoundOnerror, id::javacKeepReady,  id::javaEnablePreview,
+    id::javacDebug,          id::javacFastcode,  id::javacDeprecation,        id::javacVerbose,
+    id::javacWarnConversion, id::javacWarnPath,  id::javacWarnSerialize,      id::javacWarnFinally,
+    id::javacWarnSwitch,     id::javacNowarn,    id::javacXswitchcheck,       id::javacSoundOnsuccess,
+    id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors, id::javaEnablePreview,
 };
 
 // The check boxes and the options they give javac.
@@ -77,6 +78,9 @@ const ToolTip toolTips[] = {
     {id::javacJoption, "Special option to be passed to the java launcher (see also JDK documentation)"},
     {id::javacKeepReady,
      "Compile in a Java VM that stays running: much faster compiles. Off: start javac anew for each compile"},
+    {id::javacImplicitProcessors,
+     "Let javac run the annotation processors that it finds on the class path. Off: only processors that your "
+     "javac options name run"},
     {id::javacRelease, "Compile for this Java SE release: checks the API as well as the language (--release)"},
     {id::javacEncoding, "The encoding of the source files, such as UTF-8 (-encoding)"},
     {id::javacOtherOptions, "Further javac options, such as -Xlint:all -Werror -parameters or -processor"},

@@ -1,6 +1,7 @@
 #include "settings/OptionChoice.h"
 
 #include "platform/ui/Dialog.h"
+#include "settings/SettingForms.h"
 #include "util/TextCase.h"
 
 namespace {
@@ -21,8 +22,8 @@ const OptionChoice::Row collectorRows[] = {{"Disabled", 1, "-Xnoclassgc"},
 
 }  // namespace
 
-const OptionChoice::Choices OptionChoice::targetVersion{targetRows, 1028, 1122, 6};
-const OptionChoice::Choices OptionChoice::sourceVersion{sourceRows, 1179, 1186, 4};
+const OptionChoice::Choices OptionChoice::targetVersion{targetRows, 1028, 1122, 6, "JAVAC_TARGET_SPEC"};
+const OptionChoice::Choices OptionChoice::sourceVersion{sourceRows, 1179, 1186, 4, "JAVAC_SOURCEOPTION"};
 const OptionChoice::Choices OptionChoice::jdkVersion{jdkRows, 1269, -1, -1};
 const OptionChoice::Choices OptionChoice::garbageCollector{collectorRows, 1184, -1, -1};
 
@@ -126,7 +127,6 @@ void OptionChoice::select(int id) {
 std::string OptionChoice::optionText() const {
   const Row* row = rowWithId(current_);
   if (!row) return "";
-  std::string option = row->option;
-  if (current_ == choices_.userDefinedId) option += text_;
-  return option;
+  if (current_ == choices_.userDefinedId && choices_.tag) return SettingForms::entry(choices_.tag, text_, row->option);
+  return row->option;
 }

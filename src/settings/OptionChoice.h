@@ -17,13 +17,15 @@ class OptionChoice : public StringableM {
     int id;
     const char* option;
   };
-  // A table with the drop-down list and the edit box (-1: none) that show it, and the id that
-  // stands for "User-defined" (-1: none).
+  // A table with the drop-down list and the edit box (-1: none) that show it, the id that
+  // stands for "User-defined" (-1: none) and the setting's tag, whose command-line form the
+  // user's own text takes.
   struct Choices {
     const Row* rows;
     int listId;
     int editId;
     int userDefinedId;
+    const char* tag = nullptr;
   };
   static const Choices targetVersion;     // JAVAC_TARGET_SPEC
   static const Choices sourceVersion;     // JAVAC_SOURCEOPTION
@@ -55,7 +57,8 @@ class OptionChoice : public StringableM {
   // Puts the choice's wording into the list's text and selects its item.
   void showCurrent();
 
-  // The command-line text of the current choice; empty for the default.
+  // The command-line text of the current choice; empty for the default. The user's own text is
+  // one value (SettingForms), so it may throw SettingForms::UnsafeValueE.
   std::string optionText() const;
   // The option of the row labelled like the list item of the current choice; empty for none.
   std::string optionTextOfSelection() const;

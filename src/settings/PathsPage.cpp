@@ -3,7 +3,10 @@
 #include "platform/sys/Environment.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/PathsPageIds.h"
+#include "platform/ui/Interface.h"
 #include "settings/PathField.h"
+#include "tools/JUnit.h"
+#include "util/Filespec.h"
 
 namespace id = tpl::pathsPage;
 
@@ -42,6 +45,8 @@ const ToolTip toolTips[] = {
     {id::cpFromEnvNever,
      "If checked: Use classpath definition from this dialog. If there is no definition, use '.' instead."},
     {id::cpFromEnvAlways, wording::cpFromEnvAlwaysTip},
+    {id::junitJar, JUnit::jarToolTip},
+    {id::browseJunitJar, "Locate the JUnit Platform console launcher"},
     {0, nullptr},
 };
 
@@ -55,6 +60,7 @@ PathsPage::PathsPage(ui::Dialog* parent)
                 ControlBinding::textOf(id::classpath, &classpath_),
                 ControlBinding::onOff(id::cpFromEnvNever, &never_),
                 ControlBinding::onOff(id::cpFromEnvAlways, &always_),
+                ControlBinding::textOf(id::junitJar, &junitJar_),
                 ControlBinding::end()} {}
 
 bool PathsPage::onInitDialog() {
@@ -74,6 +80,8 @@ void PathsPage::onCommand(int controlId, ui::Notify code) {
     if (path.onClick(*this, controlId)) return;
   if (controlId == id::copyClasspathEnv) {
     if (std::optional<std::string> value = sys::getEnv("CLASSPATH")) setText(id::classpath, *value);
+  } else if (controlId == id::browseJunitJar) {
+    browseForJunitJar();
   } else if (controlId == id::cpFromEnvNever || controlId == id::cpFromEnvAlways) {
     int other = controlId == id::cpFromEnvNever ? id::cpFromEnvAlways : id::cpFromEnvNever;
     if (isChecked(controlId)) setChecked(other, false);
@@ -84,6 +92,16 @@ void PathsPage::onCommand(int controlId, ui::Notify code) {
 void PathsPage::showBindings() {
   OptionPage::showBindings();
   if (isInitialised()) updateClassPathControls();
+}
+
+void PathsPage::browseForJunitJar() {
+  ui::FileDialogOptions options;
+  options.filter = "jar archives|*.jar||";
+  options.initialName = "*.jar";
+  options.initialFolder = Filespec(JUnit::debianJar).folder();
+  options.mustExist = true;
+  std::vector<std::string> chosen = ui::fileDialog(options);
+  if (!chosen.empty()) setText(id::junitJar, chosen.front());
 }
 
 void PathsPage::updateClassPathControls() {

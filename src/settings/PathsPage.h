@@ -17,8 +17,9 @@ class PathsPage : public OptionPage {
 
  private:
   void updateClassPathControls();
+  void browseForJunitJar();
 
-  std::string sourcepath_, bootpath_, extdirs_, classpath_;
+  std::string sourcepath_, bootpath_, extdirs_, classpath_, junitJar_;
   std::int32_t never_ = 0, always_ = 0;
-  ControlBinding bindings_[7];
+  ControlBinding bindings_[8];
 };

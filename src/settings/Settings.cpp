@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <random>
+#include <set>
 
 #include "authoring/ConfigLocationDlg.h"
 #include "javasrc/ClassFolder.h"
@@ -24,6 +25,7 @@
 #include "resources/templates/SourceFilesPageIds.h"
 #include "settings/SettingsDlg.h"
 #include "util/AtomicFile.h"
+#include "util/ConfigurationFile.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
@@ -47,6 +49,12 @@ std::string printablePrefix(const std::string& text) {
   std::string::size_type end = 0;
   while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != 0x7f) ++end;
   return text.substr(0, end);
+}
+
+// The configuration files of this process that exist but could not be read.
+std::set<std::string>& unreadFiles() {
+  static std::set<std::string> files;
+  return files;
 }
 
 void reportNotSaved(const Orvanefile::FileNotOpenE& e) {
@@ -76,6 +84,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::stringable("PANEL_LAYOUT", &PANEL_LAYOUT, "VERTICAL", 0, 0, 0),
       TagEntry::string("EDITOR_TARGET", &EDITOR_TARGET, nullptr, editorPage::templateId, settingsGroup,
                        editorPage::editorTarget),
+      TagEntry::string("EDITOR_LINE_ARGUMENTS", &EDITOR_LINE_ARGUMENTS, nullptr, editorPage::templateId,
+                       settingsGroup, editorPage::editorLineArguments),
       TagEntry::onOff("DISPLAY=NOTEPAD", &DISPLAY_NOTEPAD, 1, jdkToolsPage::templateId, settingsGroup,
                       jdkToolsPage::displayNotepad),
       TagEntry::onOff("CP_FROM_ENV_NEVER", &CP_FROM_ENV_NEVER, 1, pathsPage::templateId, settingsGroup,
@@ -86,6 +96,7 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::string("SOURCEPATH", &SOURCEPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::sourcepath),
       TagEntry::string("BOOTPATH", &BOOTPATH, nullptr, pathsPage::templateId, settingsGroup, pathsPage::bootpath),
       TagEntry::string("EXTDIRS", &EXTDIRS, nullptr, pathsPage::templateId, settingsGroup, pathsPage::extdirs),
+      TagEntry::string("JUNIT_JAR", &JUNIT_JAR, nullptr, pathsPage::templateId, settingsGroup, pathsPage::junitJar),
       TagEntry::onOff("JAVAC_DEBUG", &JAVAC_DEBUG, 1, javacPage::templateId, settingsGroup, javacPage::javacDebug),
       TagEntry::onOff("JAVAC_FASTCODE", &JAVAC_FASTCODE, 0, javacPage::templateId, settingsGroup,
                       javacPage::javacFastcode),
@@ -129,6 +140,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                        javacPage::javacJoption),
       TagEntry::onOff("JAVAC_KEEP_READY", &JAVAC_KEEP_READY, 1, javacPage::templateId, settingsGroup,
                       javacPage::javacKeepReady),
+      TagEntry::onOff("JAVAC_IMPLICIT_PROCESSORS", &JAVAC_IMPLICIT_PROCESSORS, 0, javacPage::templateId, settingsGroup,
+                      javacPage::javacImplicitProcessors),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,
                        jdkToolsPage::javaPath),
       TagEntry::onOff("JAVA_VERBOSE", &JAVA_VERBOSE, 0, javaPage::templateId, settingsGroup, javaPage::javaVerbose),
@@ -288,20 +301,25 @@ void Settings::resetAll() {
   LAST_PROJECT_FILE.clear();
   FILEVIEW_TAB = 0;
   RECENT_PROJECTS.fromString("");
-  HELPFILE = ProgramIdentity::programFolder() + "usersguide.htm";
+  HELPFILE = ProgramIdentity::usersGuide();
   PERSONAL_TEMPLATES.fromString("");
   table_.resetGroup(javadocGroup);
 }
 
 ReadStatus Settings::readConfiguration() {
+  refusal_.clear();
+  ConfigurationFile file{Filespec(configurationFile_)};
   try {
-    Orvanefile file(Filespec(configurationFile_), Orvanefile::Read);
     return table_.read(file);
-  } catch (const Orvanefile::FileNotOpenE&) {
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    if (file.existsUnread()) {
+      refusal_ = e.message();
+      unreadFiles().insert(configurationFile_);
+    }
   }
   try {
-    Orvanefile fallback(Filespec(ProgramIdentity::programFolder(), ProgramIdentity::defaultConfigurationFileName),
-                        Orvanefile::Read);
+    ConfigurationFile fallback(
+        Filespec(ProgramIdentity::programFolder(), ProgramIdentity::defaultConfigurationFileName).path());
     return table_.read(fallback);
   } catch (const Orvanefile::FileNotOpenE&) {
     return ReadStatus(ReadStatus::NotOpened);
@@ -320,6 +338,8 @@ ReadStatus Settings::load(Orvanefile& file) {
 }
 
 void Settings::writeActiveFile() {
+  // What the user keeps there stays as it is, whatever this session changes.
+  if (unreadFiles().contains(configurationFile_)) return;
   sys::makeFolders(Filespec(configurationFile_).folderNoSep());
   AtomicFile file(configurationFile_);
   table_.write(file);
@@ -379,7 +399,10 @@ void Settings::save() {
 void Settings::saveOrKeep() {
   try {
     save();
-  } catch (const Orvanefile::FileNotOpenE&) {
+  } catch (const Orvanefile::FileNotOpenE& e) {
+    ui::messageBox(e.message() + "\nCan't save configuration data in " + e.fileName() + "\nThe folder " +
+                   Filespec(e.fileName()).folderNoSep() +
+                   " cannot be written; the settings stay in effect until Orvane ends.");
   }
 }
 

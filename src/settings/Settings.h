@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 116;
+  static constexpr int rowCount = 119;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -39,8 +39,14 @@ class Settings {
   void resetJavadoc() { table_.resetGroup(javadocGroup); }
 
   // Reads the active configuration file, else the program folder's default file; NotOpened
-  // alone when neither can be opened and read. Values are not reset first.
+  // alone when neither can be opened and read. Values are not reset first. An active file that
+  // exists but is refused (not a regular file, too large) or cannot be read is never written
+  // in this process: its message is refusal().
   ReadStatus readConfiguration();
+  // Why the last readConfiguration could not read the active file that exists; empty when it
+  // could, or when there is none.
+  const std::string& refusal() const { return refusal_; }
+  static constexpr const char* refusalConsequence = "\nThe default settings are used for this session.";
   // Reads a configuration from a file that the caller made (NotOpened when it cannot be
   // opened or read), then warns about -g with -O.
   ReadStatus load(Orvanefile& file);
@@ -56,7 +62,7 @@ class Settings {
   // Saves the current project while one is open, else the active configuration file.
   void save();
   // As save; when the user declines another configuration folder, the values stay active for
-  // this run instead.
+  // this run instead, which a message naming the file and its folder says.
   void saveOrKeep();
   // Saves when the main window stands elsewhere than WINDOW_POSITION.
   void saveIfMoved();
@@ -97,6 +103,7 @@ class Settings {
   std::int32_t EDITOR_OPEN_ALL = 0;
   PanelLayout PANEL_LAYOUT;
   std::string EDITOR_TARGET;
+  std::string EDITOR_LINE_ARGUMENTS;
   std::int32_t DISPLAY_NOTEPAD = 0;
   std::int32_t CP_FROM_ENV_NEVER = 0;
   std::int32_t CP_FROM_ENV_ALWAYS = 0;
@@ -104,6 +111,7 @@ class Settings {
   std::string SOURCEPATH;
   std::string BOOTPATH;
   std::string EXTDIRS;
+  std::string JUNIT_JAR;
   std::int32_t JAVAC_DEBUG = 0;
   std::int32_t JAVAC_FASTCODE = 0;
   std::int32_t JAVAC_VERBOSE = 0;
@@ -127,6 +135,7 @@ class Settings {
   std::string JAVAC_DESTINATION;
   std::string JAVAC_JOPTION;
   std::int32_t JAVAC_KEEP_READY = 0;
+  std::int32_t JAVAC_IMPLICIT_PROCESSORS = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;
   std::int32_t JAVA_ENABLE_PREVIEW = 0;
@@ -215,6 +224,7 @@ class Settings {
   const TagEntry& rowOf(std::string_view tag) const;
   void writeActiveFile();
   std::string configurationFile_;
+  std::string refusal_;
   std::vector<TagEntry> rows_;
   TagTable table_;
   std::unique_ptr<ProjectContext> project_;

@@ -19,6 +19,7 @@
 #include "settings/Settings.h"
 #include "util/AtomicFile.h"
 #include "util/Filespec.h"
+#include "util/ConfigurationFile.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
 
@@ -176,7 +177,7 @@ void SettingsDlg::loadFromFile() {
   Settings& settings = theSettings();
   const Settings::Values active = settings.values();
   try {
-    Orvanefile file(Filespec(chosen.front()), Orvanefile::Read);
+    ConfigurationFile file{Filespec(chosen.front())};
     settings.resetAll();
     settings.table().read(file);
     showValues();

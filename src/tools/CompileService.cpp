@@ -20,8 +20,11 @@ constexpr std::size_t readySignSize = sizeof readySign - 1;
 constexpr std::uint32_t outputLimit = 1u << 30;
 
 // The JVM of the service: the client compiler alone is as fast here, in far less memory; the
-// JVM's own messages (a full code cache, say) go to standard error, never into a reply.
-const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr"};
+// JVM's own messages (a full code cache, say) go to standard error, never into a reply. No
+// performance data file: nobody watches the service with jstat, and making it moves the JVM's
+// current folder into /tmp/hsperfdata_USER for a moment during the start.
+const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr",
+                                         "-XX:-UsePerfData"};
 
 void appendCount(std::string& request, std::uint32_t count) {
   for (int shift = 24; shift >= 0; shift -= 8) request += static_cast<char>((count >> shift) & 0xff);

@@ -13,11 +13,14 @@ bool DetachedSubprocess::run(const FileForSubprocess* extra, int) {
   // Nothing buffered reaches the child twice or gets lost.
   std::fflush(nullptr);
   proc::StartError failure;
-  if (proc::DetachedStart::start(program(), argv, folder, failure)) return false;
+  if (!proc::DetachedStart::start(program(), argv, folder, failure)) reportStartFailure(program(), failure);
+  return false;
+}
+
+void DetachedSubprocess::reportStartFailure(const std::string& program, const proc::StartError& failure) {
   const std::string reason = failure.number != 0 ? sys::errorDescription(failure.number) : failure.text;
-  std::vector<char> text(program().size() + reason.size() + 64);
-  std::snprintf(text.data(), text.size(), "Unable to start %s.\n\n%s  (%d)", program().c_str(), reason.c_str(),
+  std::vector<char> text(program.size() + reason.size() + 64);
+  std::snprintf(text.data(), text.size(), "Unable to start %s.\n\n%s  (%d)", program.c_str(), reason.c_str(),
                 failure.number);
   ui::messageBox(text.data());
-  return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/process/StartError.h"
 #include "tools/Subprocess.h"
 
 // Starts a program without waiting for it (Orvane in launcher mode, the user's editor); the log
@@ -10,4 +11,7 @@ class DetachedSubprocess : public Subprocess {
   // Starts the program, found on PATH, with the argument vector, whose first entry becomes the
   // child's argument 0, in the run target's folder. Always false.
   bool run(const FileForSubprocess* extra, int logMode) override;
+
+  // The report of a detached start that failed: "Unable to start PROGRAM." with the reason.
+  static void reportStartFailure(const std::string& program, const proc::StartError& failure);
 };

@@ -3,17 +3,23 @@
 #include <algorithm>
 
 #include "authoring/NewSourcefileDlg.h"
+#include "javasrc/ClassFileName.h"
+#include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
+#include "javasrc/JavaSourcefile.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/FileViewIds.h"
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JUnit.h"
 #include "tools/JavacRunner.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -35,6 +41,7 @@ const ToolTip applicationTips[] = {
     {pageId::middle, "Execute class file under debugger control"},
     {pageId::right, "Execute class file"},
     {pageId::field, wording::classFieldTip},
+    {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
 };
 
@@ -148,9 +155,17 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
     case pageId::middle:
     case pageId::right:
       return pageButton(controlId);
+    case pageId::test:
+      return test();
     default:
       return ToolPanel::onPanelCommand(controlId, code);
   }
+}
+
+void FileView::openSource(const std::string& path) {
+  source_.setPath(path);
+  source_.showInField();
+  followSource();
 }
 
 void FileView::keepFields() {
@@ -199,12 +214,86 @@ void FileView::followSource() {
 
 void FileView::compile() {
   if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
-  CompileReport::run([this] {
-    Compiler compiler;
-    const bool wroteOutput = compiler.compile(source_, 1);
-    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
-  });
+  compileSource();
   followSource();
+}
+
+void FileView::compileSource() {
+  CompileReport::run([this] {
+    // A test class compiles against JUnit.
+    const std::optional<std::string> classpath =
+        JUnit::isTestFile(source_.name().path())
+            ? JUnit::javacClasspath(theSettings().effectiveClasspath(), theSettings())
+            : std::nullopt;
+    Compiler compiler(classpath);
+    const bool wroteOutput = compiler.compile(source_, 1);
+    return CompileReport::of(compiler, wroteOutput);
+  });
+}
+
+namespace {
+
+// The folder that holds the package folders of a class file: its own folder without one folder
+// per package name of the class.
+std::string packageRoot(const Filespec& classFile, const std::string& className) {
+  std::string root = classFile.folderNoSep();
+  for (char c : className) {
+    if (c != '.') continue;
+    const std::size_t slash = root.rfind('/');
+    if (slash == std::string::npos || slash == 0) return "/";
+    root.erase(slash);
+  }
+  return root;
+}
+
+// Whether the class file is newer than the source.
+bool newerThan(const std::string& classFile, const std::string& source) {
+  const sys::FileStatus compiled = sys::fileStatus(classFile), written = sys::fileStatus(source);
+  return compiled.regular && written.regular && written.modified < compiled.modified;
+}
+
+std::string withClasspath(const std::string& folder) {
+  const std::string classpath = theSettings().effectiveClasspath();
+  return classpath.empty() ? folder : folder + ":" + classpath;
+}
+
+}  // namespace
+
+// The class of the class field, or of the source when the field is empty; compiled first when
+// the source is newer.
+void FileView::test() {
+  const bool byClassField = !trimmedWhiteSpace(page(pageId::applicationIndex).itemText(pageId::field)).empty();
+  std::string className, classFile, source;
+  if (byClassField) {
+    if (!classKnown()) return;
+    classFile = class_.name().path();
+    const std::optional<std::string> name = ClassFileName::ofFile(classFile);
+    if (!name) return ui::messageBox(class_.name().quoted() + " is no class file.");
+    className = *name;
+    const Filespec beside(source_.name().folder(), class_.name().base() + ".java");
+    if (!source_.isEmpty() && source_.name().name() == beside.name()) source = source_.name().path();
+  } else {
+    if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
+    source = source_.name().path();
+    if (!JUnit::isTestFile(source)) return ui::messageBox(JUnit::noTestClassMessage);
+    JavaSourcefile analysed(source, Orvanefile::Read);
+    analysed.close();
+    analysed.analyse();
+    className = analysed.package().empty() ? source_.name().base() : analysed.package() + "." + source_.name().base();
+    classFile = ClassFolder::forSource(source_.name().folder(), analysed.package(), source_.name().base());
+  }
+  if (!checkedJunit()) return;
+  if (!source.empty() && !newerThan(classFile, source)) {
+    compileSource();
+    followSource();
+    if (!newerThan(classFile, source)) return;
+  }
+  const std::string root = packageRoot(Filespec(classFile), className);
+  TestRun::Request request;
+  request.classpath = withClasspath(root);
+  request.classes = {className};
+  request.folder = root;
+  runTests(request, source.empty() ? Filespec(classFile).folder() : Filespec(source).folder());
 }
 
 void FileView::edit() {

@@ -22,6 +22,9 @@ class FileView : public ToolPanel {
   void onPanelCommand(int controlId, ui::Notify code) override;
   // The class file's folder, else the source's.
   bool jshellPlace(std::string& folder, std::string& classpath) override;
+  // A source that the command line names: in the source field, with the file dialogs starting
+  // in its folder.
+  void openSource(const std::string& path);
   // Takes what the fields show into the run targets, which the main window saves as it closes,
   // so that they come back at the next start.
   void keepFields();
@@ -38,6 +41,8 @@ class FileView : public ToolPanel {
  private:
   void addFlatSourceRow();
   void compile();
+  void compileSource();
+  void test();
   void edit();
   void newFile();
   void pageButton(int button);

@@ -2,6 +2,7 @@
 
 #include "platform/process/CommandLine.h"
 #include "platform/sys/FileNamePattern.h"
+#include "settings/SettingForms.h"
 #include "util/Filespec.h"
 
 using proc::CommandLine;
@@ -38,7 +39,8 @@ std::string JarArguments::filesFromFolder(const std::string& files, const std::s
 }
 
 std::vector<std::string> JarArguments::entries(const JarDlg::Result& result, const std::string& manifestArgument) {
-  const std::string archive = Filespec(result.archive).quoted();
+  const std::string archive = SettingForms::word(SettingForms::Form::Path,
+                                                 Filespec(CommandLine::unquoted(result.archive)).path(), "the archive");
   if (result.operation == JarDlg::CreateIndex) return {"jar", "-i", archive};
   const bool manifest = !manifestArgument.empty();
   std::string letters = result.operation == JarDlg::Update ? "uf" : "cf";

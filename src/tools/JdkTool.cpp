@@ -5,6 +5,7 @@
 
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
+#include "platform/sys/Streams.h"
 #include "platform/sys/Subfolders.h"
 #include "tools/Jdk.h"
 
@@ -139,4 +140,13 @@ std::string JdkTool::preferredToolsFolder(const std::vector<std::string>& contai
   if (!folder.empty()) return folder;
   const std::vector<Installed> jdks = installedJdks(containers);
   return jdks.empty() ? std::string() : jdks.front().toolsFolder;
+}
+
+int JdkTool::featureVersion(const std::string& javaPath) {
+  // The release file lies above the real javac's folder, wherever the tools folder links to it.
+  const std::string javac = sys::realPath(path(javaPath, Javac));
+  std::string version;
+  return javac.empty()
+             ? 0
+             : Jdk::featureOfReleaseFile(Jdk::releaseFileText(javac.substr(0, javac.rfind('/') + 1)), version);
 }

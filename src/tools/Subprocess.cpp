@@ -48,15 +48,16 @@ bool openLog(BatchLog& log, int mode) {
 }
 
 // Closes the log after a run; reports what the log could not take, so that a report cut short
-// by a full disk is not taken for the whole of it.
-void closeLog(BatchLog& log, bool report) {
+// by a full disk is not taken for the whole of it. False when it could not take everything.
+bool closeLog(BatchLog& log, bool report) {
   int error;
   {
     std::lock_guard<std::mutex> logged(log.lock());
-    if (log.close()) return;
+    if (log.close()) return true;
     error = log.error();
   }
   if (report) reportLogFailure(sys::errorDescription(error), log.path());
+  return false;
 }
 
 void showInTextEditor(const std::string& logPath) {
@@ -125,6 +126,7 @@ bool Subprocess::beginRun(const FileForSubprocess* extra, std::string& text, std
   producedOutput_ = false;
   cancelled_ = false;
   exitCode_ = -1;
+  failedWithMessage_ = false;
   std::vector<std::string> argv;
   if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
   text = commandText(argv);
@@ -135,13 +137,16 @@ bool Subprocess::logOutput(const std::string& text, int logMode, const std::stri
   BatchLog& log = WinApp::instance()->batchLog();
   const std::string header = "\n\n" + text + "\n\n";
   logHeaderSize_ = header.size();
-  if (!openLog(log, logMode)) return false;
+  if (!openLog(log, logMode)) {
+    failedWithMessage_ = true;
+    return false;
+  }
   if (!output.empty()) {
     std::lock_guard<std::mutex> logged(log.lock());
     log.write(header.data(), header.size());
     outputCount_ = static_cast<long>(log.write(output.data(), output.size()));
   }
-  closeLog(log, true);
+  failedWithMessage_ = !closeLog(log, true);
   std::fflush(nullptr);
   exitCode_ = exitCode;
   producedOutput_ = !output.empty();
@@ -159,12 +164,14 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   proc::ChildProcess child;
   if (!child.start(program_, childCommandLine(text), folder, {true, true, true})) {
     ui::messageBox("Can't start " + program_ + "\n" + startFailureText(child.startError()));
+    failedWithMessage_ = true;
     return false;
   }
   // The tool reads nothing: its input ends at once.
   child.closeInput();
   if (!openLog(log, logMode)) {
     child.cancel();
+    failedWithMessage_ = true;
     return false;
   }
 
@@ -189,7 +196,7 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   output.stop();
   outputCount_ = written;
   // A cancelled run reports nothing.
-  closeLog(log, completed);
+  failedWithMessage_ = !closeLog(log, completed) && completed;
   std::fflush(nullptr);
 
   cancelled_ = !completed;
@@ -198,6 +205,14 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   // Output that the log could not take still counts: the run did not go without a word.
   producedOutput_ = completed && arrived;
   return producedOutput_;
+}
+
+std::string Subprocess::endedWithoutResult() const {
+  if (producedOutput_ || cancelled_ || exitCode_ <= 0) return {};
+  // Exit codes above 128 are the signals that ended the tool.
+  const std::string end = exitCode_ > 128 ? "killed by signal " + std::to_string(exitCode_ - 128)
+                                          : "exit code " + std::to_string(exitCode_);
+  return Filespec(program_).name() + " ended without a result (" + end + ")";
 }
 
 std::string Subprocess::loggedOutput() const {

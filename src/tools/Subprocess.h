@@ -44,6 +44,14 @@ class Subprocess {
   bool producedOutput() const { return producedOutput_; }
   bool cancelled() const { return cancelled_; }
   int exitCode() const { return exitCode_; }
+  // Whether the last run failed with its message shown already: the tool did not start, or the
+  // log could not take what it wrote.
+  bool failedWithMessage() const { return failedWithMessage_; }
+  // Whether the last run left a log to show: the tool wrote something and the log took it all.
+  bool logToShow() const { return producedOutput_ && !failedWithMessage_; }
+  // The message for a last run that ended by a signal or with an exit code other than 0 without
+  // writing anything ("javac ended without a result (killed by signal 9)"); empty otherwise.
+  std::string endedWithoutResult() const;
   // What the last run wrote, read back from the batch log after its header; for a run with log
   // mode 1. Empty when it wrote nothing or the log cannot be read.
   std::string loggedOutput() const;
@@ -79,5 +87,6 @@ class Subprocess {
   bool producedOutput_ = false;
   bool cancelled_ = false;
   int exitCode_ = -1;
+  bool failedWithMessage_ = false;
   std::size_t logHeaderSize_ = 0;
 };

@@ -10,6 +10,6 @@ ToolPage::ToolPage(ui::Dialog* parent) : OptionPage(id::templateId, nullptr, nul
 
 void ToolPage::onCommand(int controlId, ui::Notify code) {
   if (code != ui::Notify::Clicked) return;
-  if (controlId == id::left || controlId == id::middle || controlId == id::right)
+  if (controlId == id::left || controlId == id::middle || controlId == id::right || controlId == id::test)
     forwardCommand(ui::Notify::Clicked, controlId, 1);
 }

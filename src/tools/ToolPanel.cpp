@@ -17,16 +17,20 @@
 #include "settings/JarDlg.h"
 #include "settings/JavadocDlg.h"
 #include "settings/OptionChoice.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
+#include "tools/EditorCommand.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JUnit.h"
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
 #include "tools/JavaOptions.h"
 #include "tools/Jdk.h"
 #include "tools/JdkOptionFilter.h"
 #include "tools/Subprocess.h"
+#include "tools/TestResultsWindow.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
 
@@ -116,7 +120,9 @@ ui::Dialog* ToolPanel::initPanel() {
   ToolPage& application = pages_[pageId::applicationIndex];
   application.setItemText(pageId::middle, "jdb debug");
   application.setItemText(pageId::right, "java");
+  // Tests run from the application page alone.
   ToolPage& applet = pages_[pageId::appletIndex];
+  applet.showControl(pageId::test, false);
   applet.setItemText(pageId::middle, "appletdebug");
   applet.setItemText(pageId::right, "appletviewer");
   ToolPage& utilities = pages_[pageId::utilitiesIndex];
@@ -124,6 +130,7 @@ ui::Dialog* ToolPanel::initPanel() {
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
   utilities.setItemText(pageId::extra, "jshell");
+  utilities.showControl(pageId::test, false);
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
   ui::Dialog& main = *parent();
@@ -137,7 +144,7 @@ void ToolPanel::addEverywhere(const Placement& placement) {
 }
 
 void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
-  for (int button : {pageId::left, pageId::middle, pageId::right})
+  for (int button : {pageId::left, pageId::middle, pageId::right, pageId::test})
     addEverywhere(Placement::current(page, button, Placement::Keep));
   addEverywhere(Placement::current(page, 0, Placement::Keep));
   addEverywhere(Placement::current(page, pageId::field, field));
@@ -145,7 +152,7 @@ void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
   const bool extraShown = field == Placement::Hide;
   addEverywhere(Placement::current(page, pageId::extra, extraShown ? Placement::Show : Placement::Hide));
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
-  const ui::Rect right = page.itemRect(pageId::right);
+  const ui::Rect right = page.itemRect(page.isItemVisible(pageId::test) ? pageId::test : pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
   // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
   flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
@@ -315,7 +322,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh)) Subprocess::showLog();
+  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -340,7 +347,8 @@ std::vector<std::string> ToolPanel::appletviewerEntries(const FileForSubprocess&
         launcherHead(html.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Appletviewer), html.name().base(), true);
     entries.push_back("-debug");
   }
-  if (!settings.APPLETV_ENCODING.empty()) entries.push_back("-encoding " + settings.APPLETV_ENCODING);
+  if (!settings.APPLETV_ENCODING.empty())
+    entries.push_back(SettingForms::entry("APPLETV_ENCODING", settings.APPLETV_ENCODING, "-encoding "));
   if (!settings.APPLETV_J_OPTION.empty()) entries.push_back(settings.APPLETV_J_OPTION);
   entries.push_back(html.name().quotedName());
   return entries;
@@ -362,6 +370,76 @@ std::optional<std::string> ToolPanel::checkedTool(JdkTool::Kind tool) {
   }
   return path;
 }
+
+TestResultsWindow& ToolPanel::testResults() {
+  if (!testResults_ && other_) testResults_ = other_->testResults_;
+  if (!testResults_) testResults_ = std::make_shared<TestResultsWindow>(*parent());
+  if (other_ && !other_->testResults_) other_->testResults_ = testResults_;
+  return *testResults_;
+}
+
+namespace {
+
+// Where the source of a test class is: in the folder, or below it in the class's package folders.
+std::optional<Filespec> testSource(const std::string& sourceFolder, const std::string& className,
+                                   const std::string& fileName) {
+  std::string packageFolders = className.substr(0, className.find('$'));
+  const std::size_t dot = packageFolders.rfind('.');
+  packageFolders = dot == std::string::npos ? std::string() : packageFolders.substr(0, dot);
+  for (char& c : packageFolders)
+    if (c == '.') c = '/';
+  for (const std::string& folder : {sourceFolder, Filespec(sourceFolder, packageFolders).path()}) {
+    const Filespec candidate(folder, fileName);
+    if (Orvanefile::opensForReading(candidate.path())) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ToolPanel::runTests(const TestRun::Request& request, const std::string& sourceFolder) {
+  const std::optional<std::string> java = checkedTool(JdkTool::Java);
+  if (!java) return;
+  const std::optional<std::string> jar = checkedJunit();
+  if (!jar) return;
+  const TestRun::Outcome outcome = TestRun::run(*java, *jar, request);
+  switch (outcome.ending) {
+    case TestRun::Ending::Report: {
+      TestResultsWindow::Actions actions;
+      actions.rerun = [this, request, sourceFolder](const std::vector<std::string>& methods) {
+        TestRun::Request failed = request;
+        failed.classes.clear();
+        failed.methods = methods;
+        runTests(failed, sourceFolder);
+      };
+      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
+        if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
+          openSourceAtLine(*source, line);
+      };
+      testResults().showReport(outcome.report, std::move(actions));
+      return;
+    }
+    case TestRun::Ending::Cancelled:
+      return testResults().showCancelled();
+    case TestRun::Ending::Log:
+      if (outcome.wroteOutput) return Subprocess::showLog();
+      return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
+                            " and wrote no report.");
+    case TestRun::Ending::NotStarted:
+      return;
+  }
+}
+
+std::optional<std::string> ToolPanel::checkedJunit() {
+  Settings& settings = theSettings();
+  const std::string jar = JUnit::jar(settings);
+  if (!jar.empty() && Orvanefile::opensForReading(jar)) return jar;
+  ui::messageBox(JUnit::notFoundMessage);
+  settings.runDialog(tpl::settingsDialog::pathsPageIndex);
+  return std::nullopt;
+}
+
+void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
 
 namespace {
 
@@ -404,7 +482,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -417,13 +495,12 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh)) Subprocess::showLog();
+    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
   }
   theSettings().saveIfMoved();
 }
 
 std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
-  using proc::CommandLine;
   const Settings& s = theSettings();
   const std::shared_ptr<const Jdk> jdk = Jdk::of(s.JAVA_PATH);
   // As javac, javadoc refuses --release with -source, -bootclasspath and -extdirs.
@@ -432,12 +509,13 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   auto flag = [&list](std::int32_t on, const char* option) {
     if (on) list.push_back(option);
   };
-  // A text the user types may hold several options and stands as it is; a path is one word.
-  auto text = [&list](const char* prefix, const std::string& value) {
-    if (!value.empty()) list.push_back(prefix + value);
+  // Each setting in its form: option text as it stands, every other value one word.
+  auto value = [&list, &s](const char* prefix, const char* tag) {
+    const std::string text = s.value(tag);
+    if (!text.empty()) list.push_back(SettingForms::entry(tag, text, prefix));
   };
-  auto path = [&list](const char* prefix, const std::string& value) {
-    if (!value.empty()) list.push_back(prefix + CommandLine::settingWord(value));
+  auto path = [&list](const char* prefix, const std::string& text, const char* what) {
+    if (!text.empty()) list.push_back(prefix + SettingForms::word(SettingForms::Form::Path, text, what));
   };
   flag(s.JDOC_VERBOSE, "-verbose");
   flag(s.JDOC_QUIET, "-quiet");
@@ -445,19 +523,19 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   flag(s.JDOC_PROTECTED, "-protected");
   flag(s.JDOC_PRIVATE, "-private");
   flag(s.JDOC_PACKAGE, "-package");
-  path("-overview ", s.JDOC_OVERVIEW);
-  text("-locale ", s.JDOC_LOCALE);
-  text("-encoding ", s.JDOC_ENCODING);
-  text("", s.JDOC_JOPTION);
-  path("-sourcepath ", dialog.sourcepath());
-  path("-classpath ", dialog.classpath());
+  value("-overview ", "JDOC_OVERVIEW");
+  value("-locale ", "JDOC_LOCALE");
+  value("-encoding ", "JDOC_ENCODING");
+  value("", "JDOC_JOPTION");
+  path("-sourcepath ", dialog.sourcepath(), "the sourcepath");
+  path("-classpath ", dialog.classpath(), "the classpath");
   if (release.empty()) {
-    path("-bootclasspath ", dialog.bootclasspath());
-    path("-extdirs ", dialog.extdirs());
+    path("-bootclasspath ", dialog.bootclasspath(), "the bootclasspath");
+    path("-extdirs ", dialog.extdirs(), "the extdirs");
   }
-  path("-docletpath ", s.JDOC_DOCLETPATH);
-  text("-doclet ", s.JDOC_DOCLETFILE);
-  text("", s.JDOC_DOCLETOPTIONS);
+  value("-docletpath ", "JDOC_DOCLETPATH");
+  value("-doclet ", "JDOC_DOCLETFILE");
+  value("", "JDOC_DOCLETOPTIONS");
   flag(s.JDOC_USE, "-use");
   flag(s.JDOC_VERSION, "-version");
   flag(s.JDOC_AUTHOR, "-author");
@@ -474,30 +552,33 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   flag(s.JDOC_NOHELP, "-nohelp");
   flag(s.JDOC_NONAVBAR, "-nonavbar");
   flag(s.JDOC_SERIALWARN, "-serialwarn");
-  path("-d ", s.JDOC_DESTINATION);
-  path("-helpfile ", s.JDOC_HELPFILE);
-  path("-stylesheetfile ", s.JDOC_STYLESHEET);
-  text("-subpackages ", s.JDOC_SUBPACKAGES);
-  text("-exclude ", s.JDOC_EXCLUDE);
-  text("-excludedocfilessubdir ", s.JDOC_EXCLUDESUBDIR);
-  text("-windowtitle ", s.JDOC_WINDOWTITLE);
-  text("-doctitle ", s.JDOC_DOCTITLE);
-  text("-header ", s.JDOC_HEADER);
-  text("-footer ", s.JDOC_FOOTER);
-  text("-bottom ", s.JDOC_BOTTOM);
-  text("-link ", s.JDOC_LINK);
-  text("-linkoffline ", s.JDOC_LINKOFFLINE);
-  text("-group ", s.JDOC_GROUP);
-  text("-docencoding ", s.JDOC_DOCENCODING);
-  text("-charset ", s.JDOC_CHARSET);
-  text("-noqualifier ", s.JDOC_NOQUALIFIER);
+  value("-d ", "JDOC_DESTINATION");
+  value("-helpfile ", "JDOC_HELPFILE");
+  value("-stylesheetfile ", "JDOC_STYLESHEET");
+  value("-subpackages ", "JDOC_SUBPACKAGES");
+  value("-exclude ", "JDOC_EXCLUDE");
+  value("-excludedocfilessubdir ", "JDOC_EXCLUDESUBDIR");
+  value("-windowtitle ", "JDOC_WINDOWTITLE");
+  value("-doctitle ", "JDOC_DOCTITLE");
+  value("-header ", "JDOC_HEADER");
+  value("-footer ", "JDOC_FOOTER");
+  value("-bottom ", "JDOC_BOTTOM");
+  value("-link ", "JDOC_LINK");
+  value("-linkoffline ", "JDOC_LINKOFFLINE");
+  value("-group ", "JDOC_GROUP");
+  value("-docencoding ", "JDOC_DOCENCODING");
+  value("-charset ", "JDOC_CHARSET");
+  value("-noqualifier ", "JDOC_NOQUALIFIER");
   list.push_back(release.empty() ? OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText()
-                                 : "--release " + CommandLine::settingWord(release));
+                                 : SettingForms::entry("JAVAC_RELEASE", release, "--release "));
   if (!release.empty() && s.JAVA_ENABLE_PREVIEW) list.push_back("--enable-preview");
-  for (int i = 0; i < s.JDOC_TAGLET.count(); ++i) list.push_back("-taglet " + s.JDOC_TAGLET.get(i));
-  for (int i = 0; i < s.JDOC_TAG.count(); ++i) list.push_back("-tag " + s.JDOC_TAG.get(i));
-  path("-tagletpath ", s.JDOC_TAGLETPATH);
-  list.push_back(s.JDOC_PACKAGELIST);
+  for (int i = 0; i < s.JDOC_TAGLET.count(); ++i)
+    list.push_back(SettingForms::entry("JDOC_TAGLET", s.JDOC_TAGLET.get(i), "-taglet "));
+  // An item's header in double quotes loses them, as a shell would take them.
+  for (int i = 0; i < s.JDOC_TAG.count(); ++i)
+    list.push_back(SettingForms::entry("JDOC_TAG", s.JDOC_TAG.get(i), "-tag "));
+  value("-tagletpath ", "JDOC_TAGLETPATH");
+  list.push_back(SettingForms::entry("JDOC_PACKAGELIST", s.JDOC_PACKAGELIST));
   list.push_back(dialog.inputArgument());
   if (jdk) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javadoc, list);
   return list;
@@ -526,35 +607,4 @@ std::vector<std::string> ToolPanel::jshellLauncherEntries(const std::string& fol
   return entries;
 }
 
-bool ToolPanel::editFile(const Filespec& path) {
-  Settings& settings = theSettings();
-  if (!settings.EDITOR_NOTEPAD && settings.EDITOR_TARGET.empty() &&
-      settings.runDialog(tpl::settingsDialog::editorPageIndex) != ui::IdOk)
-    return false;
-  const bool textEditor = settings.EDITOR_NOTEPAD;
-  const std::string editor = Filespec::normalise(settings.EDITOR_TARGET);
-  if (!textEditor && editor.empty()) {
-    ui::messageBox("No editor definition available from settings.");
-    return false;
-  }
-  const FileForSubprocess target(path.path());
-  if (textEditor) {
-    RegisteredProgram registered(".txt");
-    if (!registered.usable())
-      ui::messageBox(std::string("Unable to start ") + wording::textEditor +
-                     ".\n\nNo program is registered for .txt files.");
-    else
-      registered.runApp(path.path());
-    return true;
-  }
-  if (settings.editorIsJar()) {
-    if (!JarEditor::start(editor, path.path(), target.name().folder()))
-      ui::messageBox("Unable to activate " + proc::CommandLine::quote(editor) + " " + path.quoted());
-    return true;
-  }
-  DetachedSubprocess start(editor);
-  start.addArgument(Filespec(editor).quotedName());
-  start.addArgument(path.quoted());
-  start.run(&target, logStartsAfresh);
-  return true;
-}
+bool ToolPanel::editFile(const Filespec& path) { return EditorCommand::open(path.path(), EditorCommand::noLine); }

@@ -10,12 +10,14 @@
 #include "settings/TabbedDialog.h"
 #include "tools/JdkTool.h"
 #include "tools/Placement.h"
+#include "tools/TestRun.h"
 #include "tools/ToolPage.h"
 
 class ControlArrangement;
 class FileForSubprocess;
 class Filespec;
 class JavadocDlg;
+class TestResultsWindow;
 
 // The frame that the file view and the project view share: a tab control with the application,
 // applet and utilities pages, a button bar for each of the three arrangements that PANEL_LAYOUT
@@ -68,6 +70,20 @@ class ToolPanel : public TabbedDialog {
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.
   bool editFile(const Filespec& path);
+  // JUnit's tests of the request, with the tools folder's java and the JUnit jar: the results
+  // window shows what they came to, or the log what the launcher wrote. The tests' sources lie
+  // in `sourceFolder` or in its package folders.
+  void runTests(const TestRun::Request& request, const std::string& sourceFolder);
+  // The JUnit jar of the settings; none after the message, with the settings dialog at the Paths
+  // page, when there is none or it cannot be read.
+  static std::optional<std::string> checkedJunit();
+  // The results window that both views share; no window until it first shows.
+  TestResultsWindow& testResults();
+  // Opens a source in the user's editor at a line.
+  void openSourceAtLine(const Filespec& path, int line);
+  // The tooltip of both views' Test button.
+  static constexpr const char* testToolTip = "Run the JUnit tests (classes with @Test methods) and show which pass";
+
   // The entries of javadoc's command line, from "javadoc" on, after the dialog's OK.
   static std::vector<std::string> javadocEntries(const JavadocDlg& dialog);
 
@@ -141,4 +157,5 @@ class ToolPanel : public TabbedDialog {
   std::string title_;
   ToolPanel* other_ = nullptr;
   std::unique_ptr<ControlArrangement> arrangements_[3];
+  std::shared_ptr<TestResultsWindow> testResults_;
 };

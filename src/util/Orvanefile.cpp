@@ -30,7 +30,7 @@ void Orvanefile::open(int mode) {
     throw FileNotOpenE("Orvanefile::open(): Don't know how to open " + name_.alwaysQuotedName(), name_.path());
   close();
   std::FILE* stream = openStream();
-  if (!stream) throw FileNotOpenE(sys::errorDescription(sys::lastError()), name_.path());
+  if (!stream) throw FileNotOpenE(openFailure(sys::lastError()), name_.path());
   stream_ = stream;
 }
 
@@ -43,6 +43,8 @@ bool Orvanefile::opensForReading(const std::string& path, std::string* error) {
     return false;
   }
 }
+
+std::string Orvanefile::openFailure(int error) const { return sys::errorDescription(error); }
 
 std::FILE* Orvanefile::openStream() { return sys::openStream(name_.path(), streamMode(mode_)); }
 

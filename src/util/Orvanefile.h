@@ -49,6 +49,8 @@ class Orvanefile {
  protected:
   // Opens the stream for the stored name and mode; null with the error number set on failure.
   virtual std::FILE* openStream();
+  // The message of a failed open, from the error number that openStream left.
+  virtual std::string openFailure(int error) const;
   static sys::StreamMode streamMode(int mode);
   void setName(const Filespec& name) { name_ = name; }
   void adoptStream(std::FILE* stream);

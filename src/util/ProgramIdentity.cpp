@@ -14,6 +14,8 @@ const std::string& ProgramIdentity::programFolder() {
   return folder;
 }
 
+std::string ProgramIdentity::usersGuide() { return programFolder() + "usersguide.htm"; }
+
 std::string ProgramIdentity::configurationFolder() {
   if (auto folder = sys::getEnv(configurationVariable)) return *folder;
   auto config = sys::getEnv("XDG_CONFIG_HOME");

@@ -17,6 +17,8 @@ class ProgramIdentity {
   static const std::string& programFolder();
   // The running executable itself.
   static const std::string& programFile();
+  // The user's guide that the program's install put into its program folder.
+  static std::string usersGuide();
   // ORVANE_CFGDIR unchanged when set, else $XDG_CONFIG_HOME/orvane/ (~/.config/orvane/); asked
   // anew each time, so that a change of the environment takes effect at once.
   static std::string configurationFolder();

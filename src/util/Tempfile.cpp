@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/SystemError.h"
 #include "util/ProgramIdentity.h"
@@ -29,12 +30,24 @@ void Tempfile::create(int mode) {
     } catch (const FileNotOpenE&) {
     }
   }
-  sys::makeFolders(folder_);
-  std::string folder = folder_;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
+  try {
+    createIn(folder_, mode);
+  } catch (const FileNotOpenE&) {
+    // A configuration folder that takes no files stops no run: its files go elsewhere.
+    const std::string temporary = sys::getEnv("TMPDIR").value_or("/tmp");
+    if (temporary.empty() || temporary == folder_) throw;
+    folder_ = temporary;
+    createIn(folder_, mode);
+  }
+}
+
+void Tempfile::createIn(const std::string& folder, int mode) {
+  sys::makeFolders(folder);
+  std::string prefix = folder;
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   std::string candidate;
   for (int n = 1; n <= lastNumber; ++n) {
-    candidate = folder + prefix_ + std::to_string(n) + ".tmp";
+    candidate = prefix + prefix_ + std::to_string(n) + ".tmp";
     if (tryCandidate(candidate, mode)) return;
   }
   throw FileNotOpenE("Can't create temporary file " + candidate, candidate);

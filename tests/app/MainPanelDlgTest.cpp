@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -206,6 +210,32 @@ TEST_F(MainPanel, TheFileViewFillsTheWindowAndItsExitEndsTheProgramWithTheSave) 
   Settings stored;
   EXPECT_TRUE(stored.readConfiguration().clean());
   EXPECT_EQ(stored.FILEVIEW_TAB, 2);
+}
+
+// The outcome of the last command shows under the panel in every arrangement; the window grows by
+// the line, so the panel keeps its whole size.
+TEST_F(MainPanel, TheStatusLineShowsTheLastOutcomeUnderThePanelInEveryArrangement) {
+  ScriptedUi script;
+  storeConfiguration("FILEVIEW_TAB  0", "FILEVIEW_TAB  0");
+  StatusLine::show("kept from before the window");
+  MainPanelDlg panel("");
+  panel.open();
+  EXPECT_EQ(panel.frame()->statusText(), "kept from before the window");
+  StatusLine::show("Hello.java compiled, no messages (0.06 s)");
+  EXPECT_EQ(panel.frame()->statusText(), "Hello.java compiled, no messages (0.06 s)");
+  auto* window = static_cast<QMainWindow*>(panel.frame()->window());
+  for (int code : {PanelLayout::Horizontal, PanelLayout::Flat, PanelLayout::Vertical}) {
+    theSettings().PANEL_LAYOUT.set(code);
+    panel.fileView()->applyArrangement();
+    QCoreApplication::processEvents();
+    QStatusBar* line = window->statusBar();
+    ASSERT_TRUE(line->isVisible()) << code;
+    const QWidget* client = window->centralWidget();
+    EXPECT_EQ(client->height(), panel.fileView()->clientHeight()) << code;
+    EXPECT_GE(line->geometry().top(), client->geometry().bottom()) << code;
+    EXPECT_EQ(window->height(), window->menuBar()->sizeHint().height() + client->height() + line->sizeHint().height())
+        << code;
+  }
 }
 
 TEST_F(MainPanel, HelpMenuOpensTheGuideAtTheFileViewAndTheAboutBox) {

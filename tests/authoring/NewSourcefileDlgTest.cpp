@@ -9,6 +9,7 @@
 
 #include "authoring/FileTemplate.h"
 #include "authoring/NewSourcefileDlg.h"
+#include "tools/JUnit.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
@@ -107,6 +108,11 @@ TEST_F(NewSourcefile, BuiltInTemplatesGiveTheFileItsBaseName) {
       {FileTemplate::HttpServlet, "Serve.java", nullptr},
       // A name holding the placeholder is inserted once, not again and again.
       {FileTemplate::Applet, "%FILENAME%.java", nullptr},
+      // Listed after the other built-ins: a test class that Test finds.
+      {5, "CalcTest.java",
+       "\nimport org.junit.jupiter.api.*;\nimport static org.junit.jupiter.api.Assertions.*;\n\nclass CalcTest {\n"
+       "    @Test\n    void firstTest() {\n        // TODO: Test your code here.\n        assertEquals(2, 1 + 1);\n"
+       "    }\n}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +128,7 @@ TEST_F(NewSourcefile, BuiltInTemplatesGiveTheFileItsBaseName) {
     if (c.expected) {
       EXPECT_EQ(content, c.expected);
     }
+    if (c.item == 5) EXPECT_TRUE(JUnit::isTestSource(content));
     if (c.item == FileTemplate::HttpServlet) {
       EXPECT_NE(content.find("String       title = \"Serve\";"), std::string::npos);
       EXPECT_NE(content.find("out.println(\"<HTML>\\n<HEAD><TITLE>\""), std::string::npos);
@@ -165,9 +172,10 @@ TEST_F(NewSourcefile, ModesShowTheirControlsAndCancelOrBrowseEndTheDialog) {
       EXPECT_EQ(dialog.isItemVisible(id::fileName), c.name);
       EXPECT_EQ(dialog.isItemVisible(id::fileNameLabel), c.name);
       EXPECT_EQ(dialog.isItemVisible(id::browseExisting), c.browse);
-      EXPECT_EQ(dialog.count(id::templates), 5);
+      EXPECT_EQ(dialog.count(id::templates), 6);
       EXPECT_EQ(dialog.curSel(id::templates), 0);
       EXPECT_EQ(dialog.stringAt(id::templates, 4), ".html file");
+      EXPECT_EQ(dialog.stringAt(id::templates, 5), "JUnit test class");
       // Only a name typed in the dialog needs a name to be created.
       EXPECT_EQ(dialog.isItemEnabled(id::create), c.mode != NewSourcefileDlg::InProjectFolder);
       EXPECT_TRUE(ui::layoutProblems(dialog).empty());
@@ -262,7 +270,7 @@ TEST_F(NewSourcefile, UserTemplateReplacesTheBuiltInOfItsDescriptionAndIsCopiedC
   storeTemplates({{"  applet ", file.string()}});
   NewSourcefileDlg dialog(NewSourcefileDlg::NewFile, nullptr);
   run(dialog, [&] {
-    ASSERT_EQ(dialog.count(id::templates), 5);
+    ASSERT_EQ(dialog.count(id::templates), 6);
     EXPECT_EQ(dialog.stringAt(id::templates, FileTemplate::Applet), "applet");
     EXPECT_EQ(dialog.stringAt(id::templates, FileTemplate::HttpServlet), "Http servlet");
     const FileTemplate& replaced = dialog.templates().entries()[FileTemplate::Applet];
@@ -286,7 +294,7 @@ TEST_F(NewSourcefile, TemplateFileGoneWhenCopiedCancelsWithoutMakingAFile) {
   NewSourcefileDlg dialog(NewSourcefileDlg::NewFile, nullptr);
   int code = run(dialog, [&] {
     fs::remove(file);
-    dialog.chooseItem(id::templates, 5);
+    dialog.chooseItem(id::templates, 6);
     script->answerFiles({(folder / "Late.java").string()});
     dialog.clickButton(id::create);
   });
@@ -307,9 +315,9 @@ TEST_F(NewSourcefile, MissingTemplateFilesAreOfferedForRemovalEachTime) {
   {
     NewSourcefileDlg dialog(NewSourcefileDlg::NewFile, nullptr);
     run(dialog, [&] {
-      ASSERT_EQ(dialog.count(id::templates), 7);
-      EXPECT_EQ(dialog.stringAt(id::templates, 5), "Kept");
-      EXPECT_EQ(dialog.stringAt(id::templates, 6), "Second gone");
+      ASSERT_EQ(dialog.count(id::templates), 8);
+      EXPECT_EQ(dialog.stringAt(id::templates, 6), "Kept");
+      EXPECT_EQ(dialog.stringAt(id::templates, 7), "Second gone");
     });
   }
   EXPECT_EQ(script->texts(ui::testing::Record::Kind::Question),
@@ -337,7 +345,7 @@ void addThroughDialog(ui::testing::ScriptedInterface& script, const std::string&
 
 TEST_F(NewSourcefile, AddedTemplatesAreStoredNestedAndTheThirtyThirdIsRefused) {
   std::vector<std::pair<std::string, std::string>> stored;
-  for (int i = 0; i < 26; ++i)
+  for (int i = 0; i < 25; ++i)
     stored.push_back({"T" + std::to_string(i), userTemplate("t" + std::to_string(i), "t").string()});
   storeTemplates(stored);
   fs::path frame = userTemplate("Frame;1.java", "frame");
@@ -358,7 +366,7 @@ TEST_F(NewSourcefile, AddedTemplatesAreStoredNestedAndTheThirtyThirdIsRefused) {
   std::string list = storedTemplates();
   // The inner list is escaped again as an element: "]" before its ";" and its "]".
   EXPECT_TRUE(list.ends_with(";Swing frame];" + folder.string() + "/Frame]]];1.java")) << list;
-  EXPECT_EQ(TokenString(list).count(), 27);
+  EXPECT_EQ(TokenString(list).count(), 26);
 }
 
 TEST_F(NewSourcefile, AddTemplateDialogChecksItsFields) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "app/WinApp.h"
 #include "console/LongLines.h"
 #include "console/OrvaneDoc.h"
 #include "support/TestEnv.h"
@@ -18,6 +23,30 @@ std::string describe(const Doc::Line& line) {
   }
   return out;
 }
+
+// Lines of 99 characters, each different, completed in the document; the text they make.
+std::string fillLines(Doc& doc, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    std::string line = std::to_string(i) + ' ' + longlines::letters(99);
+    line.resize(99);
+    doc.append(line, Doc::Output);
+    doc.newLine();
+    text += line + '\n';
+  }
+  return text;
+}
+
+bool isPrefix(const std::string& part, const std::string& whole) { return whole.compare(0, part.size(), part) == 0; }
+
+// A file system of 64 KiB of its own for one test; only root can mount it.
+struct SmallFileSystem {
+  const std::filesystem::path folder = testenv::freshFolder("small");
+  const bool mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+  ~SmallFileSystem() {
+    if (mounted) umount2(folder.c_str(), MNT_DETACH);
+  }
+};
 
 }  // namespace
 
@@ -234,4 +263,74 @@ TEST(OrvaneDoc, SealedInputIsNoLongerEditable) {
   EXPECT_EQ(doc.lines().back().text(), "ab");
   doc.append("out", Doc::Output);  // no longer goes before it
   EXPECT_EQ(doc.lines().back().text(), "about");
+}
+
+// A full disk ends the recording with the message, and the save of the display fails with it;
+// what was written before stays in the file.
+TEST(OrvaneDoc, AFullFileSystemEndsRecordingAndSaveWithTheMessageKeepingWhatWasWritten) {
+  SmallFileSystem small;
+  if (!small.mounted) GTEST_SKIP() << "a tmpfs cannot be mounted here (not root?)";
+  const std::string recording = (small.folder / "recording.txt").string();
+  Doc doc("t");
+  doc.startRecording(recording);
+  const std::string text = fillLines(doc, 1000);
+  EXPECT_FALSE(doc.isRecording());
+  EXPECT_EQ(doc.takeRecordingFailure(), "Can't write " + recording + ":\nNo space left on device");
+  EXPECT_EQ(doc.takeRecordingFailure(), "");
+  const std::string recorded = testenv::readFile(recording);
+  EXPECT_GE(recorded.size(), 60u * 1024);
+  EXPECT_TRUE(isPrefix(recorded, text));
+  // Stopping a recording that has ended already says nothing more.
+  EXPECT_NO_THROW(doc.stopRecording());
+
+  std::filesystem::remove(recording);
+  const std::string saved = (small.folder / "display.txt").string();
+  try {
+    doc.saveDisplay(saved);
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const Doc::CannotWriteE& e) {
+    EXPECT_EQ(e.message(), "Can't write " + saved + ":\nNo space left on device");
+  }
+  EXPECT_FALSE(doc.isRecording());
+  const std::string written = testenv::readFile(saved);
+  EXPECT_GE(written.size(), 60u * 1024);
+  EXPECT_TRUE(isPrefix(written, text));
+}
+
+// Under a file-size limit the save fails with the message instead of ending the program, which
+// ignores the limit's signal; the file holds all that the limit let through.
+TEST(OrvaneDoc, ASaveUnderAFileSizeLimitFailsWithTheMessageAndTheProgramGoesOn) {
+  constexpr rlim_t limit = 64 * 1024;
+  const std::string saved = (testenv::freshFolder("limit") / "display.txt").string();
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    const rlimit fileSize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(2);
+    // The application object sets the program's signal dispositions; nothing here does.
+    WinApp app;
+    Doc doc("t");
+    fillLines(doc, 1000);
+    std::string message = "no failure";
+    try {
+      doc.saveDisplay(saved);
+    } catch (const Doc::CannotWriteE& e) {
+      message = e.message();
+    }
+    _exit(write(report[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 3);
+  }
+  close(report[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(message, "Can't write " + saved + ":\nFile too large");
+  Doc reference("r");
+  EXPECT_EQ(testenv::readFile(saved), fillLines(reference, 1000).substr(0, limit));
 }

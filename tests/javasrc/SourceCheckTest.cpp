@@ -88,7 +88,7 @@ TEST_F(SourceCheckTest, ReportsWhatJavacWouldRefuseOrCannotBeSplit) {
        "T.java :\nThere is neither a class nor an interface definition in the source file.\nIs it really a source "
        "file?"},
       {"T.java", "int x;\nclass A {}",
-       "T.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
+       "T.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format. "
        "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
       {"T.java", "class A {}\n;\nclass B {}",
        "T.java :\nLine 2 doesn't seem to make sense.\nPossibly unbalanced { and }.\n\n;"},
@@ -107,7 +107,7 @@ TEST_F(SourceCheckTest, ABinaryFileIsNoSource) {
       "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
       24);
   EXPECT_EQ(outcome(bytes, "Prog.java"),
-            "error: Prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
+            "error: Prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format. "
             "There is neither a class nor an interface definition in the source file.\nIs it really a source file?");
 }
 

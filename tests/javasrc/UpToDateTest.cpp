@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -93,19 +97,37 @@ TEST_F(UpToDate, ClassFilesLieInThePackageFolders) {
   EXPECT_EQ(answers(), (std::vector<bool>{true}));
 }
 
-TEST_F(UpToDate, DestinationSettingUnlessRelative) {
+TEST_F(UpToDate, RelativeDestinationsLieBelowTheProjectFolder) {
   source("A.java", "package p; class A {}");
   fs::path classes = testenv::freshFolder("classes");
   classFile("A", 100, classes / "p");
   destination_ = classes.string();
   EXPECT_EQ(answers(), (std::vector<bool>{true}));
-  for (const char* relative : {"../classes", ".", "./out"}) {
+  for (const char* relative : {"../classes", ".", "out"}) {
     destination_ = relative;
     EXPECT_EQ(answers(), (std::vector<bool>{false})) << relative;
   }
-  classFile("A", 100, folder_ / "p");
-  destination_ = "../classes";
+  classFile("A", 100, folder_ / "out" / "p");
   EXPECT_EQ(answers(), (std::vector<bool>{true}));
+}
+
+// The times compare in full: a class file written in the source's second is newer, one of the
+// very same time is not.
+TEST_F(UpToDate, TimesCompareToTheNanosecond) {
+  source("A.java", "class A {}");
+  classFile("A");
+  const std::time_t second = std::time(nullptr) - 100;
+  auto setTime = [](const fs::path& path, std::time_t seconds, long nanoseconds) {
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  setTime(folder_ / "A.java", second, 100);
+  setTime(folder_ / "A.class", second, 900000000);
+  EXPECT_EQ(answers(), (std::vector<bool>{true}));
+  setTime(folder_ / "A.class", second, 100);
+  EXPECT_EQ(answers(), (std::vector<bool>{false}));
+  setTime(folder_ / "A.class", second, 99);
+  EXPECT_EQ(answers(), (std::vector<bool>{false}));
 }
 
 TEST_F(UpToDate, CyclicSupertypesAreNeverUpToDate) {

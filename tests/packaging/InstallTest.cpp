@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "support/ScopedVariable.h"
@@ -30,12 +33,24 @@ class InstallTest : public ::testing::Test {
         << output;
   }
   fs::path under(const std::string& relative) const { return prefix / relative; }
-  // The manifest's files, relative to the prefix.
+  // The files the install recorded, relative to the prefix.
   std::set<std::string> manifest() const {
     std::set<std::string> files;
-    std::ifstream in(testenv::binaryDir() + "/install_manifest.txt");
+    std::ifstream in(testenv::binaryDir() + "/install-record/files");
     for (std::string line; std::getline(in, line);) files.insert(fs::path(line).lexically_relative(prefix).string());
     return files;
+  }
+  // The uninstall target of the build; its exit status, with its output in `output`.
+  static int uninstall(std::string* output) {
+    return testenv::run({"cmake", "--build", testenv::binaryDir(), "--target", "uninstall"}, output);
+  }
+  // Every file and folder below `folder`, relative to it.
+  static Texts entriesBelow(const fs::path& folder) {
+    Texts entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      entries.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
   }
   static std::string run(const Texts& argv) {
     std::string output;
@@ -90,8 +105,8 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoAreValid) {
 }
 
 TEST_F(InstallTest, AProjectFileBelowThePrefixHasOurTypeAndItsIcon) {
+  // The install has brought the desktop's databases up to date itself.
   fs::path mime = under("share/mime");
-  run({"update-mime-database", mime.string()});
   fs::path project = testenv::freshFolder("projects") / "Hello.jdp";
   testenv::writeFile(project, "ORVANE_VERSION  Orvane V4.7a\n");
   testenv::ScopedVariable dataDirs("XDG_DATA_DIRS", under("share").string() + ":/usr/share");
@@ -99,6 +114,29 @@ TEST_F(InstallTest, AProjectFileBelowThePrefixHasOurTypeAndItsIcon) {
   EXPECT_NE(testenv::readFile(mime / "icons").find("application/x-orvane-project:application-x-orvane-project\n"),
             std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(under("share/icons/hicolor/scalable/mimetypes/application-x-orvane-project.svg")));
+}
+
+TEST_F(InstallTest, TheManualPageHasEveryOptionOfTheUsageAndTheTools) {
+  std::string page = run({"gzip", "-dc", under("share/man/man1/orvane.1.gz").string()});
+  std::size_t options = page.find("\n.SH OPTIONS\n"), seeAlso = page.find("\n.SH SEE ALSO\n");
+  ASSERT_NE(options, std::string::npos) << page;
+  ASSERT_NE(seeAlso, std::string::npos) << page;
+  // The usage's option lines, "  -h, --help   show ...": each option, as the page writes it.
+  std::istringstream usage(WinApp::usage);
+  int found = 0;
+  for (std::string line; std::getline(usage, line);) {
+    if (line.rfind("  -", 0) != 0) continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word && word.front() == '-'; ++found) {
+      if (word.back() == ',') word.pop_back();
+      std::string written;
+      for (char c : word) written += c == '-' ? std::string("\\-") : std::string(1, c);
+      std::size_t at = page.find(written, options);
+      EXPECT_TRUE(at != std::string::npos && at < seeAlso) << word << " is not among the page's options";
+    }
+  }
+  EXPECT_EQ(found, 3);
+  EXPECT_NE(page.find(".BR javac (1),\n.BR java (1),\n.BR jdb (1)", seeAlso), std::string::npos) << page;
 }
 
 TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
@@ -112,32 +150,135 @@ TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {
 TEST_F(InstallTest, TheInstalledProgramFindsItsGuideInItsProgramFolder) {
   fs::path guide = under("lib/orvane/usersguide.htm");
   EXPECT_EQ(testenv::readFile(guide), testenv::readFile(guideSource / "usersguide.htm"));
-  fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
-  standin::installDefaults({{"orvane-test-browser.desktop",
-                             shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
-  // The first start greets, then shows the settings, whose Help opens the guide at its page.
-  testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 1168; click 2\n");
-  QProcess orvane;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("ORVANE_UI_SCRIPT", QString::fromStdString(script.string()));
-  environment.insert("ORVANE_CFGDIR", QString::fromStdString(testenv::freshFolder("cfg").string()));
-  orvane.setProcessEnvironment(environment);
-  orvane.setProgram(QString::fromStdString(under("bin/orvane").string()));
-  orvane.start();
-  ASSERT_TRUE(orvane.waitForStarted());
-  bool browsed = standin::waitForFile(opened);
-  orvane.terminate();
-  EXPECT_TRUE(orvane.waitForFinished(60000));
-  ASSERT_TRUE(browsed) << testenv::readFile(script);
-  EXPECT_EQ(standin::lines(opened), Texts{"file://" + guide.string() + "#configTab1"});
-  EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
+  // Without a configuration, and with one that an install elsewhere wrote, whose guide is gone.
+  // A setting this version does not know makes the start a first one, whose settings dialog has a Help.
+  for (const std::string& configuration :
+       {std::string(), std::string("HELPFILE  /gone/prefix/lib/orvane/usersguide.htm\nNOT_A_SETTING  x\n")}) {
+    SCOPED_TRACE(configuration);
+    fs::path folder = testenv::freshFolder("guide"), opened = folder / "browser", script = folder / "script";
+    fs::path cfg = testenv::freshFolder("cfg");
+    if (!configuration.empty()) testenv::writeFile(cfg / "Orvanedefault.CFG", configuration);
+    standin::installDefaults({{"orvane-test-browser.desktop",
+                               shell::joinExecWords({standin::recorder(), opened.string()}) + " %u", "text/html"}});
+    // The first start greets, then shows the settings, whose Help opens the guide at its page.
+    testenv::writeFile(script, "dialog 200: click 1\ndialog 148: click 1168; click 2\n");
+    QProcess orvane;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVANE_UI_SCRIPT", QString::fromStdString(script.string()));
+    environment.insert("ORVANE_CFGDIR", QString::fromStdString(cfg.string()));
+    orvane.setProcessEnvironment(environment);
+    orvane.setProgram(QString::fromStdString(under("bin/orvane").string()));
+    orvane.start();
+    ASSERT_TRUE(orvane.waitForStarted());
+    bool browsed = standin::waitForFile(opened);
+    orvane.terminate();
+    EXPECT_TRUE(orvane.waitForFinished(60000));
+    ASSERT_TRUE(browsed) << testenv::readFile(script);
+    EXPECT_EQ(standin::lines(opened), Texts{"file://" + guide.string() + "#configTab1"});
+    EXPECT_EQ(testenv::readFile(script).find("@dialog 186"), std::string::npos) << testenv::readFile(script);
+    EXPECT_NE(testenv::readFile(cfg / "Orvanedefault.CFG").find("\nHELPFILE  " + guide.string() + "\n"),
+              std::string::npos);
+  }
 }
 
-TEST_F(InstallTest, UninstallingLeavesNoFileOfOrvanesOwn) {
-  run({"cmake", "-DMANIFEST=" + testenv::binaryDir() + "/install_manifest.txt", "-P",
-       testenv::sourceDir() + "/packaging/uninstall.cmake"});
-  Texts left;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
-    if (!entry.is_directory() || entry.path().filename() == "orvane") left.push_back(entry.path().string());
-  EXPECT_EQ(left, Texts{});
+TEST_F(InstallTest, UninstallingLeavesAFreshPrefixAsItWas) {
+  // The second install into the prefix makes no folder: those of the first are still its own.
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", prefix.string()});
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  EXPECT_EQ(entriesBelow(prefix), Texts{});
+}
+
+TEST_F(InstallTest, UninstallingKeepsTheFoldersThatWereThereBefore) {
+  // An empty folder the install writes into, one with a file of someone else's, and one above
+  // the prefix's folders that the install fills below.
+  fs::path other = testenv::freshFolder("other");
+  for (const char* folder : {"share/man/man1", "share/doc", "lib"}) fs::create_directories(other / folder);
+  testenv::writeFile(other / "share/doc/notes.txt", "not Orvane's\n");
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", other.string()});
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  EXPECT_EQ(entriesBelow(other), (Texts{"lib", "share", "share/doc", "share/doc/notes.txt", "share/man", "share/man/man1"}));
+}
+
+TEST_F(InstallTest, UninstallRemovesWhatTheLastInstallWroteNotAPackagesStaging) {
+  // cpack stages the package's files with DESTDIR, which rewrites the build's install_manifest.txt.
+  fs::path staging = testenv::freshFolder("staging");
+  {
+    testenv::ScopedVariable destdir("DESTDIR", staging.string());
+    run({"cmake", "--install", testenv::binaryDir(), "--prefix", "/usr"});
+  }
+  Texts staged = entriesBelow(staging);
+  ASSERT_NE(std::find(staged.begin(), staged.end(), "usr/lib/orvane/orvane"), staged.end());
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  for (const std::string& file : {"bin/orvane", "lib/orvane/orvane", "share/applications/orvane.desktop"})
+    EXPECT_FALSE(fs::exists(under(file)) || fs::is_symlink(under(file))) << file;
+  EXPECT_EQ(entriesBelow(staging), staged);
+  // Done once: a second uninstall finds nothing to remove.
+  EXPECT_NE(uninstall(&output), 0);
+  EXPECT_NE(output.find("Nothing to uninstall"), std::string::npos) << output;
+}
+
+TEST_F(InstallTest, UninstallRefusesToRemoveFilesThatDpkgOwns) {
+  // A dpkg database of one package that owns two of the files this install wrote.
+  fs::path database = testenv::freshFolder("dpkg");
+  fs::create_directories(database / "info");
+  fs::create_directories(database / "updates");
+  testenv::writeFile(database / "status",
+                     "Package: orvane\nStatus: install ok installed\nArchitecture: amd64\nVersion: 4.7a\n"
+                     "Maintainer: The Orvane developers <developers@orvane.example>\nDescription: workbench\n");
+  std::string owned;
+  for (fs::path folder = under("lib/orvane"); folder != folder.parent_path(); folder = folder.parent_path())
+    owned = folder.string() + "\n" + owned;
+  testenv::writeFile(database / "info/orvane.list",
+                     "/.\n" + owned + under("lib/orvane/orvane").string() + "\n" + under("bin/orvane").string() + "\n");
+  testenv::ScopedVariable admindir("DPKG_ADMINDIR", database.string());
+  Texts before = entriesBelow(prefix);
+  std::string output;
+  EXPECT_NE(uninstall(&output), 0);
+  EXPECT_NE(output.find(under("lib/orvane/orvane").string() + " (orvane)"), std::string::npos) << output;
+  EXPECT_NE(output.find(under("bin/orvane").string() + " (orvane)"), std::string::npos) << output;
+  // Nothing is removed, not even the files no package owns.
+  EXPECT_EQ(entriesBelow(prefix), before);
+}
+
+TEST_F(InstallTest, UninstallLeavesNoCacheThatKnowsOrvanesFiles) {
+  // A prefix where others' MIME type, desktop entry and icon theme stay after the uninstall.
+  fs::path other = testenv::freshFolder("other");
+  for (const char* folder : {"share/mime/packages", "share/applications", "share/icons/hicolor/scalable/apps"})
+    fs::create_directories(other / folder);
+  testenv::writeFile(other / "share/mime/packages/other.xml",
+                     "<?xml version=\"1.0\"?>\n"
+                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                     "  <mime-type type=\"application/x-other\"><glob pattern=\"*.other\"/></mime-type>\n"
+                     "</mime-info>\n");
+  testenv::writeFile(other / "share/applications/other.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\nMimeType=application/x-other;\n");
+  testenv::writeFile(other / "share/icons/hicolor/index.theme",
+                     "[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n"
+                     "[scalable/apps]\nSize=64\nType=Scalable\n");
+  testenv::writeFile(other / "share/icons/hicolor/scalable/apps/other.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>\n");
+  run({"cmake", "--install", testenv::binaryDir(), "--prefix", other.string()});
+  const std::string type = "application/x-orvane-project";
+  struct Cache {
+    const char* file;
+    std::string entry;  // what it holds of Orvane's while Orvane is installed
+  } caches[] = {{"share/mime/globs2", type + ":*.jdp"},
+                {"share/applications/mimeinfo.cache", type + "=orvane.desktop"},
+                {"share/icons/hicolor/icon-theme.cache", "orvane"}};
+  for (const Cache& cache : caches)
+    EXPECT_NE(testenv::readFile(other / cache.file).find(cache.entry), std::string::npos) << cache.file;
+  std::string output;
+  ASSERT_EQ(uninstall(&output), 0) << output;
+  for (const Cache& cache : caches) {
+    ASSERT_TRUE(fs::exists(other / cache.file)) << cache.file;
+    EXPECT_EQ(testenv::readFile(other / cache.file).find(cache.entry), std::string::npos) << cache.file;
+  }
+  EXPECT_NE(testenv::readFile(other / "share/mime/globs2").find("application/x-other:*.other"), std::string::npos);
+  fs::path project = testenv::freshFolder("projects") / "Hello.jdp";
+  testenv::writeFile(project, "ORVANE_VERSION  Orvane V4.7a\n");
+  testenv::ScopedVariable dataDirs("XDG_DATA_DIRS", (other / "share").string() + ":/usr/share");
+  EXPECT_NE(run({"xdg-mime", "query", "filetype", project.string()}), type + "\n");
 }

@@ -9,10 +9,12 @@
 #include <thread>
 
 #include "app/LauncherArguments.h"
+#include "app/MainPanelDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/JavaSourcefile.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/ui/BatchWait.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
@@ -28,7 +30,11 @@
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/FileView.h"
+#include "tools/JUnit.h"
 #include "tools/JdkTool.h"
+#include "tools/TestResultsWindow.h"
+#include "resources/templates/SettingsDialogIds.h"
+#include "resources/templates/TestResultsIds.h"
 
 namespace fs = std::filesystem;
 using Kind = ui::testing::Record::Kind;
@@ -253,6 +259,33 @@ TEST_F(ProjectViewTest, OpenChoosesThePageAndRecordsTheRecentProjects) {
   EXPECT_EQ(recentProjects(), (Words{(folder / "Main.jdp").string(), (folder / "Applet.jdp").string()}));
 }
 
+// A project file is written only when one of its values changes: opening it from the command
+// line, compiling (which saves first) and closing Orvane leave a file written by hand as it
+// is; a new main class is written.
+TEST_F(ProjectViewTest, OpeningCompilingAndClosingLeaveTheFileAsItIsAndANewMainClassIsWritten) {
+  writeSource("Hello.java", helloSource);
+  const fs::path file = folder / "Hand.jdp";
+  // Lines that a save would write otherwise, and most settings missing.
+  const std::string byHand = "REM by hand\r\nPROJECT_SOURCES  Hello.java\r\nCLASS_WITH_MAIN  Hello\r\njavac_debug  on\r\n";
+  testenv::writeFile(file, byHand);
+  {
+    MainPanelDlg panel(file.string());
+    panel.open();
+    ASSERT_NE(theSettings().currentProject(), nullptr);
+    press(*panel.projectView(), id::compileAll);
+    EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+    panel.endProgram(0);
+  }
+  EXPECT_EQ(script->texts(Kind::EndProcess), Words{"0"});
+  EXPECT_EQ(testenv::readFile(file), byHand);
+
+  theSettings().currentProject()->mainClass = "Other";
+  theSettings().save();
+  EXPECT_NE(testenv::readFile(file).find("\nCLASS_WITH_MAIN  Other\n"), std::string::npos);
+  EXPECT_NE(testenv::readFile(file).find("\nJAVAC_DEBUG  ON\n"), std::string::npos);
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+}
+
 // With multi-main on, Select lets the user pick the class, which the project keeps.
 TEST_F(ProjectViewTest, MultiMainSelectsTheClassByHand) {
   writeSource("Hello.java", helloSource);
@@ -428,6 +461,145 @@ TEST_F(ProjectViewTest, CompileChangedCompilesTheStaleFilesInOneRunThenRunAndDeb
   ASSERT_EQ(launchers.size(), 1u);
   kill(launchers.front(), SIGTERM);
   EXPECT_TRUE(testenv::waitForRecord(console, "@end " + std::to_string(128 + SIGTERM)));
+}
+
+// --- JUnit tests
+
+const char calcSource[] = "public class Calc { public int add(int a, int b) { return a + b; } }\n";
+const char calcTestSource[] =
+    "import org.junit.jupiter.api.*;\n"
+    "import static org.junit.jupiter.api.Assertions.*;\n"
+    "\n"
+    "public class CalcTest {\n"
+    "    @Test void adds() { System.out.println(\"two and two\"); assertEquals(4, new Calc().add(2, 2)); }\n"
+    "    @Test void failsOnPurpose() {\n"
+    "        assertEquals(5, new Calc().add(2, 2));\n"
+    "    }\n"
+    "    @Test @Disabled(\"not yet\") void later() {}\n"
+    "}\n";
+
+bool junitInstalled() { return fs::exists(JUnit::debianJar); }
+
+// The results window's tests by their display names, with their states.
+std::map<std::string, ui::ItemState> shownTests(TestResultsWindow& window) {
+  std::map<std::string, ui::ItemState> shown;
+  for (int classItem : window.treeChildren(tpl::testResults::tree, -1))
+    for (int test : window.treeChildren(tpl::testResults::tree, classItem)) {
+      const std::string text = window.treeItemText(tpl::testResults::tree, test);
+      shown[text.substr(0, text.find("   "))] = window.treeItemState(tpl::testResults::tree, test);
+    }
+  return shown;
+}
+
+int itemNamed(TestResultsWindow& window, const std::string& name) {
+  for (int classItem : window.treeChildren(tpl::testResults::tree, -1))
+    for (int test : window.treeChildren(tpl::testResults::tree, classItem))
+      if (window.treeItemText(tpl::testResults::tree, test).starts_with(name + "   ")) return test;
+  return -1;
+}
+
+// Test compiles both sources (JUnit on javac's class path), runs them and shows which passed,
+// with the output of the one that printed under it; double-click on the failure opens its source
+// in the editor; "Run failed again" runs that one test alone.
+TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
+  if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
+  writeSource("Calc.java", calcSource);
+  writeSource("CalcTest.java", calcTestSource);
+  openProject("Calc.jdp", "Calc.java;CalcTest.java");
+  const fs::path editor = folder / "editor";
+  run([&] {
+    view.updateButtons();
+    ASSERT_TRUE(application().isItemEnabled(pageId::test));
+    press(application(), pageId::test);
+    TestResultsWindow& window = view.testResults();
+    ASSERT_TRUE(window.isWindowVisible());
+    EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "3 tests: 1 passed, 1 failed, 1 skipped");
+    EXPECT_EQ(shownTests(window), (std::map<std::string, ui::ItemState>{{"adds()", ui::ItemState::Good},
+                                                                       {"failsOnPurpose()", ui::ItemState::Bad},
+                                                                       {"later()", ui::ItemState::Muted}}));
+    // The failure is chosen, its message and trace in the detail pane.
+    const int failed = itemNamed(window, "failsOnPurpose()");
+    EXPECT_EQ(window.treeSelection(tpl::testResults::tree), failed);
+    const std::string detail = window.itemText(tpl::testResults::detail);
+    EXPECT_NE(detail.find("Failed: expected: <5> but was: <4>"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("at CalcTest.failsOnPurpose(CalcTest.java:7)"), std::string::npos) << detail;
+    // What the passing test printed stands under it.
+    EXPECT_EQ(window.treeChildren(tpl::testResults::tree, itemNamed(window, "adds()")).size(), 1u);
+
+    const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", editor.string());
+    window.doubleClickTreeItem(tpl::testResults::tree, failed);
+    ASSERT_TRUE(standin::waitForFile(editor));
+    EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
+
+    window.clickButton(tpl::testResults::runFailed);
+    EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "1 test: 1 failed");
+    EXPECT_EQ(shownTests(window), (std::map<std::string, ui::ItemState>{{"failsOnPurpose()", ui::ItemState::Bad}}));
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  EXPECT_TRUE(fs::exists(folder / "CalcTest.class"));
+  // The launcher ran in the project folder with the tests' class path and the report folder of
+  // our own, which is gone.
+  const std::string log = testenv::readFile(app.batchLog().path());
+  EXPECT_NE(log.find("--select-method CalcTest#failsOnPurpose()"), std::string::npos) << log;
+  const std::size_t reports = log.find("--reports-dir ");
+  ASSERT_NE(reports, std::string::npos);
+  const std::string reportsFolder = log.substr(reports + 14, log.find(' ', reports + 14) - reports - 14);
+  EXPECT_FALSE(fs::exists(reportsFolder)) << reportsFolder;
+}
+
+// Without test classes, and with a test class that does not compile, no test runs: the message,
+// or the compile messages.
+TEST_F(ProjectViewTest, TestRunsNothingWithoutTestsOrWhenTheyDoNotCompile) {
+  if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
+  writeSource("Calc.java", calcSource);
+  openProject("Calc.jdp", "Calc.java");
+  run([&] { press(application(), pageId::test); });
+  EXPECT_EQ(script->messages(), Words{JUnit::noTestClassesMessage});
+  EXPECT_FALSE(view.testResults().hasWindow());
+
+  script->clear();
+  writeSource("BrokenTest.java", "import org.junit.jupiter.api.Test;\nclass BrokenTest { @Test void t() { x } }\n");
+  openProject("Calc.jdp", "Calc.java;BrokenTest.java");
+  run([&] { press(application(), pageId::test); });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  ASSERT_TRUE(standin::waitForFile(folder / "log shown"));
+  EXPECT_NE(testenv::readFile(app.batchLog().path()).find("BrokenTest.java:2: error"), std::string::npos);
+  EXPECT_FALSE(view.testResults().hasWindow());
+}
+
+// A JUnit jar that does not exist gives the message and the settings dialog at the Paths page.
+TEST_F(ProjectViewTest, TestWithAMissingJarOpensThePathsPage) {
+  writeSource("CalcTest.java", calcTestSource);
+  openProject("Calc.jdp", "CalcTest.java");
+  theSettings().JUNIT_JAR = (folder / "missing.jar").string();
+  int shownPage = -1;
+  script->onDialog(tpl::settingsDialog::templateId, [&](ui::Dialog& dialog) {
+    shownPage = dialog.tabCurSel(tpl::settingsDialog::tabs);
+    dialog.endDialog(ui::IdCancel);
+  });
+  run([&] { press(application(), pageId::test); });
+  EXPECT_EQ(script->messages(), Words{JUnit::notFoundMessage});
+  EXPECT_EQ(shownPage, tpl::settingsDialog::pathsPageIndex);
+}
+
+// A test that never ends is ended by Cancel; the window then says so and shows nothing else.
+TEST_F(ProjectViewTest, CancelEndsATestThatNeverEnds) {
+  if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
+  writeSource("LoopTest.java",
+              "import org.junit.jupiter.api.Test;\npublic class LoopTest { @Test void loops() { for (;;) {} } }\n");
+  openProject("Loop.jdp", "LoopTest.java");
+  run([&] {
+    // Compiled first, so that Cancel meets the tests and not javac.
+    press(view, id::compileAll);
+    script->onProgress([](ui::BatchWait& wait) { wait.cancel(); });
+    press(application(), pageId::test);
+    TestResultsWindow& window = view.testResults();
+    EXPECT_TRUE(window.isWindowVisible());
+    EXPECT_EQ(window.itemText(tpl::testResults::totals), "Cancelled");
+    EXPECT_EQ(window.count(tpl::testResults::tree), 0);
+    EXPECT_EQ(window.itemText(tpl::testResults::detail), "");
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
 }  // namespace

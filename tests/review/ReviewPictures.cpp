@@ -35,8 +35,11 @@
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
+#include "resources/templates/MainPanelIds.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
+#include "tools/TestReport.h"
+#include "tools/TestResultsWindow.h"
 
 namespace {
 
@@ -115,6 +118,55 @@ bool saveProjectDialogs(ui::testing::ScriptedInterface& script, const std::files
 }
 
 }  // namespace
+
+// A report as the console launcher writes it, of two test classes.
+const char sampleReport[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<testsuite name="JUnit Jupiter" tests="6" skipped="1" failures="1" errors="0" time="0.412">
+<testcase name="adds()" classname="CalcTest" time="0.012">
+<system-out><![CDATA[
+adding 2 and 2
+]]></system-out>
+</testcase>
+<testcase name="failsOnPurpose()" classname="CalcTest" time="0.004">
+<failure message="two and two ==&gt; expected: &lt;5&gt; but was: &lt;4&gt;" type="org.opentest4j.AssertionFailedError"><![CDATA[org.opentest4j.AssertionFailedError: two and two ==> expected: <5> but was: <4>
+	at org.junit.jupiter.api.AssertionFailureBuilder.build(AssertionFailureBuilder.java:151)
+	at org.junit.jupiter.api.Assertions.assertEquals(Assertions.java:560)
+	at CalcTest.failsOnPurpose(CalcTest.java:13)
+]]></failure>
+</testcase>
+<testcase name="later()" classname="CalcTest" time="0">
+<skipped><![CDATA[not ready]]></skipped>
+</testcase>
+<testcase name="squares(int)[1]" classname="demo.Squares" time="0.021">
+<system-out><![CDATA[
+unique-id: [engine:junit-jupiter]/[class:demo.Squares]/[test-template:squares(int)]/[test-template-invocation:#1]
+display-name: square of 1
+]]></system-out>
+</testcase>
+<testcase name="squares(int)[2]" classname="demo.Squares" time="0.003">
+<system-out><![CDATA[
+unique-id: [engine:junit-jupiter]/[class:demo.Squares]/[test-template:squares(int)]/[test-template-invocation:#2]
+display-name: square of 2
+]]></system-out>
+</testcase>
+<testcase name="inside()" classname="demo.Squares$Inner" time="0.001"/>
+</testsuite>
+)xml";
+
+// The "Test results" window over a main window, after a run with one failure, which is chosen.
+bool saveTestResults(ui::testing::ScriptedInterface& script, const std::filesystem::path& file) {
+  bool ok = false;
+  ui::Dialog main(tpl::mainPanel::templateId);
+  script.onDialog(main.templateId(), [&](ui::Dialog&) {
+    TestResultsWindow window(main);
+    window.showReport(TestReport::parse(sampleReport).value_or(TestReport()), {});
+    listProblems(window);
+    ok = save(window, file);
+    main.endDialog(ui::IdCancel);
+  });
+  main.doModal();
+  return ok;
+}
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
@@ -200,6 +252,7 @@ int main(int argc, char** argv) {
   ok = review::saveMainWindowPictures(*script, folder, listProblems) && ok;
   // The main window with the project view in its arrangements.
   ok = review::saveProjectViewPictures(*script, folder, listProblems) && ok;
+  ok = saveTestResults(*script, folder / "210_results.png") && ok;
   // The console window of a debugger run.
   std::filesystem::path console = folder / "console.png";
   bool drawn = review::saveConsolePicture(console);

@@ -333,11 +333,12 @@ TEST(JarDlg, TheTemporaryManifestMakesARunnableArchive) {
   EXPECT_EQ(output, "from the archive\n");
 }
 
-// With a project open, the archive is made from the project's class folder: JAVAC_DESTINATION
-// when it is absolute and can be entered, else the project's folder; 1242 names the main class.
+// With a project open, the archive is made from the project's class folder when it can be
+// entered; 1242 names the main class.
 TEST(JarDlg, AnOpenProjectGivesTheBaseFolderAndTheMainClass) {
   fs::path projectFolder = testenv::freshFolder("jar project");
   fs::path classes = testenv::freshFolder("classes");
+  fs::create_directories(projectFolder / "classes");
   ui::testing::ScriptedUi script;
   theSettings().setCurrentProject(
       std::make_unique<ProjectContext>((projectFolder / "p.jdp").string(), ProjectContext::Create));
@@ -348,7 +349,7 @@ TEST(JarDlg, AnOpenProjectGivesTheBaseFolderAndTheMainClass) {
     std::string baseFolder;
   } cases[] = {
       {"no destination: the project folder, quoted for its blank", "", "\"" + projectFolder.string() + "/\""},
-      {"a relative destination", " classes ", "\"" + projectFolder.string() + "/\""},
+      {"a relative destination, in the project folder", " classes ", "\"" + (projectFolder / "classes").string() + "/\""},
       {"an absolute destination", " " + classes.string() + " ", classes.string() + "/"},
       {"a destination that cannot be entered", (classes / "gone").string(), "/given"},
   };

@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 #include "support/PageHost.h"
 #include "support/TestEnv.h"
+#include "tools/JUnit.h"
 
 namespace {
 
@@ -140,6 +141,23 @@ TEST_F(PathsPageTest, CopiesTheClasspathEnvironmentVariableWhenDefined) {
     sys::setEnv("CLASSPATH", *saved);
   else
     sys::unsetEnv("CLASSPATH");
+}
+
+// The JUnit jar shows and stores like the paths; Browse starts where Debian puts the launcher.
+TEST_F(PathsPageTest, JunitJarIsShownBrowsedAndStored) {
+  theSettings().JUNIT_JAR = "/opt/junit/console.jar";
+  script->answerFiles({"/chosen/junit-platform-console-standalone.jar"});
+  host.run(*script, page, [&] {
+    EXPECT_EQ(page.itemText(id::junitJar), "/opt/junit/console.jar");
+    EXPECT_EQ(page.toolTipText(id::junitJar), JUnit::jarToolTip);
+    page.clickButton(id::browseJunitJar);
+    page.storeSettings();
+  });
+  EXPECT_EQ(theSettings().JUNIT_JAR, "/chosen/junit-platform-console-standalone.jar");
+  const std::vector<ui::FileDialogOptions>& asked = script->fileRequests();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].initialFolder, "/usr/share/java/");
+  EXPECT_TRUE(asked[0].mustExist);
 }
 
 }  // namespace

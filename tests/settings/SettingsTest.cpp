@@ -42,16 +42,21 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
   EXPECT_EQ(testenv::readFile(file()), testenv::freshConfiguration());
 }
 
-TEST_F(SettingsFiles, AFileWithoutTheKeepReadyRowReadsItAsOn) {
+TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
   // A configuration written before the setting existed: the fresh one without its row.
-  std::string older = testenv::freshConfiguration();
-  const std::string row = "JAVAC_KEEP_READY  ON\n";
-  ASSERT_NE(older.find(row), std::string::npos);
-  older.erase(older.find(row), row.size());
-  testenv::writeFile(file(), older);
-  Settings settings;
-  EXPECT_FALSE(settings.readConfiguration().hasProblems());
-  EXPECT_EQ(settings.JAVAC_KEEP_READY, 1);
+  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n"}) {
+    std::string older = testenv::freshConfiguration();
+    ASSERT_NE(older.find(row), std::string::npos);
+    older.erase(older.find(row), std::string(row).size());
+    testenv::writeFile(file(), older);
+    Settings settings;
+    settings.JAVAC_KEEP_READY = 0;
+    settings.JAVAC_IMPLICIT_PROCESSORS = 1;
+    settings.resetAll();
+    EXPECT_FALSE(settings.readConfiguration().hasProblems());
+    EXPECT_EQ(settings.JAVAC_KEEP_READY, 1) << row;
+    EXPECT_EQ(settings.JAVAC_IMPLICIT_PROCESSORS, 0) << row;
+  }
 }
 
 TEST_F(SettingsFiles, ConfigurationFolderIsCreatedOnFirstWrite) {
@@ -149,31 +154,51 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(count, Settings::rowCount);
   const TagEntry* rows = settings.catalogue();
   EXPECT_STREQ(rows[0].tag, "EDITOR=NOTEPAD");
-  EXPECT_STREQ(rows[115].tag, "JDOC_SERIALWARN");
-  EXPECT_EQ(rows[11].number, &settings.JAVAC_DEBUG);
-  EXPECT_EQ(rows[11].pageId, 145);
-  EXPECT_EQ(rows[11].controlId, 1026);
-  // Right after JAVAC_TARGET_SPEC, on the javac page.
-  const char* const afterTarget[] = {"JAVAC_TARGET_SPEC", "JAVAC_RELEASE", "JAVAC_ENCODING", "JAVAC_OTHER_OPTIONS"};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_STREQ(rows[16 + i].tag, afterTarget[i]);
-    EXPECT_EQ(rows[16 + i].pageId, 145);
-    EXPECT_EQ(rows[16 + i].dialogId, 148);
+  // Rows by tag, so that the order is asserted where it matters and not by counting.
+  auto index = [&](const char* tag) {
+    for (int i = 0; i < count; ++i)
+      if (std::string(rows[i].tag) == tag) return i;
+    ADD_FAILURE() << tag << " is not in the catalogue";
+    return 0;
+  };
+  const int debug = index("JAVAC_DEBUG");
+  EXPECT_EQ(rows[debug].number, &settings.JAVAC_DEBUG);
+  EXPECT_EQ(rows[debug].pageId, 145);
+  EXPECT_EQ(rows[debug].controlId, 1026);
+  const int destination = index("JAVAC_DESTINATION");
+  EXPECT_EQ(rows[destination].text, &settings.JAVAC_DESTINATION);
+  EXPECT_EQ(rows[destination].controlId, 1040);
+  const int keepReady = index("JAVAC_KEEP_READY");
+  EXPECT_EQ(keepReady, index("JAVAC_JOPTION") + 1);
+  EXPECT_EQ(rows[keepReady].number, &settings.JAVAC_KEEP_READY);
+  EXPECT_EQ(rows[keepReady].controlId, 1272);
+  EXPECT_EQ(rows[keepReady].dialogId, 148);
+  const int implicitProcessors = index("JAVAC_IMPLICIT_PROCESSORS");
+  EXPECT_EQ(implicitProcessors, keepReady + 1);
+  EXPECT_EQ(rows[implicitProcessors].number, &settings.JAVAC_IMPLICIT_PROCESSORS);
+  EXPECT_EQ(rows[implicitProcessors].controlId, 1273);
+  EXPECT_EQ(rows[implicitProcessors].dialogId, 148);
+  EXPECT_EQ(rows[index("JDB_LAUNCH")].pageId, 173);
+  EXPECT_EQ(rows[index("FUNCTIONKEYS")].object, &settings.FUNCTIONKEYS);
+  EXPECT_EQ(rows[index("FUNCTIONKEYS")].dialogId, 148);
+  EXPECT_EQ(rows[index("JDOC_LOCALE")].dialogId, 150);
+  const int junitJar = index("JUNIT_JAR");
+  EXPECT_EQ(junitJar, index("EXTDIRS") + 1);
+  EXPECT_EQ(rows[junitJar].text, &settings.JUNIT_JAR);
+  EXPECT_EQ(rows[junitJar].pageId, 184);
+  // Right after JAVAC_TARGET_SPEC and JAVA_VERBOSE, on the javac page.
+  const int target = index("JAVAC_TARGET_SPEC");
+  const char* const afterTarget[] = {"JAVAC_RELEASE", "JAVAC_ENCODING", "JAVAC_OTHER_OPTIONS"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(index(afterTarget[i]), target + 1 + i);
+    EXPECT_EQ(rows[target + 1 + i].pageId, 145);
+    EXPECT_EQ(rows[target + 1 + i].dialogId, 148);
   }
-  EXPECT_EQ(rows[31].text, &settings.JAVAC_DESTINATION);
-  EXPECT_EQ(rows[31].controlId, 1040);
-  EXPECT_STREQ(rows[33].tag, "JAVAC_KEEP_READY");  // right after JAVAC_JOPTION
-  EXPECT_EQ(rows[33].number, &settings.JAVAC_KEEP_READY);
-  EXPECT_EQ(rows[33].controlId, 1272);
-  EXPECT_EQ(rows[33].dialogId, 148);
-  EXPECT_STREQ(rows[36].tag, "JAVA_ENABLE_PREVIEW");  // right after JAVA_VERBOSE, shown on the javac page
-  EXPECT_STREQ(rows[35].tag, "JAVA_VERBOSE");
-  EXPECT_EQ(rows[36].pageId, 145);
-  EXPECT_EQ(rows[36].defaultNumber, 0);
-  EXPECT_EQ(rows[45].pageId, 173);  // JDB_LAUNCH
-  EXPECT_EQ(rows[61].object, &settings.FUNCTIONKEYS);
-  EXPECT_EQ(rows[61].dialogId, 148);
-  EXPECT_EQ(rows[66].dialogId, 150);
+  const int preview = index("JAVA_ENABLE_PREVIEW");
+  EXPECT_EQ(preview, index("JAVA_VERBOSE") + 1);
+  EXPECT_EQ(rows[preview].number, &settings.JAVA_ENABLE_PREVIEW);
+  EXPECT_EQ(rows[preview].pageId, 145);
+  EXPECT_EQ(rows[preview].defaultNumber, 0);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

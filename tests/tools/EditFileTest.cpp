@@ -82,13 +82,13 @@ TEST_F(EditFileTest, NoEditorAndTheSettingsDialogCancelledStartsNothing) {
   EXPECT_FALSE(fs::exists(record));
 }
 
-// The desktop's text editor: the program registered for .txt files.
+// The desktop's text editor: the default program for Java sources.
 class EditWithTextEditorTest : public EditFileTest {
  protected:
   static void SetUpTestSuite() {
     standin::installDefaults(
         {{"orvane-text-editor.desktop", shell::joinExecWords({standin::recorder(), textRecord().string()}) + " %f",
-          "text/plain"}});
+          "text/x-java"}});
   }
   static fs::path textRecord() { return testenv::root() / "text editor ran"; }
 };

@@ -11,9 +11,13 @@
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
+#include "tools/BatchLog.h"
 #include "tools/CompileService.h"
 #include "tools/ControlArrangement.h"
+#include "tools/JUnit.h"
 #include "tools/JdkTool.h"
+#include "tools/TestResultsWindow.h"
+#include "javasrc/ClassFolder.h"
 
 namespace fs = std::filesystem;
 using Kind = ui::testing::Record::Kind;
@@ -77,7 +81,8 @@ TEST_F(FileViewTest, TheThreeArrangements) {
       const ui::Rect group = view.itemRect(panelId::sourceGroup);
       // The tab control holds the application page's field with 4 pixels to spare.
       ToolPage& application = view.page(pageId::applicationIndex);
-      const ui::Rect field = application.itemRect(pageId::field), right = application.itemRect(pageId::right);
+      // The page's last button is Test, beside Run.
+      const ui::Rect field = application.itemRect(pageId::field), right = application.itemRect(pageId::test);
       switch (code) {
         case PanelLayout::Vertical:
           EXPECT_EQ(bar.left, tabs.left);
@@ -309,6 +314,56 @@ TEST_F(FileViewTest, CompileARealSource) {
   EXPECT_EQ(texts(Kind::Beep), std::vector<std::string>{"information"});
   EXPECT_TRUE(texts(Kind::Message).empty());
   EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), folder.string() + "/");
+}
+
+// Test with a test class in a package: by the source field it is compiled (against JUnit) and
+// run; by the class field the class file's own name is run, in its package root.
+TEST_F(FileViewTest, TestRunsTheTestClassOfTheSourceOrOfTheClassField) {
+  if (!fs::exists(JUnit::debianJar)) GTEST_SKIP() << "Debian's junit5 is not installed";
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  const fs::path source = folder / "src" / "demo" / "ChecksTest.java";
+  fs::create_directories(source.parent_path());
+  testenv::writeFile(source,
+                     "package demo;\n"
+                     "import org.junit.jupiter.api.Test;\n"
+                     "import static org.junit.jupiter.api.Assertions.*;\n"
+                     "class ChecksTest {\n"
+                     "    @Test void holds() { assertTrue(true); }\n"
+                     "    @Test void breaks() { assertEquals(\"a\", \"b\"); }\n"
+                     "}\n");
+  testenv::backdate(source, 10);
+  std::string classFile;
+  host.run(*script, [&] {
+    view.typeText(id::source, source.string());
+    ToolPage& application = view.page(pageId::applicationIndex);
+    FileViewHost::press(application, pageId::test);
+    TestResultsWindow& window = view.testResults();
+    ASSERT_TRUE(window.isWindowVisible()) << testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "2 tests: 1 passed, 1 failed");
+    ASSERT_EQ(window.report().results().size(), 2u);
+    EXPECT_EQ(window.report().results()[0].className, "demo.ChecksTest");
+
+    classFile = ClassFolder::forSource(source.parent_path().string(), "demo", "ChecksTest");
+    ASSERT_TRUE(fs::exists(classFile)) << classFile;
+    window.showCancelled();
+    application.typeText(pageId::field, classFile);
+    FileViewHost::press(application, pageId::test);
+    EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "2 tests: 1 passed, 1 failed");
+  });
+  EXPECT_TRUE(texts(Kind::Message).empty()) << texts(Kind::Message).front();
+}
+
+// A source without tests says so and runs nothing.
+TEST_F(FileViewTest, TestOfASourceWithoutTests) {
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  const fs::path source = folder / "Plain.java";
+  testenv::writeFile(source, "class Plain {}\n");
+  host.run(*script, [&] {
+    view.typeText(id::source, source.string());
+    FileViewHost::press(view.page(pageId::applicationIndex), pageId::test);
+  });
+  EXPECT_EQ(texts(Kind::Message), std::vector<std::string>{JUnit::noTestClassMessage});
+  EXPECT_FALSE(view.testResults().hasWindow());
 }
 
 // "Exit" ends the main window as OK does, which saves what the fields show for the next start.

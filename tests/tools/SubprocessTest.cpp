@@ -12,6 +12,7 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
@@ -188,13 +189,15 @@ TEST_F(SubprocessTest, StartFailuresAreReportedAndLeaveTheLog) {
 }
 
 TEST_F(SubprocessTest, ALogThatCannotBeWrittenIsReported) {
-  // A file where the configuration folder should be.
+  // A file where the configuration folder and the temporary folder should be.
   fs::path notAFolder = folder / "file";
   testenv::writeFile(notAFolder, "x");
-  setenv("ORVANE_CFGDIR", notAFolder.c_str(), 1);
-  bool result = runTool("to-stderr", {"lost"});
-  unsetenv("ORVANE_CFGDIR");
-  EXPECT_FALSE(result);
+  const testenv::ScopedVariable configuration("ORVANE_CFGDIR", notAFolder.string());
+  const testenv::ScopedVariable temporary("TMPDIR", notAFolder.string());
+  Subprocess runner(tool("to-stderr"));
+  for (const char* entry : {"to-stderr", "lost"}) runner.addArgument(entry);
+  EXPECT_FALSE(runner.run(nullptr, 1));
+  EXPECT_TRUE(runner.failedWithMessage());
   EXPECT_EQ(script->messages(),
             Words{"Not a directory\nCan't write the log file " + (notAFolder / "Orvane_LOG1.tmp").string() + "."});
 }
@@ -214,8 +217,10 @@ TEST_F(SubprocessTest, ALogThatTheDiskCannotHoldIsReportedAndHasNoGap) {
       FileSizeLimit full(limit);
       wrote = seq.run(nullptr, 1);
     }
-    // The tool's report is not taken for no report at all.
+    // The tool's report is not taken for no report at all, nor is a log that lacks it shown.
     EXPECT_TRUE(wrote);
+    EXPECT_TRUE(seq.failedWithMessage());
+    EXPECT_FALSE(seq.logToShow());
     EXPECT_EQ(script->messages(), Words{"File too large\nCan't write the log file " + app.batchLog().path() + "."});
     // The header once, then the output as far as the disk took it.
     const std::string logged = log();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "util/AtomicFile.h"
 #include "util/Orvanefile.h"
@@ -157,12 +158,23 @@ TEST(Tempfile, NeverTakesALinkOrAnotherUsersFile) {
   }
 }
 
-TEST(Tempfile, ReportsAFolderThatCannotHoldFiles) {
+// A configuration folder that cannot hold files leaves the file to the temporary folder; when
+// that cannot hold it either, the failure is reported.
+TEST(Tempfile, GoesToTheTemporaryFolderWhenTheConfigurationFolderCannotHoldFiles) {
   fs::path blocker = testenv::freshFolder("blocked") / "file";
   testenv::writeFile(blocker, "");
-  setenv("ORVANE_CFGDIR", (blocker / "cfg").c_str(), 1);
+  const fs::path temporary = testenv::freshFolder("tmp");
+  const testenv::ScopedVariable configuration("ORVANE_CFGDIR", (blocker / "cfg").string());
+  {
+    const testenv::ScopedVariable elsewhere("TMPDIR", temporary.string());
+    Tempfile log("Orvane_LOG");
+    log.create(Orvanefile::Write);
+    EXPECT_EQ(log.name().path(), (temporary / "Orvane_LOG1.tmp").string());
+    EXPECT_TRUE(fs::exists(temporary / "Orvane_LOG1.tmp"));
+  }
+  EXPECT_FALSE(fs::exists(temporary / "Orvane_LOG1.tmp"));
+  const testenv::ScopedVariable nowhere("TMPDIR", (blocker / "tmp").string());
   Tempfile log("Orvane_LOG");
-  unsetenv("ORVANE_CFGDIR");
   EXPECT_EQ(fileNotOpenMessage([&] { log.create(Orvanefile::Write); }), "Not a directory");
   EXPECT_FALSE(log.isOpen());
 }

@@ -88,9 +88,20 @@ std::string CommandLine::quote(const std::string& word) {
   return text + '"';
 }
 
-std::string CommandLine::settingWord(const std::string& value) {
-  return value.find('"') == std::string::npos ? quote(value) : value;
+std::string CommandLine::unquoted(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
+      plain += '"';
+      ++i;
+    } else if (text[i] != '"') {
+      plain += text[i];
+    }
+  }
+  return plain;
 }
+
+std::string CommandLine::settingWord(const std::string& value) { return quote(unquoted(value)); }
 
 std::string CommandLine::arguments(const std::string& whole) {
   const std::string text = untilNul(whole);

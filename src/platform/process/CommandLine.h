@@ -23,9 +23,11 @@ class CommandLine {
   // only groups, so a word that holds a double quote cannot be written in it at all.
   static std::string quote(const std::string& word);
 
-  // A setting's value as one word. A value that holds a double quote carries its own quoting
-  // (path lists with quoted items, as the folder picker writes them) and stands as it is; any
-  // other value is quoted.
+  // The text with its double quotes removed as a shell removes them: a quote groups and goes, a
+  // quote after a backslash stays as a quote. Blanks stay as they are.
+  static std::string unquoted(const std::string& text);
+  // A setting's value as one word: its double quotes removed (path lists with quoted items, as
+  // the folder picker writes them), then quoted.
   static std::string settingWord(const std::string& value);
 
   // The text after the argument-0 word and the blanks and tabs that follow it, unchanged.

@@ -3,6 +3,8 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <functional>
+
 namespace shell {
 namespace {
 
@@ -112,24 +114,42 @@ bool DesktopApplication::launch(const std::string& target, proc::StartError& fai
   return started;
 }
 
-std::vector<std::string> DesktopApplication::commandWith(const std::string& file,
-                                                         const std::vector<std::string>& extra) const {
+std::vector<std::string> DesktopApplication::execWith(
+    const std::function<std::vector<std::string>(const std::string&)>& inPlace) const {
   std::vector<std::string> words = splitExecLine(exec()).value_or(std::vector<std::string>{});
   std::vector<std::string> argv;
   if (words.empty()) return argv;
   EntryFields entry = fields();
   argv.push_back(words.front());
-  bool filePlaced = file.empty();
+  bool placed = false;
+  auto place = [&](const std::string& placeholder) {
+    for (std::string& argument : inPlace(placeholder)) argv.push_back(std::move(argument));
+    placed = true;
+  };
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (isFilePlaceholder(words[i])) {
-      if (!filePlaced) argv.push_back(placeholderTakesUris(words[i]) ? fileUri(file) : file);
-      filePlaced = true;
+      if (!placed) place(words[i]);
       continue;
     }
     for (std::string& argument : expandWord(words[i], entry)) argv.push_back(std::move(argument));
   }
-  if (!filePlaced) argv.push_back(file);
-  argv.insert(argv.end(), extra.begin(), extra.end());
+  if (!placed) place("%f");
+  return argv;
+}
+
+std::vector<std::string> DesktopApplication::commandWith(const std::string& file,
+                                                         const std::vector<std::string>& extra) const {
+  std::vector<std::string> argv = execWith([&file](const std::string& placeholder) {
+    if (file.empty()) return std::vector<std::string>{};
+    return std::vector<std::string>{placeholderTakesUris(placeholder) ? fileUri(file) : file};
+  });
+  if (!argv.empty()) argv.insert(argv.end(), extra.begin(), extra.end());
+  return argv;
+}
+
+std::vector<std::string> DesktopApplication::commandWithWords(const std::vector<std::string>& words) const {
+  std::vector<std::string> argv = execWith([&words](const std::string&) { return words; });
+  if (!argv.empty() && terminal()) argv.insert(argv.begin(), {"x-terminal-emulator", "-e"});
   return argv;
 }
 

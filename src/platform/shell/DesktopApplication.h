@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,17 @@ class DesktopApplication {
   // a URI for `%u`) in place of the first placeholder, or after the words when there is none,
   // the other field codes expanded, and `extra` appended.
   std::vector<std::string> commandWith(const std::string& file, const std::vector<std::string>& extra) const;
+  // The Exec words with `words` in place of the first file placeholder (or after the words when
+  // there is none) and the other field codes expanded; a Terminal=true program runs in the
+  // desktop's terminal, "x-terminal-emulator -e" followed by that command, as the desktop's
+  // launcher would start it. Empty for none.
+  std::vector<std::string> commandWithWords(const std::vector<std::string>& words) const;
 
  private:
+  // The Exec words with what `inPlace` gives for the first file placeholder (for "%f" after the
+  // words when there is none) and the other field codes expanded.
+  std::vector<std::string> execWith(const std::function<std::vector<std::string>(const std::string&)>& inPlace) const;
+
   explicit DesktopApplication(_GAppInfo* info) : info_(info) {}
   _GAppInfo* info_ = nullptr;
 };

@@ -12,6 +12,7 @@ struct FileStatus {
   bool link = false;          // only from linkStatus: the path itself is a symbolic link
   bool ownedByUser = false;   // owned by this process's real user
   std::int64_t modified = 0;  // modification time, whole seconds since the epoch
+  std::int64_t modifiedNs = 0;  // the same time in full, nanoseconds since the epoch
   // Which file it is: the same pair is the same file, whatever its path.
   std::uint64_t device = 0;
   std::uint64_t inode = 0;

@@ -58,6 +58,26 @@ std::FILE* openStream(const std::string& path, StreamMode mode) {
   return stream;
 }
 
+std::FILE* openRegularStream(const std::string& path, long long limit, Refusal& refusal) {
+  refusal = Refusal::None;
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    int saved = errno;
+    close(fd);
+    errno = saved;
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_size > limit) {
+    refusal = S_ISREG(st.st_mode) ? Refusal::TooLarge : Refusal::NotRegular;
+    close(fd);
+    errno = S_ISREG(st.st_mode) ? EFBIG : EINVAL;
+    return nullptr;
+  }
+  return streamOnDescriptor(fd, StreamMode::Read);
+}
+
 std::FILE* createExclusiveStream(const std::string& path, StreamMode mode, unsigned permissions) {
   int flags = (openFlags(mode) & ~O_TRUNC) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   if ((flags & O_ACCMODE) == O_RDONLY) flags = (flags & ~O_ACCMODE) | O_RDWR;

@@ -11,6 +11,14 @@ enum class StreamMode { Read, Write, AppendRead };  // "r", "w" (truncates or cr
 // a folder, also in read mode).
 std::FILE* openStream(const std::string& path, StreamMode mode);
 
+// Why openRegularStream refused a file that it could open.
+enum class Refusal { None, NotRegular, TooLarge };
+
+// Opens a file for reading without waiting (a FIFO or a device cannot hold the open up) and
+// keeps it only when it is a regular file of at most `limit` bytes. Null on failure, with the
+// error number set; `refusal` says why a file that opened was refused.
+std::FILE* openRegularStream(const std::string& path, long long limit, Refusal& refusal);
+
 // Creates a file that must not exist yet (never through a link), with `permissions` less the
 // umask (0600 keeps it private). Null with the error number set (EEXIST when something is there).
 std::FILE* createExclusiveStream(const std::string& path, StreamMode mode, unsigned permissions = 0600);

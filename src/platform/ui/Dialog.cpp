@@ -9,14 +9,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScreen>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/OwnerWindow.h"
+#include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -31,6 +36,52 @@ QComboBox* asCombo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
 QTabBar* asTabs(QWidget* w) {
   auto* tabs = dynamic_cast<TabControl*>(w);
   return tabs ? tabs->bar() : nullptr;
+}
+
+QTreeWidget* asTree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+
+// A tree item's handle lives in its data; the tree keeps the next one to give.
+constexpr int itemHandleRole = Qt::UserRole;
+const char* const nextHandleProperty = "orvane.nextItem";
+constexpr int stateRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* treeItem(QTreeWidget* tree, int handle) {
+  if (!tree || handle < 0) return nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->data(0, itemHandleRole).toInt() == handle) return *it;
+  return nullptr;
+}
+
+int handleOf(const QTreeWidgetItem* item) { return item ? item->data(0, itemHandleRole).toInt() : -1; }
+
+const char* iconOf(ItemState state) {
+  switch (state) {
+    case ItemState::Good:
+      return ":/icons/item-good.svg";
+    case ItemState::Bad:
+      return ":/icons/item-bad.svg";
+    case ItemState::Warning:
+      return ":/icons/item-warning.svg";
+    case ItemState::Muted:
+      return ":/icons/item-muted.svg";
+    case ItemState::Plain:
+      break;
+  }
+  return nullptr;
+}
+
+void showState(QTreeWidgetItem* item, ItemState state, QTreeWidget* tree) {
+  item->setData(0, stateRole, static_cast<int>(state));
+  if (const char* icon = iconOf(state)) {
+    // As high as the text, at any scale.
+    const int side = tree->fontMetrics().height();
+    tree->setIconSize(QSize(side, side));
+    item->setIcon(0, svgPicture(icon, QSize(side, side), tree->devicePixelRatioF()));
+  }
+  // Red and grey that read on light and on dark windows.
+  const bool dark = tree->palette().color(QPalette::Base).lightness() < 128;
+  if (state == ItemState::Bad) item->setForeground(0, dark ? QColor(255, 120, 120) : QColor(180, 20, 20));
+  if (state == ItemState::Muted) item->setForeground(0, tree->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
@@ -48,7 +99,7 @@ int Dialog::doModal() {
   if (hasWindow()) return -1;
   if (processEndRequested()) return IdCancel;  // the program is ending: nothing opens any more
   QWidget* owner = parent_ && parent_->hasWindow() ? parent_->window_->widget->window() : ownerWindow();
-  if (!Window::build(*this, owner, true)) return -1;
+  if (!Window::build(*this, owner, Window::Mode::Modal)) return -1;
   ended_ = false;
   endCode_ = IdCancel;
   onInitDialog();
@@ -69,9 +120,18 @@ bool Dialog::create(Dialog& parentDialog, int hostControlId) {
 
 QWidget* Dialog::createIn(QWidget* host) {
   checkUiThread("Dialog::createIn");
-  if (hasWindow() || !host || !Window::build(*this, host, false)) return nullptr;
+  if (hasWindow() || !host || !Window::build(*this, host, Window::Mode::Child)) return nullptr;
   onInitDialog();
   return window_->widget;
+}
+
+bool Dialog::createTool(Dialog& owner) {
+  checkUiThread("Dialog::createTool");
+  if (hasWindow()) return false;
+  QWidget* over = owner.hasWindow() ? owner.window_->widget->window() : ownerWindow();
+  if (!Window::build(*this, over, Window::Mode::Tool)) return false;
+  onInitDialog();
+  return true;
 }
 
 void Dialog::destroy() {
@@ -131,7 +191,7 @@ void Dialog::resizeWindow(int width, int height) {
   checkUiThread("Dialog::resizeWindow");
   if (!hasWindow()) return;
   QWidget* widget = window_->widget;
-  if (window_->modal) {
+  if (window_->topLevel) {
     widget->setFixedSize(width, height);
     return;
   }
@@ -140,7 +200,9 @@ void Dialog::resizeWindow(int width, int height) {
   auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
   if (frame && frame->centralWidget() == widget) {
     QWidget* bar = frame->menuWidget();
-    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0));
+    auto* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    frame->resize(width,
+                  height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
   }
 }
 
@@ -373,6 +435,7 @@ void Dialog::resetContent(int id) {
   window_->quietly([&] {
     if (auto* list = asList(w)) list->clear();
     if (auto* combo = asCombo(w)) combo->clear();
+    if (auto* tree = asTree(w)) tree->clear();
   });
 }
 
@@ -381,6 +444,11 @@ int Dialog::count(int id) const {
   QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) return list->count();
   if (auto* combo = asCombo(w)) return combo->count();
+  if (auto* tree = asTree(w)) {
+    int items = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++items;
+    return items;
+  }
   return 0;
 }
 
@@ -442,6 +510,69 @@ void Dialog::setSel(int id, int index, bool selected) {
   });
 }
 
+int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, ItemState state) {
+  checkUiThread("Dialog::insertTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return -1;
+  QTreeWidgetItem* parent = treeItem(tree, parentItem);
+  if (parentItem >= 0 && !parent) return -1;
+  const int handle = tree->property(nextHandleProperty).toInt();
+  tree->setProperty(nextHandleProperty, handle + 1);
+  window_->quietly([&] {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setText(0, qs(text));
+    item->setData(0, itemHandleRole, handle);
+    showState(item, state, tree);
+  });
+  return handle;
+}
+
+int Dialog::treeSelection(int id) const {
+  checkUiThread("Dialog::treeSelection");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  return tree ? handleOf(tree->currentItem()) : -1;
+}
+
+void Dialog::selectTreeItem(int id, int item) {
+  checkUiThread("Dialog::selectTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return;
+  window_->quietly([&] { tree->setCurrentItem(treeItem(tree, item)); });
+}
+
+std::string Dialog::treeItemText(int id, int item) const {
+  checkUiThread("Dialog::treeItemText");
+  QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item);
+  return found ? ss(found->text(0)) : std::string();
+}
+
+ItemState Dialog::treeItemState(int id, int item) const {
+  checkUiThread("Dialog::treeItemState");
+  QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item);
+  return found ? static_cast<ItemState>(found->data(0, stateRole).toInt()) : ItemState::Plain;
+}
+
+std::vector<int> Dialog::treeChildren(int id, int item) const {
+  checkUiThread("Dialog::treeChildren");
+  std::vector<int> children;
+  QTreeWidget* tree = asTree(controlWidget(id));
+  if (!tree) return children;
+  QTreeWidgetItem* parent = item < 0 ? tree->invisibleRootItem() : treeItem(tree, item);
+  for (int i = 0; parent && i < parent->childCount(); ++i) children.push_back(handleOf(parent->child(i)));
+  return children;
+}
+
+void Dialog::expandTreeItem(int id, int item, bool expand) {
+  checkUiThread("Dialog::expandTreeItem");
+  if (QTreeWidgetItem* found = treeItem(asTree(controlWidget(id)), item)) found->setExpanded(expand);
+}
+
+int Dialog::caretLine(int id) const {
+  checkUiThread("Dialog::caretLine");
+  auto* edit = qobject_cast<QPlainTextEdit*>(controlWidget(id));
+  return edit ? edit->textCursor().blockNumber() : 0;
+}
+
 void Dialog::insertTab(int id, int index, const std::string& label) {
   checkUiThread("Dialog::insertTab");
   if (QTabBar* bar = asTabs(controlWidget(id))) window_->quietly([&] { bar->insertTab(index, qs(label)); });
@@ -485,6 +616,30 @@ void Dialog::typeText(int id, const std::string& text) {
     plain->selectAll();
     plain->insertPlainText(qs(text));
   }
+}
+
+void Dialog::doubleClickTreeItem(int id, int item) {
+  checkUiThread("Dialog::doubleClickTreeItem");
+  QTreeWidget* tree = asTree(controlWidget(id));
+  QTreeWidgetItem* found = treeItem(tree, item);
+  if (!found) return;
+  tree->setCurrentItem(found);
+  Q_EMIT tree->itemDoubleClicked(found, 0);
+}
+
+void Dialog::doubleClickLine(int id, int line) {
+  checkUiThread("Dialog::doubleClickLine");
+  auto* edit = qobject_cast<QPlainTextEdit*>(controlWidget(id));
+  if (!edit) return;
+  const QTextBlock block = edit->document()->findBlockByNumber(line);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  edit->setTextCursor(cursor);
+  edit->ensureCursorVisible();
+  const QPoint at = edit->cursorRect().center();
+  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit->viewport(), &click);
 }
 
 void Dialog::chooseItem(int id, int index) {

@@ -19,7 +19,16 @@ enum class Notify {
   Clicked = 0,        // a button was pressed, a link label clicked
   Changed = 1,        // an edit's text changed (also when set by the program), or the user typed into a combo box
   SelChange = 2,      // the user changed the selection of a list box, combo box or tab control
-  DoubleClicked = 3,  // the user double-clicked a list box item
+  DoubleClicked = 3,  // the user double-clicked a list box or tree item, or a line of a multi-line edit
+};
+
+// How a tree item shows: its icon, and the colour of its text.
+enum class ItemState {
+  Plain,    // no icon
+  Good,     // a green check
+  Bad,      // a red cross, red text
+  Warning,  // an orange warning sign
+  Muted,    // a grey dash, grey text
 };
 
 // A dialog built from a template (see DialogTemplate.h). The object has no window until it runs
@@ -46,6 +55,10 @@ class Dialog {
   // (a tab control that holds pages), at (0, 0); calls onInitDialog. False when the template
   // does not exist.
   bool create(Dialog& parentDialog, int hostControlId = 0);
+  // Builds the window as a hidden tool window that stays above `owner`'s top-level window, with
+  // the template's caption, and calls onInitDialog. Its close button and Escape call onCancel.
+  // False when the template does not exist or the dialog already has a window.
+  bool createTool(Dialog& owner);
   // Builds the window as a hidden child of a widget that is no dialog of ours (a view that shows
   // the dialog inside itself) and calls onInitDialog; returns the dialog's widget, or null when
   // the template does not exist or the dialog already has a window.
@@ -134,6 +147,21 @@ class Dialog {
   std::vector<int> selectedItems(int id) const;  // extended selection list boxes
   void setSel(int id, int index, bool selected);
 
+  // --- tree controls: items by the handle that insertTreeItem gives (-1: none, or the top level
+  // as a parent); resetContent empties the tree and count counts every item
+  int insertTreeItem(int id, int parentItem, const std::string& text, ItemState state = ItemState::Plain);
+  int treeSelection(int id) const;
+  void selectTreeItem(int id, int item);
+  std::string treeItemText(int id, int item) const;
+  ItemState treeItemState(int id, int item) const;
+  // The handles of an item's children in their order (of the top level for -1).
+  std::vector<int> treeChildren(int id, int item) const;
+  void expandTreeItem(int id, int item, bool expand);
+
+  // --- multi-line edits
+  // The line of the caret, from 0.
+  int caretLine(int id) const;
+
   // --- tab controls
   void insertTab(int id, int index, const std::string& label);
   int tabCount(int id) const;
@@ -145,6 +173,8 @@ class Dialog {
   void clickButton(int id);
   void typeText(int id, const std::string& text);  // replaces an edit's or combo box's text
   void chooseItem(int id, int index);              // list box, combo box or tab control
+  void doubleClickTreeItem(int id, int item);
+  void doubleClickLine(int id, int line);  // a line of a multi-line edit
 
   struct Window;  // the widgets; internal to the ui layer
 

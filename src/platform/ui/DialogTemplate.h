@@ -17,6 +17,7 @@ enum class ControlKind {
   TabControl,
   Icon,       // the program's icon, 32 x 32 pixels
   LinkLabel,  // text drawn as a web link that reports a click
+  TreeView,   // items below items, each with the icon and colour of its state
 };
 
 // Style bits of a control row.

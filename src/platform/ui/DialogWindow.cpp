@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -35,6 +39,47 @@ class ModalWindow : public QDialog {
 
  private:
   Dialog& owner_;
+};
+
+// A tool window: it stays above its owner, and its close button and Escape go to onCancel.
+class ToolWindow : public QWidget {
+ public:
+  ToolWindow(Dialog& owner, QWidget* parent) : QWidget(parent, Qt::Tool), owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    owner_.onCancel();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape)
+      owner_.onCancel();
+    else
+      QWidget::keyPressEvent(event);
+  }
+
+ private:
+  Dialog& owner_;
+};
+
+// A multi-line edit reports a double click after the caret has gone to the clicked place.
+class EditDoubleClicks : public QObject {
+ public:
+  EditDoubleClicks(QPlainTextEdit* edit, std::function<void()> report)
+      : QObject(edit), edit_(edit), report_(std::move(report)) {
+    edit->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    edit_->setTextCursor(edit_->cursorForPosition(mouse->position().toPoint()));
+    report_();
+    return true;
+  }
+
+ private:
+  QPlainTextEdit* edit_;
+  std::function<void()> report_;
 };
 
 // Shows the dialog's tooltips for its controls.
@@ -110,6 +155,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
         auto* edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(row.style & style::ReadOnly);
         QObject::connect(edit, &QPlainTextEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
+        new EditDoubleClicks(edit, [&window, id] { window.report(id, Notify::DoubleClicked); });
         return edit;
       }
       auto* edit = new QLineEdit(text, parent);
@@ -139,6 +185,16 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       }
       QObject::connect(combo, &QComboBox::activated, [&window, id] { window.report(id, Notify::SelChange); });
       return combo;
+    }
+    case ControlKind::TreeView: {
+      auto* tree = new QTreeWidget(parent);
+      tree->setHeaderHidden(true);
+      tree->setSelectionMode(QAbstractItemView::SingleSelection);
+      tree->setExpandsOnDoubleClick(false);
+      QObject::connect(tree, &QTreeWidget::currentItemChanged, [&window, id] { window.report(id, Notify::SelChange); });
+      QObject::connect(tree, &QTreeWidget::itemDoubleClicked,
+                       [&window, id] { window.report(id, Notify::DoubleClicked); });
+      return tree;
     }
     case ControlKind::TabControl: {
       auto* tabs = new TabControl(parent);
@@ -195,18 +251,22 @@ Dialog* Dialog::Window::dialogOf(QWidget* widget) {
   return static_cast<Dialog*>(widget->property(dialogProperty).value<void*>());
 }
 
-bool Dialog::Window::build(Dialog& owner, QWidget* parent, bool modal) {
+bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
   const DialogTemplate* source = findTemplate(owner.templateId());
   if (!source) return false;
   auto window = std::make_unique<Window>(owner);
+  const bool modal = mode == Mode::Modal;
   window->modal = modal;
-  QWidget* top = modal ? new ModalWindow(owner, parent) : new QWidget(parent);
+  window->topLevel = mode != Mode::Child;
+  QWidget* top = modal                ? new ModalWindow(owner, parent)
+                 : mode == Mode::Tool ? static_cast<QWidget*>(new ToolWindow(owner, parent))
+                                      : new QWidget(parent);
   window->widget = top;
   top->setProperty(dialogProperty, QVariant::fromValue<void*>(&owner));
   QFont font = dialogFont(source->fontPoints);
   top->setFont(font);
   BaseUnits units = baseUnitsOf(font);
-  if (modal) top->setWindowTitle(QString::fromUtf8(source->caption ? source->caption : ""));
+  if (window->topLevel) top->setWindowTitle(QString::fromUtf8(source->caption ? source->caption : ""));
 
   auto* tips = new ToolTipFilter(*window);
   QButtonGroup* radios = nullptr;
@@ -229,7 +289,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, bool modal) {
       if (rect.bottom() + 1 > client.bottom) bottom = std::max(bottom, rect.bottom() + 1 + margin);
     }
   }
-  if (modal)
+  if (window->topLevel)
     top->setFixedSize(right, bottom);
   else
     top->resize(right, bottom);

@@ -20,11 +20,14 @@ struct Dialog::Window {
     QPointer<QWidget> widget;
   };
 
+  // A modal QDialog, a child widget of `parent`, or a tool window above it.
+  enum class Mode { Modal, Child, Tool };
+
   explicit Window(Dialog& owner) : owner(owner) {}
   ~Window();
 
-  // Builds the widgets of the owner's template below `parent` (a modal QDialog when `modal`).
-  static bool build(Dialog& owner, QWidget* parent, bool modal);
+  // Builds the widgets of the owner's template below `parent`.
+  static bool build(Dialog& owner, QWidget* parent, Mode mode);
   static Dialog* dialogOf(QWidget* widget);
   // The widgets of a dialog, or null while it has no window.
   static const Window* of(const Dialog& dialog) { return dialog.hasWindow() ? dialog.window_.get() : nullptr; }
@@ -47,6 +50,7 @@ struct Dialog::Window {
   Dialog& owner;
   QPointer<QWidget> widget;
   bool modal = false;
+  bool topLevel = false;  // modal or a tool window: the template's size is the window's
   std::vector<Control> controls;
   int quiet = 0;
 };

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QLabel>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <vector>
@@ -80,6 +82,7 @@ struct FrameWindow::Impl : QObject {
   FrameWindow& owner;
   FrameWidget* window;
   QPointer<QWidget> client;
+  QLabel* statusText = nullptr;
   std::vector<QToolBar*> toolBars;
   std::vector<QAction*> toolBarActions;
   QTimer updateTimer;
@@ -149,6 +152,32 @@ void FrameWindow::setClient(QWidget* client) {
   checkUiThread("FrameWindow::setClient");
   impl_->client = client;
   impl_->window->setCentralWidget(client);
+}
+
+void FrameWindow::addStatusLine() {
+  checkUiThread("FrameWindow::addStatusLine");
+  if (impl_->statusText) return;
+  auto* bar = new QStatusBar(impl_->window);
+  // The window's size follows its panel, not the user's drag.
+  bar->setSizeGripEnabled(false);
+  impl_->statusText = new QLabel(bar);
+  impl_->statusText->setTextFormat(Qt::PlainText);
+  bar->addWidget(impl_->statusText, 1);
+  impl_->window->setStatusBar(bar);
+}
+
+bool FrameWindow::hasStatusLine() const { return impl_->statusText != nullptr; }
+
+void FrameWindow::setStatusText(const std::string& text) {
+  checkUiThread("FrameWindow::setStatusText");
+  if (!impl_->statusText) return;
+  impl_->statusText->setText(QString::fromStdString(text));
+  // A text wider than the window shows whole in the tooltip.
+  impl_->statusText->setToolTip(QString::fromStdString(text));
+}
+
+std::string FrameWindow::statusText() const {
+  return impl_->statusText ? impl_->statusText->text().toStdString() : std::string();
 }
 
 void FrameWindow::setTitle(const std::string& title) {

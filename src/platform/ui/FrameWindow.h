@@ -33,6 +33,13 @@ class FrameWindow : public CommandTarget {
   void setActiveView(CommandTarget* view) { activeView_ = view; }
   CommandTarget* activeView() const { return activeView_; }
 
+  // A status line along the bottom edge, under the client: one line of text, kept until the next
+  // is set. A client dialog that sizes the frame (Dialog::resizeWindow) grows it by the line.
+  void addStatusLine();
+  bool hasStatusLine() const;
+  void setStatusText(const std::string& text);
+  std::string statusText() const;
+
   void setTitle(const std::string& title);
   std::string title() const;
   // Shows the window activated, with the focus in the client.

@@ -160,7 +160,7 @@ class CompileServiceTest : public ::testing::Test {
       outcome.wroteOutput = compiler.compile(target, 1);
       outcome.compiledBy = compiler.compiledBy();
       outcome.cancelled = compiler.cancelled();
-      return CompileReport::Outcome{outcome.wroteOutput, outcome.cancelled};
+      return CompileReport::of(compiler, outcome.wroteOutput);
     });
     outcome.log = testenv::readFile(app.batchLog().path());
     for (const Record& record : script->records())
@@ -377,11 +377,13 @@ TEST_F(CompileServiceTest, NoServiceStartsAheadForAJOptionAmongTheJavacOptions) 
   EXPECT_GT(app.compileService().pid(), 0);
 }
 
-// The processor holds the compile until the file "hold" goes.
+// The processor holds the compile until the file "hold" goes; it is on the class path, where
+// javac looks for processors when asked to.
 class LongCompile : public CompileServiceTest {
  protected:
   LongCompile() {
     theSettings().CLASSPATH = "proc";
+    theSettings().JAVAC_IMPLICIT_PROCESSORS = 1;
     lay({{"Hello.java", helloSource}, {"proc", "<processor>"}, {"hold", ""}});
   }
   // Warms the service with a compile that is not held, then holds the next.

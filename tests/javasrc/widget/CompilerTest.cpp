@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
@@ -16,8 +21,10 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "resources/templates/ConfigLocationIds.h"
 #include "resources/templates/PortabilityWarningIds.h"
 #include "settings/Settings.h"
+#include "support/JavaPayloads.h"
 #include "support/TestEnv.h"
 #include "support/ToolsFolderCase.h"
 #include "tools/BatchLog.h"
@@ -41,7 +48,7 @@ void compileAndReport(const fs::path& path) {
     FileForSubprocess source(path.string());
     Compiler compiler;
     bool wroteOutput = compiler.compile(source, 1);
-    return CompileReport::Outcome{wroteOutput, compiler.cancelled()};
+    return CompileReport::of(compiler, wroteOutput);
   });
 }
 
@@ -112,7 +119,7 @@ TEST_F(CompilerTest, DiagnosticsGoIntoTheLogWhichOpensInTheTextEditor) {
                &javac);
   ASSERT_NE(javac, "");
   const std::string log = app.batchLog().path();
-  EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . Bad.java\n\n" + javac);
+  EXPECT_EQ(testenv::readFile(log), "\n\njavac -d . -g -classpath . -proc:none Bad.java\n\n" + javac);
   ASSERT_TRUE(standin::waitForFile(record));
   EXPECT_EQ(standin::lines(record), std::vector<std::string>{log});
 }
@@ -192,6 +199,36 @@ TEST_F(CompilerTest, ManySourcesCompileInOneRun) {
   }
 }
 
+// A processor that the class path offers (here the source's folder, ".") runs only when the
+// setting asks for it, in the compile service and in a javac child alike; on a JDK that runs
+// none by default, the setting still makes it run.
+TEST_F(CompilerTest, ProcessorsFromTheClassPathRunOnlyWhenAsked) {
+  const testenv::JavaPayloads payloads(testenv::freshFolder("payloads"), folder);
+  const fs::path hello = source("Hello.java", "public class Hello {}\n");
+  std::vector<std::string> jdks{JdkTool::installedToolsFolder()};
+  const std::string newer = "/usr/lib/jvm/temurin-25-jdk-amd64/bin/";
+  if (JdkTool::holdsJavac(newer)) jdks.push_back(newer);
+  for (const std::string& jdk : jdks) {
+    theSettings().JAVA_PATH = jdk;
+    for (int implicit : {0, 1}) {
+      for (int keepReady : {1, 0}) {
+        SCOPED_TRACE(jdk + (implicit ? " asked" : " not asked") + (keepReady ? ", service" : ", child"));
+        theSettings().JAVAC_IMPLICIT_PROCESSORS = implicit;
+        theSettings().JAVAC_KEEP_READY = keepReady;
+        fs::remove(payloads.processorRan);
+        fs::remove(folder / "Hello.class");
+        Compiler compiler;
+        FileForSubprocess run(hello.string());
+        EXPECT_FALSE(compiler.compile(run, 1)) << testenv::readFile(app.batchLog().path());
+        EXPECT_EQ(compiler.compiledBy(), keepReady ? "service" : "javac");
+        EXPECT_TRUE(fs::exists(folder / "Hello.class"));
+        EXPECT_EQ(fs::exists(payloads.processorRan), implicit == 1);
+      }
+    }
+  }
+  if (jdks.size() == 1) GTEST_SKIP() << "no JDK 25 in " << newer << ": -proc:full was not tried";
+}
+
 TEST_F(CompilerTest, NamingConflictsAndDeclinedSplitsRunNoJavac) {
   fs::path path = source("Foo.java", "public class Foo {}\npublic class Bar {}\n");
   answerTheWarning(ui::IdOk);
@@ -223,7 +260,7 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
        "Can't access compiler /no/jdk/bin/javac\nNo such file or directory\n"
        "Is the JDK installed? Is the tools directory (Settings!) set correctly?"},
       {"a binary file", JdkTool::installedToolsFolder(), source("prog.java", elf),
-       "prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format."
+       "prog.java :\nLine 1 doesn't seem to make sense.\nThe input file may not be in text format. "
        "There is neither a class nor an interface definition in the source file.\nIs it really a source file?"},
       {"no source", JdkTool::installedToolsFolder(), folder / "Gone.java",
        "No such file or directory\nCan't process file " + (folder / "Gone.java").string()},
@@ -234,6 +271,78 @@ TEST_F(CompilerTest, FailuresAreShownWithTheirMessage) {
     EXPECT_EQ(script->records(), expected) << c.what;
   }
   EXPECT_FALSE(fs::exists(folder / "A.class"));
+}
+
+// A javac that ends by a signal or with an exit code but writes nothing, or that cannot start,
+// is a failed compile: the failure sound and the message, never the success sound.
+TEST_F(CompilerTest, AJavacThatEndsWithoutAResultOrCannotStartIsAFailedCompile) {
+  theSettings().JAVAC_KEEP_READY = 0;
+  theSettings().JAVAC_SOUND_ONSUCCESS = 1;
+  theSettings().JAVAC_SOUND_ONERROR = 1;
+  std::string big = "public class Big {\n";
+  for (int i = 0; i < 4000; ++i) big += "  int m" + std::to_string(i) + "(int x) { return x * " + std::to_string(i) + "; }\n";
+  const fs::path bigSource = source("Big.java", big + "}\n");
+  const std::string javac = JdkTool::path(JdkTool::installedToolsFolder(), JdkTool::Javac);
+
+  // Killed in the middle of the compile: the javac child is found among ours and ended.
+  std::atomic<bool> killed{false};
+  std::thread killer([&killed, name = bigSource.filename().string()] {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!killed && std::chrono::steady_clock::now() < deadline) {
+      for (const auto& process : fs::directory_iterator("/proc")) {
+        const std::string pid = process.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = testenv::readFile(process.path() / "stat");
+        const std::string::size_type end = stat.rfind(')');
+        if (end == std::string::npos || std::stoi(stat.substr(end + 4)) != getpid()) continue;
+        if (testenv::readFile(process.path() / "cmdline").find(name) == std::string::npos) continue;
+        killed = kill(std::stoi(pid), SIGKILL) == 0;
+      }
+      std::this_thread::yield();
+    }
+  });
+  compileAndReport(bigSource);
+  killed = true;
+  killer.join();
+  EXPECT_EQ(shown(), (Records{{Kind::Message, "javac ended without a result (killed by signal 9)"},
+                              {Kind::Beep, "warning"}}));
+  EXPECT_FALSE(fs::exists(folder / "Big.class"));
+
+  // An exit code without a word.
+  script->clear();
+  theSettings().JAVA_PATH = testenv::sourceDir() + "/tests/fixtures/compiler/silently-failing-jdk/";
+  compileAndReport(source("A.java", "class A {}"));
+  EXPECT_EQ(shown(), (Records{{Kind::Message, "javac ended without a result (exit code 3)"}, {Kind::Beep, "warning"}}));
+
+  // A class path longer than one argument may be: javac cannot start.
+  script->clear();
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  theSettings().CLASSPATH = "/" + std::string(200 * 1024, 'x');
+  compileAndReport(source("A.java", "class A {}"));
+  EXPECT_EQ(shown(), (Records{{Kind::Message, "Can't start " + javac +
+                                                  "\ng_spawn_async_with_pipes_and_fds error 7\nArgument list too long"},
+                              {Kind::Beep, "warning"}}));
+}
+
+// The save before the compile cannot write the configuration file, and the user declines
+// another folder: the message names the file and the folder, and javac compiles with the
+// settings in use.
+TEST_F(CompilerTest, AnUnwritableConfigurationFolderIsNamedAndTheCompileGoesOn) {
+  const fs::path file = theSettings().configurationFile(), cfgFolder = file.parent_path();
+  const fs::path away = cfgFolder.string() + ".away";
+  if (fs::exists(cfgFolder)) fs::rename(cfgFolder, away);
+  // A file where the folder should be: no user can write into it.
+  testenv::writeFile(cfgFolder, "x");
+  script->onDialog(tpl::configLocation::templateId, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdCancel); });
+  compileAndReport(source("Hello.java", "public class Hello {}\n"));
+  fs::remove(cfgFolder);
+  if (fs::exists(away)) fs::rename(away, cfgFolder);
+  EXPECT_EQ(shown(), (Records{{Kind::Dialog, std::to_string(tpl::configLocation::templateId)},
+                              {Kind::Message, "Not a directory\nCan't save configuration data in " + file.string() +
+                                                  "\nThe folder " + cfgFolder.string() +
+                                                  " cannot be written; the settings stay in effect until Orvane ends."},
+                              {Kind::Beep, "information"}}));
+  EXPECT_TRUE(fs::exists(folder / "Hello.class"));
 }
 
 TEST_F(CompilerTest, ACancelledCompileReportsNothingAndDeletesTheSplitFiles) {

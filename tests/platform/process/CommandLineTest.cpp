@@ -78,13 +78,24 @@ TEST(CommandLine, QuoteIsTheInverseOfSplit) {
   }
 }
 
-TEST(CommandLine, SettingWordsKeepTheirOwnQuotes) {
-  EXPECT_EQ(CommandLine::settingWord("/a b:/c"), R"("/a b:/c")");
-  EXPECT_EQ(CommandLine::settingWord(""), R"("")");
-  // A path list as the folder picker writes it means what it says.
-  const std::string picked = CommandLine::quote("/a b") + ":" + CommandLine::quote(R"(/c"d)");
-  EXPECT_EQ(CommandLine::settingWord(picked), picked);
-  EXPECT_EQ(CommandLine::split("p " + CommandLine::settingWord(picked)), (Words{"p", R"(/a b:/c"d)"}));
+TEST(CommandLine, SettingWordsLoseTheirQuotesAndStayOneWord) {
+  struct {
+    const char* value;
+    const char* word;
+  } cases[] = {
+      {"/a b:/c", "/a b:/c"},
+      {"", ""},
+      {R"("/a b":/c)", "/a b:/c"},                                  // a path list as the folder picker writes it
+      {R"("." -J-javaagent:evil.jar)", ". -J-javaagent:evil.jar"},  // a quote cannot end the word early
+      {R"(todo:a:"To do:")", "todo:a:To do:"},
+      {R"(say \"hi\")", R"(say "hi")"},  // a quote after a backslash stays
+      {R"(a"b)", "ab"},                  // an unpaired quote goes too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommandLine::unquoted(c.value), c.word) << c.value;
+    EXPECT_EQ(CommandLine::split("p " + CommandLine::settingWord(c.value) + " x"), (Words{"p", c.word, "x"}))
+        << c.value;
+  }
 }
 
 TEST(CommandLine, StopsAtANul) {

@@ -481,3 +481,91 @@ TEST(Dialog, TopLevelFrameStaysOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tree, a multi-line edit and a button, for the tree items, the edit's double clicks and the
+// tool window.
+const ui::ControlRow treeRows[] = {
+    {1, ui::ControlKind::TreeView, "", 5, 5, 120, 60},
+    {2, ui::ControlKind::Edit, "", 5, 70, 120, 40, ui::style::MultiLine | ui::style::ReadOnly},
+};
+const ui::DialogTemplate treeTemplate{77003, "Tree", 130, 115, treeRows};
+
+// The registry keeps the list it is given, so the lists live as long as the program.
+class TreeDialogs : public ::testing::Test {
+ protected:
+  TreeDialogs() : saved_(ui::installedTemplates()) {
+    static const ui::DialogTemplate* const mine[] = {&treeTemplate, ui::findTemplate(tpl::sampleDialog::templateId)};
+    ui::installTemplates(mine);
+  }
+  ~TreeDialogs() override { ui::installTemplates(saved_); }
+
+ private:
+  std::span<const ui::DialogTemplate* const> saved_;
+};
+
+TEST_F(TreeDialogs, TreeItemsKeepTheirHandlesTextsAndStatesAndReportDoubleClicks) {
+  RecordingDialog dialog(treeTemplate.id);
+  runSample(dialog, [&](RecordingDialog& d) {
+    const int top = d.insertTreeItem(1, -1, "CalcTest", ui::ItemState::Bad);
+    const int passed = d.insertTreeItem(1, top, "adds()", ui::ItemState::Good);
+    const int failed = d.insertTreeItem(1, top, "fails()", ui::ItemState::Bad);
+    const int output = d.insertTreeItem(1, passed, "printed");
+    EXPECT_EQ(d.insertTreeItem(1, 99, "no parent"), -1);
+    EXPECT_EQ(d.treeChildren(1, -1), std::vector<int>{top});
+    EXPECT_EQ(d.treeChildren(1, top), (std::vector<int>{passed, failed}));
+    EXPECT_EQ(d.treeChildren(1, passed), std::vector<int>{output});
+    EXPECT_EQ(d.treeItemText(1, failed), "fails()");
+    EXPECT_EQ(d.treeItemState(1, passed), ui::ItemState::Good);
+    EXPECT_EQ(d.treeItemState(1, output), ui::ItemState::Plain);
+    EXPECT_EQ(d.count(1), 4);
+    // The program's choice reports nothing; the user's double click reports it, chosen.
+    d.selectTreeItem(1, passed);
+    EXPECT_EQ(d.treeSelection(1), passed);
+    EXPECT_TRUE(d.reports.empty());
+    d.doubleClickTreeItem(1, failed);
+    EXPECT_EQ(d.treeSelection(1), failed);
+    EXPECT_EQ(d.reports.back(), std::make_pair(1, Notify::DoubleClicked));
+
+    // A double click on a line of the edit puts the caret on it and reports.
+    d.setItemText(2, "first\nsecond\nthird");
+    d.doubleClickLine(2, 1);
+    EXPECT_EQ(d.caretLine(2), 1);
+    EXPECT_EQ(d.reports.back(), std::make_pair(2, Notify::DoubleClicked));
+    d.resetContent(1);
+    EXPECT_EQ(d.count(1), 0);
+    EXPECT_EQ(d.treeSelection(1), -1);
+  });
+}
+
+// A tool window stands above its owner, hidden until shown; closing it goes to onCancel and
+// leaves it to the dialog whether it hides.
+TEST_F(TreeDialogs, AToolWindowStaysAboveItsOwnerAndClosesThroughOnCancel) {
+  struct Tool : RecordingDialog {
+    Tool() : RecordingDialog(treeTemplate.id) {}
+    void onCancel() override {
+      ++cancels;
+      showWindow(false);
+    }
+    int cancels = 0;
+  } tool;
+  RecordingDialog owner;
+  runSample(owner, [&](RecordingDialog& o) {
+    ASSERT_TRUE(tool.createTool(o));
+    EXPECT_FALSE(tool.createTool(o));
+    QWidget* window = widgetOf(tool, 1)->window();
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool);
+    EXPECT_EQ(window->parentWidget(), widgetOf(o, tpl::sampleDialog::name)->window());
+    EXPECT_EQ(tool.caption(), "Tree");
+    EXPECT_FALSE(tool.isWindowVisible());
+    tool.showWindow(true);
+    EXPECT_TRUE(tool.isWindowVisible());
+    window->close();
+    EXPECT_EQ(tool.cancels, 1);
+    EXPECT_FALSE(tool.isWindowVisible());
+    EXPECT_TRUE(tool.hasWindow());
+  });
+}
+
+}  // namespace
