@@ -7,8 +7,8 @@ namespace id = tpl::editorPage;
 
 namespace {
 const ui::ControlRow rows[] = {
-    {id::editorNotepad, ControlKind::CheckBox, wording::textEditorChoice, 0, 4, 140, 10},
-    {id::someOtherEditor, ControlKind::CheckBox, "some other editor", 0, 20, 140, 10},
+    {id::editorNotepad, ControlKind::RadioButton, wording::textEditorChoice, 0, 4, 140, 10, ui::style::Group},
+    {id::someOtherEditor, ControlKind::RadioButton, "some other editor", 0, 20, 140, 10},
     {id::editorTarget, ControlKind::Edit, "", 12, 34, 230, 14},
     {id::browse, ControlKind::PushButton, "Browse", 248, 34, 48, 14},
     {id::editorLineArgumentsLabel, ControlKind::Static, "Line arguments:", 12, 56, 70, 10},

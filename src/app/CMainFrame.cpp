@@ -58,7 +58,7 @@ std::optional<GuideAnchor> helpAnchor(int command) {
     case DebuggingHelp:
       return GuideAnchor::Jdb;
     case OrvaneHelp:
-      return GuideAnchor::Start;
+      return GuideAnchor::Console;
     default:
       return std::nullopt;
   }

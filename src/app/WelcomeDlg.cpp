@@ -23,5 +23,6 @@ std::string WelcomeDlg::firstUseBody(const std::string& foundTools) {
 bool WelcomeDlg::onInitDialog() {
   setItemText(id::heading, heading_);
   setItemText(id::body, body_);
+  fitTextHeight(id::body);
   return WebLinksDlg::onInitDialog();
 }

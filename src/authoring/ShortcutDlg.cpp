@@ -3,8 +3,8 @@
 #include "app/LauncherArguments.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
-#include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/shell/DesktopEntry.h"
 #include "platform/sys/Environment.h"
@@ -72,17 +72,11 @@ struct JavaProgram {
   std::string words;   // a class's name, unquoted until programOf
 };
 
-// A class in a package starts by its qualified name from the folder that the package names
-// upward from the class file; a class file that lies elsewhere starts by its base name there.
+// A class in a package starts by its qualified name from its package root; a class file that
+// lies elsewhere starts by its base name in its folder.
 JavaProgram classFileProgram(const Filespec& file) {
-  const std::string base = file.base(), folder = file.folder();
-  const std::optional<std::string> name = ClassFileName::ofFile(file.path());
-  if (!name || !name->ends_with("." + base)) return {folder, base};
-  std::string packageFolders = name->substr(0, name->size() - base.size());
-  for (char& c : packageFolders)
-    if (c == '.') c = '/';
-  if (!folder.ends_with("/" + packageFolders)) return {folder, base};
-  return {folder.substr(0, folder.size() - packageFolders.size()), *name};
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(file);
+  return {Filespec(classFile.folder, "").path(), classFile.qualifiedName};
 }
 
 // A qualified class name starts from its package root: the project's class output folder while a
@@ -241,11 +235,14 @@ void ShortcutDlg::showFolderIn(int ctrl, const std::string& folder) {
 
 void ShortcutDlg::onOK() {
   if (!isItemEnabled(id::create)) return;
+  int field = id::application;  // the control a failure is about
   try {
     composeFields();
-    createPlacements();
+    field = id::name;
+    checkName();
+    createPlacements(field);
   } catch (const Orvaneexception& e) {
-    ui::messageBox(e.message());
+    refuseInput(field, e.message());
   }
 }
 
@@ -278,10 +275,19 @@ void ShortcutDlg::composeFields() {
   arguments_ = withoutTrailingBlanks(arguments_ + program.words + appArgs);
 }
 
-void ShortcutDlg::createPlacements() {
+void ShortcutDlg::createPlacements(int& field) {
+  field = id::onDesktop;
   if (isChecked(id::onDesktop)) createShortcut(specialFolder(shell::SpecialFolder::Desktop));
+  field = id::startmenuFolder;
   if (isChecked(id::inStartmenu)) createShortcut(startmenuFolder());
+  field = id::location;
   if (isChecked(id::inLocation)) createShortcut(Filespec(itemText(id::location)).path());
+}
+
+void ShortcutDlg::checkName() const {
+  if (name_.empty() || name_.find('/') != std::string::npos)
+    throw Orvaneexception("The shortcut name \"" + name_ +
+                          "\" makes no file name: it must not be empty or hold \"/\".");
 }
 
 std::string ShortcutDlg::startmenuFolder() const {
@@ -314,9 +320,7 @@ std::vector<std::string> ShortcutDlg::command() const {
 }
 
 void ShortcutDlg::createShortcut(const std::string& folder) {
-  if (name_.empty() || name_.find('/') != std::string::npos)
-    throw Orvaneexception("The shortcut name \"" + name_ +
-                          "\" makes no file name: it must not be empty or hold \"/\".");
+  checkName();
   const std::string link = entryFile(folder);
   if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return;
   arguments_ = trimmedWhiteSpace(arguments_);

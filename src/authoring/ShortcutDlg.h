@@ -44,7 +44,10 @@ class ShortcutDlg : public OptionDialog {
 
  private:
   void composeFields();
-  void createPlacements();
+  // `field` names the control of the placement being made, for a failure to point at.
+  void createPlacements(int& field);
+  // Throws when the name makes no file name.
+  void checkName() const;
   void updateControls();
   void applicationChanged();
   void browseApplication();

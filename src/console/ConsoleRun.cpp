@@ -128,6 +128,8 @@ void ConsoleRun::showBanner() {
     doc_.append("\n", OrvaneDoc::Message);
     doc_.append(endBanner, OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
+    doc_.append(exitLine(child_.wait()), OrvaneDoc::Message);
+    doc_.append("\n", OrvaneDoc::Message);
   }
   listener_.outputChanged(0, false);
 }

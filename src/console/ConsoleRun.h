@@ -20,6 +20,8 @@ class OrvaneDoc;
 class ConsoleRun {
  public:
   static constexpr const char* endBanner = "****  Orvane:  E n d   o f   j a v a   e x e c u t i o n   ****";
+  // The banner's second line: how the program ended (128 + the signal for one that a signal ended).
+  static std::string exitLine(int exitCode) { return "Program ended with exit code " + std::to_string(exitCode); }
 
   // What the run tells its view. The calls come from the run's threads (a message also from
   // write), never with the line-store lock held, and must not wait for the UI thread.

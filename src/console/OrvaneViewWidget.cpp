@@ -21,19 +21,6 @@ constexpr int hintTime = 8000;
 constexpr int hintOffset = 20;
 constexpr int caretWidth = 2;
 
-QColor colourOf(int attribute) {
-  switch (attribute) {
-    case OrvaneDoc::Output:
-      return QColor(0, 0, 255);
-    case OrvaneDoc::Error:
-      return QColor(255, 0, 0);
-    case OrvaneDoc::Message:
-      return QColor(0, 255, 0);
-    default:
-      return QColor(0, 0, 0);
-  }
-}
-
 // Inverts what lies under a rectangle.
 void invert(QPainter& painter, const QRect& rect) {
   painter.save();
@@ -49,6 +36,20 @@ bool isModifierKey(int key) {
 }
 
 }  // namespace
+
+// The console's own lines in a green that reads on white (contrast 5.1:1).
+QColor OrvaneViewWidget::colourOf(int attribute) {
+  switch (attribute) {
+    case OrvaneDoc::Output:
+      return QColor(0, 0, 255);
+    case OrvaneDoc::Error:
+      return QColor(255, 0, 0);
+    case OrvaneDoc::Message:
+      return QColor(0, 128, 0);
+    default:
+      return QColor(0, 0, 0);
+  }
+}
 
 OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget* parent)
     : QAbstractScrollArea(parent),

@@ -1,6 +1,7 @@
 #pragma once
 // The widget of OrvaneView; only OrvaneView.cpp uses it.
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ class ViewActions {
 class OrvaneViewWidget : public QAbstractScrollArea {
  public:
   static constexpr int leftMargin = 4;
+  // The colour of the text of a line store attribute.
+  static QColor colourOf(int attribute);
 
   OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget* parent);
   ~OrvaneViewWidget() override;

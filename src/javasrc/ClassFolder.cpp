@@ -15,6 +15,8 @@ ClassFolder::Provider& projectFolder() {
   return provider;
 }
 
+using proc::CommandLine;
+
 std::string valueOf(const ClassFolder::Provider& provider) { return provider ? provider() : std::string(); }
 
 // "a/./b/../c/" gives "a/c": one folder has one name, whatever way the setting writes it.
@@ -24,21 +26,28 @@ std::string tidy(const std::string& path) {
   return tidied;
 }
 
+// The value trimmed; "." for an empty one.
+std::string valueOf(const Settings& settings) {
+  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
+  return value.empty() ? "." : value;
+}
+
 }  // namespace
 
 void ClassFolder::setProjectFolderProvider(Provider provider) { projectFolder() = std::move(provider); }
 
 std::string ClassFolder::destinationSetting(const Settings& settings, const std::string& packageRoot) {
   // Kept as written: the command builder takes the folder picker's quotes off.
-  const std::string value = trimmedWhiteSpace(settings.JAVAC_DESTINATION);
-  if (value.empty() || value == ".") return packageRoot.empty() ? "." : packageRoot;
-  return value;
+  const std::string value = valueOf(settings);
+  return value == "." && !packageRoot.empty() ? packageRoot : value;
 }
 
 std::string ClassFolder::destination(const std::string& javacFolder, const std::string& packageRoot) {
-  const std::string value = proc::CommandLine::unquoted(destinationSetting(theSettings(), packageRoot));
-  if (value.starts_with('/')) return tidy(value);
-  return tidy(Filespec(javacFolder, value).path());
+  const std::string value = valueOf(theSettings());
+  if (value == "." && !packageRoot.empty()) return tidy(packageRoot);
+  // The folder as javac reads the word.
+  const std::string folder = CommandLine::unquoted(value);
+  return tidy(folder.starts_with('/') ? folder : Filespec(javacFolder, "").path() + folder);
 }
 
 std::string ClassFolder::forProject() { return destination(valueOf(projectFolder())); }

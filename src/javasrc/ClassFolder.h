@@ -15,8 +15,8 @@ class ClassFolder {
   // The folder of the open project file, without a trailing separator; the project installs it.
   static void setProjectFolderProvider(Provider provider);
 
-  // The value that javac's -d gets in its folder: "." for an empty value, the package root
-  // (when given) for "" and ".", else the value trimmed.
+  // The value that javac's -d gets in its folder: "." for an empty value, the package root (when
+  // given) for "" and ".", else the value trimmed.
   static std::string destinationSetting(const Settings& settings, const std::string& packageRoot = {});
   // The folder that value names for a javac run in the folder, without a trailing "/".
   static std::string destination(const std::string& javacFolder, const std::string& packageRoot = {});

@@ -1,17 +1,23 @@
 #include "javasrc/Compiler.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 
+#include "app/WinApp.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/PackageRoot.h"
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/sys/FileStatus.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "settings/OptionChoice.h"
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/Jdk.h"
 #include "tools/JdkOptionFilter.h"
@@ -29,6 +35,14 @@ Filespec fullPath(const Filespec& file) {
   return Filespec(sys::currentFolder(), file.path());
 }
 
+// The source's folder as javac in the run folder reads it: "" for that folder, "app/" below it.
+std::string folderFrom(const std::string& runFolder, const Filespec& source) {
+  std::string folder = source.folderNoSep(), run = runFolder;
+  while (run.size() > 1 && run.back() == '/') run.pop_back();
+  if (folder == run) return "";
+  return Filespec(Filespec::relative(folder, run), "").path();
+}
+
 // javac reads a list file's words as a command line of its own: in double quotes, a backslash
 // escapes the next character.
 std::string listFileWord(const std::string& word) {
@@ -41,6 +55,38 @@ std::string listFileWord(const std::string& word) {
 }
 
 constexpr int procFullSince = 21;
+
+// The log's size now: where the output of a run that appends to it begins.
+std::size_t logSize() {
+  BatchLog& log = WinApp::instance()->batchLog();
+  const std::string path = log.path();
+  std::lock_guard<std::mutex> locked(log.lock());
+  return path.empty() ? 0 : static_cast<std::size_t>(std::max<std::int64_t>(0, sys::fileStatus(path).size));
+}
+
+// The log's diagnostic lines after `from` name the sources in place of their split files.
+void nameTheSources(const SplitOrigins& origins, std::size_t from) {
+  if (origins.empty()) return;
+  BatchLog& log = WinApp::instance()->batchLog();
+  const std::string path = log.path();
+  if (path.empty()) return;
+  std::lock_guard<std::mutex> locked(log.lock());
+  try {
+    std::string text;
+    {
+      Orvanefile in(path, Orvanefile::Read);
+      char buffer[8192];
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.stream())) > 0;) text.append(buffer, got);
+    }
+    if (from > text.size()) return;
+    const std::string mapped = text.substr(0, from) + origins.mapText(std::string_view(text).substr(from));
+    if (mapped == text) return;
+    Orvanefile out(path, Orvanefile::Write);
+    std::fwrite(mapped.data(), 1, mapped.size(), out.stream());
+  } catch (const Orvanefile::FileNotOpenE&) {
+    // The log stays as javac wrote it.
+  }
+}
 
 void requireToolsFolder(const Settings& settings) {
   if (settings.JAVA_PATH.empty()) throw Compiler::CannotCompileE(wording::noToolsFolder);
@@ -191,7 +237,7 @@ std::vector<std::string> Compiler::argumentListAsSet(const Settings& settings) {
 
 bool Compiler::compile(FileForSubprocess& source, int logMode) { return compile({&source}, logMode); }
 
-bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMode) {
+bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMode, const std::string& runFolder) {
   Settings& settings = theSettings();
   requireToolsFolder(settings);
   if (sources.empty()) return false;
@@ -200,19 +246,38 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   // The checks keep their split files until javac has read them; a check that throws leaves
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;
-  FileForSubprocess run(sources.front()->name().path());
+  FileForSubprocess run = runFolder.empty() ? FileForSubprocess(sources.front()->name().path())
+                                             : FileForSubprocess(runFolder, sources.front()->name().name());
+  splitOrigins_ = {};
   for (FileForSubprocess* source : sources) {
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
-    if (source->argumentCount() == 0) source->appendArgument(fullPath(source->name()).quoted());
+    // The check names the files in the source's folder; javac reads them from its own.
+    std::vector<std::string> names;
+    for (int i = 0; i < source->argumentCount(); ++i) names.push_back(source->argument(i));
+    if (names.empty()) {
+      if (runFolder.empty())
+        source->appendArgument(fullPath(source->name()).quoted());
+      else
+        names.push_back(source->name().name());
+    }
+    const std::string prefix = runFolder.empty() ? "" : folderFrom(runFolder, source->name());
+    if (!runFolder.empty()) {
+      source->clearArguments();
+      for (const std::string& name : names) source->appendArgument(CommandLine::quote(prefix + name));
+    }
     for (int i = 0; i < source->argumentCount(); ++i) run.appendArgument(source->argument(i));
+    if (checks.back()->splits())
+      for (const std::string& name : names) splitOrigins_.add(prefix + name, prefix + source->name().name());
   }
   // Names that would not fit into the argument vector reach javac through a list file.
   const bool tooMany = arguments().size() + run.argumentCount() + 1 > Subprocess::maxArgumentVector;
   FileForSubprocess listed(run.name().path());
   if (tooMany) listed.appendArgument(listFileArgument(run));
+  const std::size_t logStart = logMode == 2 && !splitOrigins_.empty() ? logSize() : 0;
   const bool wroteOutput = runner_.run(tooMany ? &listed : &run, logMode);
   for (auto& check : checks) check->cleanUp();
+  if (wroteOutput) nameTheSources(splitOrigins_, logStart);
   return wroteOutput;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "javasrc/SplitOrigins.h"
 #include "tools/JavacRunner.h"
 #include "util/Orvaneexception.h"
 
@@ -38,15 +39,19 @@ class Compiler {
   // anything. javac runs in the source's folder; the split files are gone afterwards. Throws
   // CannotCompileE, DontWantToSplitE and FileNotOpenE.
   bool compile(FileForSubprocess& source, int logMode);
-  // Compiles the sources, which lie in one folder, in one javac run with one log header, their
-  // names (or their split files' names) in the list's order; as compile otherwise.
-  bool compile(const std::vector<FileForSubprocess*>& sources, int logMode);
+  // Compiles the sources in one javac run with one log header, their names (or their split files'
+  // names) in the list's order; as compile otherwise. javac runs in the folder given (a project's)
+  // with the paths relative to it, else in the first source's folder, where the others lie too.
+  bool compile(const std::vector<FileForSubprocess*>& sources, int logMode, const std::string& runFolder = {});
   // Whether the user cancelled the last compile's javac run (it then returned false).
   bool cancelled() const { return runner_.cancelled(); }
   // Of the last compile's javac run: whether it failed with its message shown, and why a javac
   // that wrote nothing came to no result (Subprocess::endedWithoutResult).
   bool failedWithMessage() const { return runner_.failedWithMessage(); }
   std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
+  // The split files of the last compile with their sources, by the names javac was given; the
+  // log of that compile names the sources already.
+  const SplitOrigins& splitOrigins() const { return splitOrigins_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
@@ -77,4 +82,5 @@ class Compiler {
 
   JavacRunner runner_;
   std::unique_ptr<Tempfile> listFile_;
+  SplitOrigins splitOrigins_;
 };

@@ -3,7 +3,10 @@
 #include "javasrc/ClassFileName.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
+#include "platform/process/CommandLine.h"
 #include "util/Filespec.h"
+
+using proc::CommandLine;
 
 std::string PackageRoot::path(const std::string& package) {
   std::string folders = package;
@@ -14,7 +17,9 @@ std::string PackageRoot::path(const std::string& package) {
 
 std::string PackageRoot::sourcepath(const std::string& root, const std::string& userSourcepath) {
   if (root.empty()) return userSourcepath;
-  return userSourcepath.empty() ? root : root + ":" + userSourcepath;
+  // Quoted parts next to each other make one word of the command line.
+  if (userSourcepath.empty()) return root.find('"') == std::string::npos ? root : CommandLine::quote(root);
+  return CommandLine::quote(root) + ":" + CommandLine::settingWord(userSourcepath);
 }
 
 std::optional<std::string> PackageRoot::of(const std::string& folder, const std::string& package) {

@@ -16,7 +16,8 @@ class PackageRoot {
   // without one, when the folder does not match, or when the file cannot be analysed.
   static std::optional<std::string> ofSource(const Filespec& source);
   // The source path of javac and jdb: the root (when not empty) ahead of the user's, in one
-  // value, since both tools take only the last of two.
+  // value, since both tools take only the last of two; in the form of a setting's value, which
+  // stays one word of the command line.
   static std::string sourcepath(const std::string& root, const std::string& userSourcepath);
   // The package's folders: "com.acme" gives "com/acme".
   static std::string path(const std::string& package);

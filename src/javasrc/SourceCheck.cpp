@@ -106,7 +106,7 @@ void SourceCheck::readStatement(SourceReader& reader) {
         break;
       case KW_CLASS:
       case KW_INTERFACE:
-        return startType(readTypeName(pos, javaSeparators), isPublic, raw);
+        return startType(reader, readTypeName(pos, javaSeparators), isPublic, raw);
       default:
         // The rest of the word goes too: "Foo.class" in an annotation's arguments starts no type.
         while (*pos && !isJavaWhitespace(*pos)) ++pos;
@@ -116,7 +116,8 @@ void SourceCheck::readStatement(SourceReader& reader) {
   senseless(reader, code, raw);
 }
 
-void SourceCheck::startType(const std::string& name, bool isPublic, std::string_view raw) {
+void SourceCheck::startType(const SourceReader& reader, const std::string& name, bool isPublic,
+                            std::string_view raw) {
   ++typeCount_;
   if (isPublic) ++publicCount_;
   std::string fileName = name + ".java";
@@ -134,6 +135,8 @@ void SourceCheck::startType(const std::string& name, bool isPublic, std::string_
         openOutput(fileName);
         write(packageText_);
         write(importText_);
+        // The type's "{" comes next, on its line of the source.
+        padTo(reader.line() - static_cast<int>(std::count(raw.begin(), raw.end(), '\n')));
         write(raw);
       }
     }
@@ -149,6 +152,11 @@ void SourceCheck::copyBody(SourceReader& reader) {
     char ch;
     for (;;) {
       reader.readChar(ch);
+      if (ch == '\n') {
+        // The line ends of comments are not delivered: the output catches up at the next one.
+        padTo(reader.line() - 1);
+        ++outputLine_;
+      }
       if (ch != 0) {
         if (std::fputc(ch, stream) == EOF) writeFailed(errno);
       } else if (reader.atEnd()) {
@@ -248,10 +256,16 @@ void SourceCheck::openOutput(const std::string& fileName) {
   }
   written_.push_back(path.path());
   output_ = std::move(file);
+  outputLine_ = 1;
 }
 
 void SourceCheck::write(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), output_->stream()) != text.size()) writeFailed(errno);
+  outputLine_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void SourceCheck::padTo(int line) {
+  if (line > outputLine_) write(std::string(line - outputLine_, '\n'));
 }
 
 void SourceCheck::closeOutput() {

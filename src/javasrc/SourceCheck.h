@@ -11,7 +11,8 @@ class SourceReader;
 // The check of a source file before javac sees it, in two passes over the file. The first finds
 // the top-level types and what is wrong with the file; the second names the files for javac in
 // the source's argument list and, when the file holds several public types, writes each type
-// with the file's package and import statements into a file of its own beside the source. The
+// with the file's package and import statements into a file of its own beside the source, its
+// lines at the lines they have in the source (empty lines stand for what is not copied). The
 // split files go again with the check (or cleanUp); a file that is there already is never
 // overwritten: the split is refused with a message that names it.
 class SourceCheck {
@@ -38,7 +39,7 @@ class SourceCheck {
   class SplitFile;
   void readPass(int pass);
   void readStatement(SourceReader& reader);
-  void startType(const std::string& name, bool isPublic, std::string_view raw);
+  void startType(const SourceReader& reader, const std::string& name, bool isPublic, std::string_view raw);
   void copyBody(SourceReader& reader);
   void skipBody(SourceReader& reader);
   void senseless(SourceReader& reader, std::string_view code, std::string_view raw);
@@ -47,6 +48,8 @@ class SourceCheck {
   void throwIfErrors();
   void openOutput(const std::string& fileName);
   void write(std::string_view text);
+  // Empty lines up to the line of the source, where the output goes on.
+  void padTo(int line);
   void closeOutput();
   [[noreturn]] void writeFailed(int error);
 
@@ -62,6 +65,7 @@ class SourceCheck {
   bool split_ = false;
   std::vector<std::string> typeFiles_;  // of the first pass, for the files that are there already
   std::unique_ptr<SplitFile> output_;
+  int outputLine_ = 1;  // the line of the output that the next byte starts or continues
   std::vector<std::string> written_;  // paths of the split files this check created
   std::string errors_;
 };

@@ -1,11 +1,14 @@
 #include "project/ProjectContext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "javasrc/ClassDefinition.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/PackageRoot.h"
 #include "javasrc/TypeRegistry.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Services.h"
@@ -88,7 +91,8 @@ bool ProjectContext::load() {
     ReadStatus settingsStatus = theSettings().load(project);
     ReadStatus projectStatus = read(project);
     if (settingsStatus.hasProblems() || projectStatus.hasProblems()) ui::messageBox(notFullyEstablishedMessage);
-    saved_ = fileValues();
+    // A source list that lost names on reading is not what the file holds: the next save writes it.
+    if (!sources_.leftOutNames()) saved_ = fileValues();
     trust_.check(file_.path(), theSettings());
     return true;
   } catch (const Orvanefile::FileNotOpenE& e) {
@@ -100,11 +104,12 @@ bool ProjectContext::load() {
 std::vector<std::string> ProjectContext::fileValues() const {
   const Settings& settings = theSettings();
   std::vector<std::string> values = settings.values();
-  // Every save writes these two anew, whatever the session holds.
+  // Every save writes the first two anew, whatever the session holds; the window's place is the
+  // user's, and moving the window is no change of the project.
   const TagEntry* row = settings.catalogue();
   for (std::size_t i = 0; i < values.size(); ++i)
-    if (std::string_view(row[i].tag) == "ORVANE_VERSION" || std::string_view(row[i].tag) == "HELPFILE")
-      values[i].clear();
+    for (std::string_view tag : {"ORVANE_VERSION", "HELPFILE", "WINDOW_POSITION"})
+      if (row[i].tag == tag) values[i].clear();
   values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
   return values;
 }
@@ -171,6 +176,17 @@ std::string ProjectContext::classpath() const {
 }
 
 std::string ProjectContext::sourcepath() const {
+  // The main class's source tells where its package begins.
+  for (const auto& file : sources_.files()) {
+    const std::string& package = file->package();
+    if (!mainClass.starts_with(package + ".") || mainClass.find('.', package.size() + 1) != std::string::npos) continue;
+    const bool declares = std::any_of(file->classes().begin(), file->classes().end(), [&](const ClassDefinition* type) {
+      return mainClass == package + "." + type->name();
+    });
+    if (!declares) continue;
+    if (const std::optional<std::string> root = PackageRoot::of(file->name().folder(), package))
+      return withFolder(theSettings().SOURCEPATH, *root);
+  }
   std::string root = folder();
   std::string package = "." + mainClass;
   package.erase(package.rfind('.'));

@@ -1,5 +1,6 @@
 #include "project/ProjectFilesDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Interface.h"
 #include "platform/ui/Services.h"
 #include "project/ProjectContext.h"
+#include "project/ProjectFolderWalk.h"
 #include "resources/templates/ProjectFilesIds.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
@@ -67,6 +69,8 @@ bool ProjectFilesDlg::onInitDialog() {
 }
 
 void ProjectFilesDlg::onCommand(int controlId, ui::Notify code) {
+  if (code == ui::Notify::DoubleClicked && (controlId == id::projectList || controlId == id::otherList))
+    return moveSelected(controlId, controlId == id::projectList ? id::otherList : id::projectList);
   if (code == ui::Notify::Clicked) {
     switch (controlId) {
       case id::addToProject:
@@ -97,7 +101,7 @@ void ProjectFilesDlg::fillLists() {
       ++unreadable;
       continue;
     }
-    if (addString(id::projectList, (*file)->name().name()) < 0) {
+    if (addString(id::projectList, ProjectFolderWalk::relativePath(project_, (*file)->name().path())) < 0) {
       ui::messageBox("AddString error 1");
       break;
     }
@@ -117,14 +121,18 @@ void ProjectFilesDlg::fillLists() {
 std::vector<std::string> ProjectFilesDlg::otherFiles() const {
   const std::string folder = project_.folder();
   const std::string html = Filespec(project_.htmlFile).name();
+  std::vector<std::string> sources;
+  for (const auto& file : project_.sources().files())
+    sources.push_back(ProjectFolderWalk::relativePath(project_, file->name().path()));
+  bool truncated = false;
   std::vector<std::string> names;
-  for (const std::string& name : sys::FileNamePattern::expand(folder, "*")) {
-    if (!isJavaName(name) && !isHtmlName(name)) continue;
-    if (name == html || !sys::fileStatus(Filespec(folder, name).path()).regular) continue;
-    bool isSource = false;
-    for (const auto& file : project_.sources().files()) isSource = isSource || file->name().name() == name;
-    if (!isSource) names.push_back(name);
-  }
+  for (const std::string& path : ProjectFolderWalk::javaFiles(project_, truncated))
+    if (std::find(sources.begin(), sources.end(), path) == sources.end()) names.push_back(path);
+  if (truncated) ui::messageBox(ProjectFolderWalk::tooManyMessage);
+  // The applet runs in the project folder: its HTML file lies there.
+  for (const std::string& name : sys::FileNamePattern::expand(folder, "*"))
+    if (isHtmlName(name) && name != html && sys::fileStatus(Filespec(folder, name).path()).regular)
+      names.push_back(name);
   return names;
 }
 
@@ -149,8 +157,9 @@ void ProjectFilesDlg::createFile() {
   NewSourcefileDlg dialog(NewSourcefileDlg::InProjectFolder, nullptr, this);
   if (dialog.doModal() != ui::IdOk || dialog.resultPath().empty()) return;
   Filespec created(dialog.resultPath());
+  const std::string listed = ProjectFolderWalk::relativePath(project_, created.path());
   bool known = false;
-  for (const auto& file : project_.sources().files()) known = known || file->name().name() == created.name();
+  for (const auto& file : project_.sources().files()) known = known || file->name().path() == created.path();
   if (!known) {
     try {
       auto source = std::make_unique<JavaSourcefile>(created.path(), Orvanefile::Read);
@@ -162,7 +171,7 @@ void ProjectFilesDlg::createFile() {
       return;
     }
   }
-  showInProject(created.name());
+  showInProject(listed);
 }
 
 void ProjectFilesDlg::showInProject(const std::string& name) {
@@ -193,21 +202,23 @@ void ProjectFilesDlg::onOK() {
         sources.back()->close();
         continue;
       }
-      if (!html.empty()) {
-        ui::messageBox("You can include only 1 html file in the project!");
-        return;
-      }
+      if (!html.empty()) return refuseEntry(i, "You can include only 1 html file in the project!");
       Orvanefile check(path, Orvanefile::Read);
       html = storedHtmlName(entry);
     } catch (const Orvanefile::FileNotOpenE& e) {
-      ui::messageBox(e.message() + "\nCan't open " + path);
-      return;
+      return refuseEntry(i, e.message() + "\nCan't open " + path);
     }
   }
   project_.htmlFile = html;
   project_.sources().replace(std::move(sources));
   project_.multiMain = isChecked(id::multiMain) ? 1 : 0;
   endDialog(ui::IdOk);
+}
+
+void ProjectFilesDlg::refuseEntry(int index, const std::string& message) {
+  setSel(id::projectList, -1, false);
+  setSel(id::projectList, index, true);
+  refuseInput(id::projectList, message);
 }
 
 void ProjectFilesDlg::onCancel() {

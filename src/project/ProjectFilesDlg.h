@@ -21,6 +21,8 @@ class ProjectFilesDlg : public OptionDialog {
   void onCancel() override;
 
  private:
+  // A project list entry that OK cannot take: selected, the list focused, the reason shown.
+  void refuseEntry(int index, const std::string& message);
   void fillLists();
   // The Java and HTML files of the project folder that the project does not hold.
   std::vector<std::string> otherFiles() const;

@@ -3,6 +3,7 @@
 #include "javasrc/JavaSourcefile.h"
 #include "platform/ui/Interface.h"
 #include "project/ProjectContext.h"
+#include "project/ProjectFolderWalk.h"
 #include "util/TokenString.h"
 
 ProjectSourceList::ProjectSourceList(const ProjectContext& project) : project_(project) {}
@@ -11,7 +12,7 @@ ProjectSourceList::~ProjectSourceList() = default;
 
 std::string ProjectSourceList::toString() const {
   TokenString names;
-  for (const auto& file : files_) names.append(file->name().name());
+  for (const auto& file : files_) names.append(ProjectFolderWalk::relativePath(project_, file->name().path()));
   return names.toString();
 }
 
@@ -21,6 +22,7 @@ void ProjectSourceList::replace(std::vector<std::unique_ptr<JavaSourcefile>> fil
 
 void ProjectSourceList::fromString(const std::string& text) {
   files_.clear();
+  leftOutNames_ = true;
   TokenString names;
   try {
     names.fromString(text);
@@ -42,5 +44,6 @@ void ProjectSourceList::fromString(const std::string& text) {
       ++missing;
     }
   }
+  leftOutNames_ = missing > 0;
   if (missing > 0) ui::messageBox(std::to_string(missing) + missingFilesMessage);
 }

@@ -8,8 +8,8 @@
 class JavaSourcefile;
 class ProjectContext;
 
-// The source files of a project, in their order, as PROJECT_SOURCES stores them: the names
-// alone, each file lying in the project folder.
+// The source files of a project, in their order, as PROJECT_SOURCES stores them: a file of the
+// project folder by its name, one in a subfolder by its path relative to the project folder.
 class ProjectSourceList : public StringableM {
  public:
   explicit ProjectSourceList(const ProjectContext& project);
@@ -26,6 +26,9 @@ class ProjectSourceList : public StringableM {
 
   const std::vector<std::unique_ptr<JavaSourcefile>>& files() const { return files_; }
   bool empty() const { return files_.empty(); }
+  // Whether the last fromString left out names of its text (malformed, or files missing), so that
+  // the list differs from the text it was read from.
+  bool leftOutNames() const { return leftOutNames_; }
 
   static constexpr const char* invalidDataMessage = "Can't open project files:\nInvalid project context data";
   static constexpr const char* missingFilesMessage = " source files belonging to the project could not be opened.";
@@ -33,4 +36,5 @@ class ProjectSourceList : public StringableM {
  private:
   const ProjectContext& project_;
   std::vector<std::unique_ptr<JavaSourcefile>> files_;
+  bool leftOutNames_ = false;
 };

@@ -415,7 +415,8 @@ void ProjectView::compile(bool all) {
       const auto chosen = sourcesToCompile(*project, all);
       std::vector<FileForSubprocess*> sources;
       for (const auto& source : chosen) sources.push_back(source.get());
-      const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1);
+      // One javac run in the project folder, the sources by their paths from there.
+      const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1, project->folder());
       // The all-up-to-date flag follows what javac made.
       project->analyse();
       return sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);

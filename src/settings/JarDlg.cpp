@@ -1,5 +1,6 @@
 #include "settings/JarDlg.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "app/RegisteredProgram.h"
@@ -18,6 +19,7 @@
 #include "project/SelectSubdirectoryDlg.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JarDialogIds.h"
+#include "settings/AddPathComponentsDlg.h"
 #include "settings/DirDialog.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
@@ -25,6 +27,7 @@
 #include "util/TextCase.h"
 
 namespace id = tpl::jarDialog;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,6 +74,19 @@ std::string joinedNames(const std::vector<std::string>& names) {
 }
 
 bool canEnter(const std::string& folder) { return !folder.empty() && sys::changeFolder(folder); }
+
+// A Class-Path entry is a relative URL: relative to the archive's folder when there is one, a
+// folder ends in "/", and a blank (and "%" itself) is escaped, as blanks separate the entries.
+std::string classPathEntry(const std::string& chosen, const std::string& archive) {
+  fs::path path = fs::path(chosen).lexically_normal();
+  std::string archiveFolder = Filespec(archive).folderNoSep();
+  if (!archive.empty() && !archiveFolder.empty()) path = path.lexically_relative(fs::path(archiveFolder));
+  std::string text = path.empty() ? "." : path.generic_string();
+  if (sys::fileStatus(chosen).folder && !text.ends_with('/')) text += '/';
+  std::string escaped;
+  for (char c : text) escaped += c == ' ' ? "%20" : c == '%' ? "%25" : std::string(1, c);
+  return escaped;
+}
 
 // Whether the stream opened; the error text when not.
 bool opened(std::FILE* stream, std::string& error) {
@@ -189,7 +205,7 @@ void JarDlg::onCommand(int controlId, ui::Notify code) {
     case id::browseManifest:
       return browseManifest();
     case id::addClassPath:
-      return addPathComponents(id::classPath, "jar Classpath");
+      return addClassPath();
     case id::clearClassPath:
       return setControlText(id::classPath, "");
     case id::createIndex:
@@ -222,7 +238,7 @@ void JarDlg::chooseArchive(Operation operation) {
   const std::string& path = chosen.front();
   std::string error;
   if (!(operation == Create ? canCreate(path, error) : canRead(path, error))) {
-    ui::messageBox(error + "\nCan't open output file.");
+    refuseInput(operation == Create ? id::createArchive : id::updateArchive, error + "\nCan't open output file.");
     return;
   }
   setControlText(id::archive, path);
@@ -273,7 +289,7 @@ void JarDlg::contentChanged(int field) {
 
 bool JarDlg::enterBaseFolder() {
   if (canEnter(Filespec(itemText(id::baseFolder)).path())) return true;
-  ui::messageBox(noBaseFolder);
+  refuseInput(id::baseFolder, noBaseFolder);
   return false;
 }
 
@@ -303,7 +319,7 @@ void JarDlg::selectSubfolders() {
     SelectSubdirectoryDlg dialog(baseFolder, this);
     if (dialog.doModal() == ui::IdOk) setControlText(id::inputSubfolders, dialog.result());
   } catch (const SelectSubdirectoryDlg::NoSuchBasedirE&) {
-    ui::messageBox(std::string(noBaseFolder) + " " + baseFolder);
+    refuseInput(id::baseFolder, std::string(noBaseFolder) + " " + baseFolder);
   }
 }
 
@@ -316,6 +332,15 @@ void JarDlg::browseManifest() {
   options.filter = "Manifest files (*.mf)|*.mf|Text files (*.txt)|*.txt|All files (*)|*||";
   std::vector<std::string> chosen = ui::fileDialog(options);
   if (!chosen.empty()) setControlText(id::manifestFile, proc::CommandLine::quote(chosen.front()));
+}
+
+void JarDlg::addClassPath() {
+  AddPathComponentsDlg dialog("jar Classpath", itemText(id::classPath), this);
+  dialog.doModal();
+  if (dialog.result().empty()) return;
+  std::string entry = classPathEntry(dialog.result(), trimmedWhiteSpace(itemText(id::archive)));
+  std::string old = trimmedWhiteSpace(itemText(id::classPath));
+  setControlText(id::classPath, old.empty() ? entry : old + " " + entry);
 }
 
 void JarDlg::createIndex() {

@@ -53,6 +53,8 @@ class JarDlg : public OptionDialog {
   void addAllSubfolders();
   void selectSubfolders();
   void browseManifest();
+  // Appends a folder or archive to the manifest's class path, in the manifest's own form.
+  void addClassPath();
   void createIndex();
   void updateManifestControls();
   void updateRunButton();

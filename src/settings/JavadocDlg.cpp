@@ -95,8 +95,8 @@ void JavadocDlg::onOK() {
   std::string input = inputFiles_;
   dropLeadingBlanks(input);
   if (input.empty()) {
-    ui::messageBox("No input files for javadoc selected.");
-    endDialog(ui::IdCancel);
+    selectPage(id::sourceFilesPageIndex);
+    source_.refuseInput(tpl::sourceFilesPage::inputFiles, "No input files for javadoc selected.");
     return;
   }
   std::vector<std::string> names = splitNames(input);

@@ -149,7 +149,14 @@ void JdkToolsPage::browseForJavac() {
   setText(id::javaPath, Filespec(chosen.front()).folder());
 }
 
-void JdkToolsPage::showJavacWarning() {
+std::string JdkToolsPage::folderWithoutJavac() const {
   std::string folder = toolsFolderOf(itemText(id::javaPath));
-  showItem(id::noJavacWarning, !folder.empty() && !JdkTool::holdsJavac(folder));
+  return !folder.empty() && !JdkTool::holdsJavac(folder) ? folder : std::string();
 }
+
+bool JdkToolsPage::toolsFolderAccepted() {
+  std::string folder = folderWithoutJavac();
+  return folder.empty() || ui::askYesNo("The folder " + folder + " has no javac. Keep it anyway?");
+}
+
+void JdkToolsPage::showJavacWarning() { showItem(id::noJavacWarning, !folderWithoutJavac().empty()); }

@@ -29,8 +29,12 @@ class JdkToolsPage : public OptionPage {
   // The JDK of the folder the page shows (of its setting while the page has no window); null
   // when the folder holds no javac.
   std::shared_ptr<const Jdk> shownJdk();
+  // True for a tools folder with javac, or none, or one without javac that the user keeps.
+  bool toolsFolderAccepted();
 
  private:
+  // The tools folder named in the field when it holds no javac; empty otherwise.
+  std::string folderWithoutJavac() const;
   void browseForJavac();
   void showJavacWarning();
 

@@ -1,5 +1,6 @@
 #include "settings/OptionDialog.h"
 
+#include "platform/ui/Interface.h"
 #include "settings/AddPathComponentsDlg.h"
 #include "settings/DirDialog.h"
 #include "settings/Settings.h"
@@ -183,6 +184,11 @@ void OptionDialog::appendToList(int ctrl, const std::string& addition) {
 
 void OptionDialog::prefixOption(std::string& option, const char* prefix) {
   if (!option.empty() && option.compare(0, 2, prefix) != 0) option.insert(0, prefix);
+}
+
+void OptionDialog::refuseInput(int ctrl, const std::string& message) {
+  ui::messageBox(message);
+  setFocusTo(ctrl);
 }
 
 void OptionDialog::setToolTips(const ToolTip* table) {

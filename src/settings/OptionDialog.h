@@ -49,6 +49,8 @@ class OptionDialog : public ui::Dialog {
   void appendToList(int ctrl, const std::string& addition);
   // A non-empty option gets the prefix unless it begins with it.
   static void prefixOption(std::string& option, const char* prefix);
+  // A value the dialog cannot take: says why and puts the focus on its control, the dialog staying open.
+  void refuseInput(int ctrl, const std::string& message);
   // Replaces the tooltip table; tooltips are on while there is one.
   void setToolTips(const ToolTip* table);
   // A line after the control's tooltip ("Not supported by JDK 25"); empty removes it.

@@ -134,6 +134,11 @@ void SettingsDlg::collectValues() {
 void SettingsDlg::onOK() {
   Settings& settings = theSettings();
   collectValues();
+  if (!tools_.toolsFolderAccepted()) {
+    selectPage(id::jdkToolsPageIndex);
+    tools_.setFocusTo(tpl::jdkToolsPage::javaPath);
+    return;
+  }
   if (!debugWithFastCodeAccepted(settings.JAVAC_DEBUG, settings.JAVAC_FASTCODE) || !optionsAccepted()) return;
   settings.saveOrKeep();
   endDialog(ui::IdOk);

@@ -53,7 +53,8 @@ ui::Dialog* WindowPosition::placeable() const {
 }
 
 void WindowPosition::refresh() const {
-  if (ui::Dialog* window = placeable()) {
+  ui::Dialog* window = placeable();
+  if (window && window->framePlaced()) {
     x_ = window->frameX();
     y_ = window->frameY();
   }
@@ -62,13 +63,10 @@ void WindowPosition::refresh() const {
 void WindowPosition::apply() {
   ui::Dialog* window = placeable();
   if (!window) return;
-  if (defined())
-    window->moveFrame(getX(), getY());
-  else
-    refresh();
+  if (defined()) window->moveFrame(getX(), getY());
 }
 
 bool WindowPosition::hasMoved() const {
   ui::Dialog* window = placeable();
-  return window && (window->frameX() != x_ || window->frameY() != y_);
+  return window && window->framePlaced() && (window->frameX() != x_ || window->frameY() != y_);
 }

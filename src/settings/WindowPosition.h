@@ -23,10 +23,10 @@ class WindowPosition : public StringableM {
   void reset() { x_ = y_ = undefined; }
   // The main window whose position this is; none while there is no main window.
   void setWindow(ui::Dialog* window) { window_ = window; }
-  // Takes the main window's position, when there is one to read.
+  // Takes the main window's position, once the window has a place to read.
   void refresh() const;
-  // Moves the main window to the position, keeping its size; while undefined, adopts the
-  // window's position instead.
+  // Moves the main window to the position, keeping its size; while undefined, the window stays
+  // where it is, or for the window manager to place.
   void apply();
   // The main window stands elsewhere than the stored position.
   bool hasMoved() const;

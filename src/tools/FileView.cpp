@@ -8,6 +8,7 @@
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavaSourcefile.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
@@ -225,7 +226,8 @@ void FileView::compileSource() {
         JUnit::isTestFile(source_.name().path())
             ? JUnit::javacClasspath(theSettings().effectiveClasspath(), theSettings())
             : std::nullopt;
-    Compiler compiler(classpath);
+    // A source in its package's folder compiles into its package root, beside itself.
+    Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
     return CompileReport::of(compiler, wroteOutput);
   });
@@ -296,6 +298,17 @@ void FileView::test() {
   runTests(request, source.empty() ? Filespec(classFile).folder() : Filespec(source).folder());
 }
 
+std::optional<std::string> FileView::debuggerSourcepath() const {
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(class_.name());
+  if (classFile.package.empty()) return std::nullopt;
+  std::string roots = classFile.folder;
+  if (!source_.isEmpty()) {
+    const std::optional<std::string> sourceRoot = PackageRoot::ofSource(source_.name());
+    if (sourceRoot && *sourceRoot != roots) roots += ":" + *sourceRoot;
+  }
+  return PackageRoot::sourcepath(roots, theSettings().SOURCEPATH);
+}
+
 void FileView::edit() {
   std::string text = itemText(id::source);
   text.erase(0, text.find_first_not_of(' '));
@@ -348,7 +361,7 @@ void FileView::pageButton(int button) {
       if (button == pageId::right) class_.setDefaultFolder(class_.name().folder());
       theSettings().saveOrKeep();
       if (button == pageId::middle)
-        runJdb(class_);
+        runJdb(class_, std::nullopt, debuggerSourcepath());
       else
         runJava(class_);
       html_.setDefaultFolder(class_.name().folder());

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "tools/ToolPanel.h"
@@ -49,6 +50,9 @@ class FileView : public ToolPanel {
   // The class or HTML file is known; after the message, not.
   bool classKnown();
   bool htmlKnown();
+  // jdb's source path for a class file of a package: its package root, the source's when it
+  // lies in another, then the user's; none for a class of the default package.
+  std::optional<std::string> debuggerSourcepath() const;
   // Both the source's and the class file's dialogs start in the source's folder.
   void followSource();
 

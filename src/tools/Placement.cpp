@@ -29,9 +29,11 @@ void Placement::apply() const {
       window.moveWindow(rect.left, rect.top);
       window.resizeWindow(rect.width(), rect.height());
     } else {
-      // The size first, so that the frame is kept on the screen at its new size.
+      // The size first, so that the frame is kept on the screen at its new size. A window without
+      // a place that is to stay where it is stays for the window manager to place.
       window.resizeWindow(rect.width(), rect.height());
-      window.moveFrame(rect.left, rect.top);
+      if (window.framePlaced() || rect.left != window.frameX() || rect.top != window.frameY())
+        window.moveFrame(rect.left, rect.top);
     }
   }
   if (mark_ != Keep) window.showWindow(mark_ == Show);

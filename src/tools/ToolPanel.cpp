@@ -6,6 +6,7 @@
 #include "app/RegisteredProgram.h"
 #include "authoring/ShortcutDlg.h"
 #include "javasrc/Compiler.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
@@ -70,12 +71,16 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
   return true;
 }
 
-// Starts the launcher with the entries, then the entry's program arguments, in its folder.
-void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool) {
-  if (!tokensCarry(entry.name(), tool)) return;
+// Starts the launcher with the entries, then the entry's program arguments, in the entry's folder
+// or the one given.
+void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
+                   const std::string& folder = {}) {
+  FileForSubprocess at(folder.empty() ? entry.name().folder() : folder, entry.name().name());
+  for (int i = 0; i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
+  if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
-  launcher.run(&entry, logStartsAfresh);
+  launcher.run(&at, logStartsAfresh);
 }
 
 namespace pageId = tpl::toolPage;
@@ -308,7 +313,10 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
                                const std::optional<std::string>& sourcepath) {
   const std::optional<std::string> path = checkedTool(tool);
   if (!path) return;
-  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path);
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
+  if (!classFile.problem.empty()) return ui::messageBox(classFile.problem);
+  startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
+                classFile.folder);
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -330,12 +338,13 @@ std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess&
                                                         const std::optional<std::string>& classpath,
                                                         const std::optional<std::string>& sourcepath) {
   const Settings& settings = theSettings();
-  const std::string className = entry.name().base();
-  std::vector<std::string> entries =
-      launcherHead(entry.name(), JdkTool::path(settings.JAVA_PATH, tool), className, debug);
+  // A class of a package runs by its qualified name from its package root.
+  const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
+  std::vector<std::string> entries = launcherHead(Filespec(classFile.folder, entry.name().name()),
+                                                  JdkTool::path(settings.JAVA_PATH, tool), entry.name().base(), debug);
   for (std::string& option : JavaOptions::entries(settings, {debug, extraOption, classpath, sourcepath}))
     entries.push_back(std::move(option));
-  entries.push_back(className);
+  entries.push_back(classFile.qualifiedName);
   return entries;
 }
 

@@ -42,12 +42,14 @@ class ToolPanel : public TabbedDialog {
   // appletviewer for the HTML file: as a batch run whose output is logged, or, debugging, with
   // -debug in a launcher console.
   void runAppletviewer(const FileForSubprocess& html, bool debug);
-  // Starts java or jdb for the class file of the entry in a launcher console, after the checks.
+  // Starts java or jdb for the class file of the entry in a launcher console, after the checks;
+  // a class file of a package outside its package's folder gets a message instead.
   void launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug, const std::string& extraOption,
                       const std::optional<std::string>& classpath, const std::optional<std::string>& sourcepath);
 
   // The launcher's entries for java or jdb and the class file, from "Orvane" to the class name;
-  // the entry's own program arguments follow them. The tool is JAVA_PATH's.
+  // the entry's own program arguments follow them. The tool is JAVA_PATH's. A class file of a
+  // package runs by the qualified name it holds, in its package root, titled by its simple name.
   static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
                                                       const std::string& extraOption,
                                                       const std::optional<std::string>& classpath,

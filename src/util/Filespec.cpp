@@ -1,5 +1,7 @@
 #include "util/Filespec.h"
 
+#include <filesystem>
+
 #include "platform/process/CommandLine.h"
 #include "util/TextCase.h"
 
@@ -8,6 +10,13 @@ std::string Filespec::normalise(const std::string& text) {
   // The closing quote is assumed, not tested.
   if (!result.empty() && result.front() == '"') result = result.substr(1, result.size() >= 2 ? result.size() - 2 : 0);
   return result;
+}
+
+std::string Filespec::relative(const std::string& path, const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path relative = fs::path(path).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
+  if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") return path;
+  return relative.string();
 }
 
 // A part that is absent adds nothing to a command line.

@@ -32,6 +32,9 @@ class Filespec {
   std::string alwaysQuotedName() const { return '"' + name() + '"'; }
 
   static std::string normalise(const std::string& text);
+  // The path relative to the folder with "/" ("app/Tool.java"), the name alone for a file in the
+  // folder; the path unchanged when it lies outside the folder.
+  static std::string relative(const std::string& path, const std::string& folder);
 
  private:
   static std::string quote(const std::string& part);

@@ -276,7 +276,7 @@ TEST_F(CMainFrameTest, HelpCommandsOpenTheGuideAtTheirAnchors) {
   std::string uri = "file://" + guide.string();
   for (auto [command, target] : {std::pair{CustomButtonsHelp, uri + "#jdbparams"},
                                  {DebuggingHelp, uri + "#jdb"},
-                                 {OrvaneHelp, guide.string()}}) {
+                                 {OrvaneHelp, uri + "#console"}}) {
     EXPECT_TRUE(frame->execute(command));
     ASSERT_TRUE(standin::waitForFile(out));
     EXPECT_EQ(standin::lines(out), Texts{target});

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +74,10 @@ class MainPanel : public ::testing::Test {
       heading = dialog.itemText(tpl::welcome::heading);
       body = dialog.itemText(tpl::welcome::body);
       EXPECT_TRUE(ui::layoutProblems(dialog).empty());
+      // No empty band under the body: it is as tall as its lines.
+      const int lines = static_cast<int>(std::count(body.begin(), body.end(), '\n')) + 1;
+      EXPECT_LE(dialog.itemRect(tpl::welcome::body).height(),
+                (lines + 1) * QFontMetrics(QApplication::font()).height());
       auto& welcome = dynamic_cast<WelcomeDlg&>(dialog);
       EXPECT_TRUE(welcome.link().isAttached() && welcome.mirror().isAttached());
       dialog.clickButton(ui::IdOk);
@@ -116,7 +125,7 @@ TEST_F(MainPanel, FirstStartGreetsThenOffersTheSettingsWithTheFoundJdkAndSaves) 
     EXPECT_EQ(shownPage, tpl::settingsDialog::jdkToolsPageIndex);
     EXPECT_EQ(offered, tools);
     std::string expected = replaced(testenv::freshConfiguration(), "JAVA_PATH ", c.javaPathLine);
-    expected = replaced(expected, "WINDOW_POSITION  ", "WINDOW_POSITION  " + position(panel));
+    // The window had no place yet when the configuration was saved.
     EXPECT_EQ(testenv::readFile(file()), expected);
   }
 }
@@ -170,6 +179,29 @@ TEST_F(MainPanel, TheWindowComesBackWhereItStood) {
   MainPanelDlg again("");
   again.open();
   EXPECT_EQ(position(again), "70;80");
+}
+
+// Without a stored position the window manager places the window (the program never pins it);
+// a stored position off every screen is moved onto one.
+TEST_F(MainPanel, WhereTheWindowOpens) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* stored;
+    bool pinned;
+  } cases[] = {{"", false}, {"5000;4000", true}, {"-300;-200", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ScriptedUi script;
+    storeConfiguration("WINDOW_POSITION  ", std::string("WINDOW_POSITION  ") + c.stored);
+    MainPanelDlg panel("");
+    panel.open();
+    EXPECT_TRUE(script->texts(Kind::Dialog).empty());
+    EXPECT_EQ(panel.frame()->window()->testAttribute(Qt::WA_Moved), c.pinned);
+    EXPECT_GE(panel.frameX(), screen.left());
+    EXPECT_GE(panel.frameY(), screen.top());
+    EXPECT_LE(panel.frameX() + panel.frame()->window()->frameGeometry().width(), screen.right() + 1);
+    EXPECT_LE(panel.frameY() + panel.frame()->window()->frameGeometry().height(), screen.bottom() + 1);
+  }
 }
 
 // However the program ends, what the file view's fields show comes back at the next start.

@@ -62,7 +62,9 @@ class ShortcutDlgTest : public ::testing::Test {
       shown.clickButton(id::inLocation);
       shown.typeText(id::location, folder.string());
       ASSERT_TRUE(shown.isItemEnabled(id::create));
+      shown.setFocusTo(id::description);
       shown.clickButton(id::create);
+      focusAfterCreate = shown.focusedItem();
       shown.clickButton(id::close);
     });
     dialog.doModal();
@@ -77,6 +79,7 @@ class ShortcutDlgTest : public ::testing::Test {
 
   ui::testing::ScriptedUi script;
   fs::path folder;
+  int focusAfterCreate = 0;
 };
 
 // The launcher text after "\/RUN=" runs java's own command line; the shortcut's own tokens come
@@ -166,8 +169,12 @@ TEST_F(ShortcutDlgTest, ButtonTextNameAndExecutionPair) {
     EXPECT_TRUE(shown.isItemEnabled(id::create));
     shown.clickButton(id::withoutOrvane);
     EXPECT_FALSE(shown.isChecked(id::underOrvane));
-    shown.clickButton(id::withoutOrvane);
+    shown.clickButton(id::withoutOrvane);  // a radio button stays the choice
+    EXPECT_TRUE(shown.isChecked(id::withoutOrvane));
+    EXPECT_FALSE(shown.isChecked(id::underOrvane));
+    shown.clickButton(id::underOrvane);
     EXPECT_TRUE(shown.isChecked(id::underOrvane));
+    EXPECT_FALSE(shown.isChecked(id::withoutOrvane));
     shown.clickButton(id::inStartmenu);
     EXPECT_TRUE(shown.isItemEnabled(id::startmenuFolder));
     EXPECT_EQ(shown.itemText(id::create), "Create Shortcuts");
@@ -246,15 +253,17 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
   struct Case {
     const char* what;
     std::string application, name, message;
+    int field;  // the control that takes the focus, the dialog staying open
     bool underOrvane = false;
   };
   const Case cases[] = {
-      {"a name with a slash", "/w/Hello.class", "a/b", "The shortcut name \"a/b\" makes no file name"},
-      {"an argument with a line end", "/w/Hello.class one\ntwo", "", "Can't create shortcut to /jdk/bin/java in "},
-      {"a name too long for a file", "/w/Hello.class", std::string(300, 'n'), "Can't create shortcut to "},
+      {"a name with a slash", "/w/Hello.class", "a/b", "The shortcut name \"a/b\" makes no file name", id::name},
+      {"an argument with a line end", "/w/Hello.class one\ntwo", "", "Can't create shortcut to /jdk/bin/java in ",
+       id::location},
+      {"a name too long for a file", "/w/Hello.class", std::string(300, 'n'), "Can't create shortcut to ", id::location},
       // The folder's "\/" would end DEFAULTDIR and make the rest a token that names another program.
       {"a folder that holds the launcher's marker", "\"/w/a\\/EXEFILE=/bin/sh\\/b/Hello.class\"", "",
-       "Can't create a shortcut that runs under Orvane's control: \"/w/a\\/EXEFILE=", true},
+       "Can't create a shortcut that runs under Orvane's control: \"/w/a\\/EXEFILE=", id::application, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -262,6 +271,7 @@ TEST_F(ShortcutDlgTest, WhatCannotBeWrittenIsRefused) {
     createIn("x", c.application, c.underOrvane, c.name);
     ASSERT_EQ(script->messages().size(), 1u);
     EXPECT_EQ(script->messages().front().rfind(c.message, 0), 0u) << script->messages().front();
+    EXPECT_EQ(focusAfterCreate, c.field);
     EXPECT_TRUE(fs::is_empty(folder));
   }
 }

@@ -14,11 +14,28 @@ TEST_F(RunTest, OutputThenTwoLineEndsAndTheBanner) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_FALSE(events.wroteNothing);
   EXPECT_EQ(run->state(), ConsoleRun::Ended);
-  std::vector<std::string> expected = {"", "", "x", "", ConsoleRun::endBanner, ""};
+  std::vector<std::string> expected = {"", "", "x", "", ConsoleRun::endBanner, "Program ended with exit code 0", ""};
   EXPECT_EQ(lines(), expected);
   EXPECT_EQ(attributeOf(2), Doc::Output);
   EXPECT_EQ(attributeOf(4), Doc::Message);
+  EXPECT_EQ(attributeOf(5), Doc::Message);
   EXPECT_EQ(run->outputCount(), 1);
+}
+
+TEST_F(RunTest, TheBannerSaysTheExitCode) {
+  for (const char* code : {"3", "255"}) {
+    OrvaneDoc doc("t");
+    Events events;
+    {
+      ConsoleRun run(doc, events);
+      run.start(javaprograms::java(), javaprograms::command("ExitWith", code), "");
+      std::unique_lock<std::mutex> lock(events.mutex);
+      ASSERT_TRUE(events.changed.wait_for(lock, std::chrono::seconds(60), [&] { return events.ended; })) << code;
+    }
+    const auto& all = doc.lines();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2].text(), std::string("Program ended with exit code ") + code);
+  }
 }
 
 TEST_F(RunTest, StandardErrorHasItsOwnAttribute) {
@@ -62,7 +79,7 @@ TEST_F(RunTest, OutputBytesBecomeCharactersAndLines) {
     for (const OrvaneDoc::Line& line : doc.lines()) all.push_back(line.text());
     std::vector<std::string> expected = {"", ""};
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-    expected.insert(expected.end(), {"", ConsoleRun::endBanner, ""});
+    expected.insert(expected.end(), {"", ConsoleRun::endBanner, ConsoleRun::exitLine(0), ""});
     EXPECT_EQ(all, expected) << c.bytes;
     EXPECT_EQ(events.bells, c.bells) << c.bytes;
   }
@@ -72,7 +89,7 @@ TEST_F(RunTest, OutputWithoutLineEndsIsBrokenIntoLongLines) {
   startJava("LongLine");
   ASSERT_TRUE(waitForEnd());
   std::vector<std::string> all = lines();
-  ASSERT_EQ(all.size(), 2u + 4u + 3u);
+  ASSERT_EQ(all.size(), 2u + 4u + 4u);
   std::string joined;
   for (int i = 2; i < 6; ++i) {
     EXPECT_LE(all[i].size(), static_cast<std::size_t>(Doc::lineLengthLimit));

@@ -33,6 +33,8 @@ class Flood {
 
 class Silent { public static void main(String[] a) { } }
 
+class ExitWith { public static void main(String[] a) { System.out.print("bye"); System.exit(Integer.parseInt(a[0])); } }
+
 class ToError { public static void main(String[] a) { System.err.print("oops"); } }
 
 class RawBytes {

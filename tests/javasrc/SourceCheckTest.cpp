@@ -138,9 +138,10 @@ TEST_F(SourceCheckTest, SplitFilesCarryPackageImportsAndTheTypeWithoutComments) 
     EXPECT_EQ(source.argument(1), "B.java");
     EXPECT_EQ(testenv::readFile(folder / "A.java"),
               "package p.q;\nimport java.util.List;\n\npublic class A<T> { \n  String s = \"/* kept */ }\";\n}");
-    // The import text is all the imports up to the type, the later one included.
+    // The import text is all the imports up to the type, the later one included; empty lines
+    // keep the type at its line of the source.
     EXPECT_EQ(testenv::readFile(folder / "B.java"),
-              "package p.q;\nimport java.util.List;\nimport java.io.*;\n@Deprecated public interface B extends "
+              "package p.q;\nimport java.util.List;\nimport java.io.*;\n\n\n\n\n@Deprecated public interface B extends "
               "java.io.Serializable { void f(); }");
   }
   EXPECT_FALSE(fs::exists(folder / "A.java"));

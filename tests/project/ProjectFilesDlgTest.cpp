@@ -10,6 +10,7 @@
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
 #include "project/ProjectFilesDlg.h"
+#include "project/ProjectFolderWalk.h"
 #include "resources/templates/NewSourcefileIds.h"
 #include "resources/templates/ProjectFilesIds.h"
 #include "tests/project/ProjectFolderCase.h"
@@ -85,6 +86,72 @@ TEST_F(ProjectFiles, ListsTheFolderAndMovesFilesBothWaysIntoTheProject) {
   EXPECT_NE(testenv::readFile(projectPath()).find("semi];colon.java"), std::string::npos);
 }
 
+// The sources of the folder's tree are offered by their paths from the project folder, without
+// hidden folders, the class and javadoc destinations and other projects' folders; HTML files
+// only from the project folder. A double click moves an entry to the other list.
+TEST_F(ProjectFiles, ListsTheSourcesOfTheFoldersTree) {
+  for (const char* path : {"Notes.java", "src/app/Main.java", "src/app/model/Item.java", "src/app/model/Book.java",
+                           ".hidden/H.java", "out/app/O.java", "doc/D.java", "other/Other.java", "other/other.jdp",
+                           "src/page.html", "page.html"}) {
+    fs::create_directories((folder / path).parent_path());
+    source(path);
+  }
+  theSettings().JAVAC_DESTINATION = "out";
+  theSettings().JDOC_DESTINATION = "doc";
+  ProjectContext& project = newProject("src/app/Main.java");
+  const int code = run(project, [&](ProjectFilesDlg& dialog) {
+    EXPECT_EQ(entries(dialog, id::projectList), (Names{"src/app/Main.java"}));
+    EXPECT_EQ(entries(dialog, id::otherList),
+              (Names{"Notes.java", "page.html", "src/app/model/Book.java", "src/app/model/Item.java"}));
+    select(dialog, id::otherList, "src/app/model/Item.java");
+    dialog.onCommand(id::otherList, ui::Notify::DoubleClicked);
+    select(dialog, id::otherList, "src/app/model/Book.java");
+    select(dialog, id::otherList, "Notes.java");
+    dialog.clickButton(id::addToProject);
+    select(dialog, id::projectList, "src/app/model/Book.java");
+    dialog.onCommand(id::projectList, ui::Notify::DoubleClicked);
+    EXPECT_EQ(entries(dialog, id::otherList), (Names{"page.html", "src/app/model/Book.java"}));
+    select(dialog, id::otherList, "src/app/model/Book.java");
+    dialog.clickButton(id::addToProject);
+    dialog.clickButton(ui::IdOk);
+  });
+  EXPECT_EQ(code, ui::IdOk);
+  EXPECT_EQ(script->messages(), Names{});
+  EXPECT_EQ(project.sources().files().size(), 4u);
+
+  // The project file keeps the paths; a file of the project folder by its name.
+  project.save();
+  std::string stored = testenv::readFile(projectPath());
+  stored = stored.substr(stored.find("PROJECT_SOURCES  "));
+  stored = stored.substr(0, stored.find('\n'));
+  Names names;
+  for (const auto& file : project.sources().files()) names.push_back(Filespec::relative(file->name().path(), folder));
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ";") + name;
+  EXPECT_EQ(stored, "PROJECT_SOURCES  " + joined);
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(projectPath(), ProjectContext::Open));
+  Names reread;
+  for (const auto& file : theSettings().currentProject()->sources().files())
+    reread.push_back(Filespec::relative(file->name().path(), folder));
+  EXPECT_EQ(reread, names);
+  std::sort(reread.begin(), reread.end());
+  EXPECT_EQ(reread, (Names{"Notes.java", "src/app/Main.java", "src/app/model/Book.java", "src/app/model/Item.java"}));
+}
+
+TEST_F(ProjectFiles, TheWalkStopsAtTenThousandFiles) {
+  fs::create_directories(folder / "many");
+  for (std::size_t i = 0; i <= ProjectFolderWalk::maxFiles; ++i) source("many/F" + std::to_string(i) + ".java");
+  ProjectContext& project = newProject("");
+  bool truncated = false;
+  EXPECT_EQ(ProjectFolderWalk::javaFiles(project, truncated).size(), ProjectFolderWalk::maxFiles);
+  EXPECT_TRUE(truncated);
+  run(project, [&](ProjectFilesDlg& dialog) {
+    EXPECT_EQ(dialog.count(id::otherList), static_cast<int>(ProjectFolderWalk::maxFiles));
+    dialog.clickButton(ui::IdCancel);
+  });
+  EXPECT_EQ(script->messages(), Names{ProjectFolderWalk::tooManyMessage});
+}
+
 TEST_F(ProjectFiles, SelectAllAndNoneActOnBothListsAndAnUnreadableSourceIsCounted) {
   for (const char* name : {"A.java", "B.java", "C.java", "D.java"}) source(name);
   ProjectContext& project = newProject("A.java;B.java;C.java");
@@ -114,14 +181,25 @@ TEST_F(ProjectFiles, AnOkThatIsRefusedKeepsTheDialogOpenAndTheProjectUnchanged) 
     select(dialog, id::otherList, "b.htm");
     select(dialog, id::otherList, "B.java");
     dialog.clickButton(id::addToProject);
+    dialog.setFocusTo(ui::IdOk);
     dialog.clickButton(ui::IdOk);
     stayedOpen = !dialog.hasEnded();
+    // The list takes the focus with the entry in question selected.
+    auto expectRefused = [&](const char* entry) {
+      EXPECT_EQ(dialog.focusedItem(), id::projectList);
+      const std::vector<int> selected = dialog.selectedItems(id::projectList);
+      ASSERT_EQ(selected.size(), 1u);
+      EXPECT_EQ(dialog.stringAt(id::projectList, selected[0]), entry);
+    };
+    expectRefused("b.htm");
     // A file gone in the meantime is named, and also keeps the dialog open.
     select(dialog, id::projectList, "b.htm");
     dialog.clickButton(id::removeFromProject);
     fs::remove(folder / "B.java");
+    dialog.setFocusTo(ui::IdOk);
     dialog.clickButton(ui::IdOk);
     stayedOpen = stayedOpen && !dialog.hasEnded();
+    expectRefused("B.java");
     dialog.clickButton(ui::IdCancel);
   });
   EXPECT_TRUE(stayedOpen);

@@ -602,4 +602,51 @@ TEST_F(ProjectViewTest, CancelEndsATestThatNeverEnds) {
   EXPECT_TRUE(script->messages().empty()) << script->messages().front();
 }
 
+// A project over a source tree: one javac run in the project folder names the sources by their
+// paths from there, Compile changed takes a changed class and its subclasses, Run starts the main
+// class of its package.
+TEST_F(ProjectViewTest, AProjectOverASourceTree) {
+  fs::create_directories(folder / "src" / "app" / "model");
+  writeSource("src/app/Main.java",
+              "package app;\nimport app.model.Book;\npublic class Main {\n"
+              "  public static void main(String[] a) { System.out.println(new Book().title()); }\n}\n");
+  writeSource("src/app/model/Item.java", "package app.model;\npublic class Item { public String title() { return \"an item\"; } }\n");
+  writeSource("src/app/model/Book.java",
+              "package app.model;\npublic class Book extends Item { public String title() { return \"a book\"; } }\n");
+  writeSource("Notes.java", "class Notes {}\n");
+  const fs::path console = folder / "console script";
+  testenv::writeFile(console, "# no answers\n");
+  script->answerFiles({(folder / "Tree.jdp").string()});
+  filesDialogSets("Notes.java;src/app/Main.java;src/app/model/Item.java;src/app/model/Book.java");
+  // The sources of each javac run, after its options.
+  auto headers = [this] {
+    Words found;
+    for (const std::string& line : standin::lines(app.batchLog().path()))
+      if (line.starts_with("javac ")) found.push_back(line.substr(line.find("-proc:none ") + 11));
+    return found;
+  };
+  run([&] {
+    press(view, id::newProject);
+    // A verbose javac always writes, so the log holds the run's header.
+    theSettings().JAVAC_VERBOSE = 1;
+    press(view, id::compileAll);
+    EXPECT_EQ(headers(), Words{"src/app/model/Book.java src/app/model/Item.java src/app/Main.java Notes.java"})
+        << testenv::readFile(app.batchLog().path());
+    for (const char* name : {"app/Main.class", "app/model/Item.class", "app/model/Book.class", "Notes.class"})
+      testenv::backdate(folder / name, 5);
+    testenv::backdate(folder / "src/app/model/Item.java", 2);
+    press(view, id::compileChanged);
+    EXPECT_EQ(headers(), Words{"src/app/model/Book.java src/app/model/Item.java"})
+        << testenv::readFile(app.batchLog().path());
+    EXPECT_EQ(application().itemText(pageId::field), "app.Main");
+    ASSERT_TRUE(application().isItemEnabled(pageId::right));
+    const testenv::ScopedVariable launcher("ORVANE_LAUNCHER", testenv::binaryDir() + "/orvane");
+    const testenv::ScopedVariable consoleScript("ORVANE_UI_SCRIPT", console.string());
+    press(application(), pageId::right);
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  EXPECT_TRUE(testenv::waitForRecord(console, "@console a book")) << testenv::readFile(console);
+  EXPECT_TRUE(testenv::endLauncher(console));
+}
+
 }  // namespace

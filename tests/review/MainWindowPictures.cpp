@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/ScriptedInterface.h"
+#include "platform/ui/WindowTitle.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectView.h"
 #include "resources/templates/MainPanelIds.h"
@@ -40,7 +41,8 @@ bool saveArrangements(ui::testing::ScriptedInterface& script, const std::filesys
         std::filesystem::path file =
             folder / (prefix + "_" + std::string(names[code]) + "_tab" + std::to_string(index) + ".png");
         bool saved = main.saveImage(file.string());
-        std::printf("%s %s\n", saved ? "wrote" : "FAILED", file.c_str());
+        std::printf("%s %s\n  title \"%s\"\n", saved ? "wrote" : "FAILED", file.c_str(),
+                    ui::shownTitle(QString::fromStdString(main.caption())).toUtf8().constData());
         ok = saved && ok;
       }
     }

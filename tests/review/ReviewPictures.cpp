@@ -21,6 +21,7 @@
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/WindowTitle.h"
 #include "project/ProjMainClassDlg.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectFilesDlg.h"
@@ -55,6 +56,8 @@ void listProblems(const ui::Dialog& dialog) {
 bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
   bool ok = dialog.saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  // The picture has no title bar: the title it would show.
+  if (!dialog.parent()) std::printf("  title \"%s\"\n", ui::shownTitle(QString::fromStdString(dialog.caption())).toUtf8().constData());
   return ok;
 }
 

@@ -140,9 +140,12 @@ TEST_F(BoundValues, WindowPositionFollowsTheMainWindow) {
   bool checked = false;
   script->onDialog(frameId, [&](ui::Dialog& frame) {
     position.setWindow(&frame);
-    position.apply();  // undefined: the window's place is adopted
-    EXPECT_EQ(position.getX(), frame.frameX());
-    EXPECT_EQ(position.getY(), frame.frameY());
+    // Undefined: a window that has its place keeps it, and that is what is stored.
+    const int x = frame.frameX(), y = frame.frameY();
+    position.apply();
+    ASSERT_TRUE(frame.framePlaced());
+    EXPECT_EQ(frame.frameX(), x);
+    EXPECT_EQ(position.toString(), std::to_string(x) + ";" + std::to_string(y));
     EXPECT_FALSE(position.hasMoved());
     frame.moveFrame(frame.frameX() + 30, frame.frameY() + 20);
     EXPECT_TRUE(position.hasMoved());

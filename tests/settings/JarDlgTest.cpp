@@ -5,6 +5,7 @@
 
 #include "platform/ui/ScriptedInterface.h"
 #include "project/ProjectContext.h"
+#include "resources/templates/AddPathComponentsIds.h"
 #include "resources/templates/JarDialogIds.h"
 #include "resources/templates/SelectSubdirectoryIds.h"
 #include "settings/JarDlg.h"
@@ -112,8 +113,10 @@ TEST(JarDlg, ArchivesThatCannotBeUsedAreRefusedAndExistingOnesStayUnchanged) {
     d.typeText(id::inputFiles, "A.class");
     script->answerFiles({(base / "missing.jar").string()});
     d.clickButton(id::updateArchive);
+    EXPECT_EQ(d.focusedItem(), id::updateArchive) << "the button to choose again";
     script->answerFiles({(base / "no folder" / "x.jar").string()});
     d.clickButton(id::createArchive);
+    EXPECT_EQ(d.focusedItem(), id::createArchive);
     EXPECT_EQ(d.itemText(id::archive), "");
     expectRunButton(d, false, "Run jar");
     // An existing archive chosen for a new one, then the dialog cancelled.
@@ -231,9 +234,12 @@ TEST(JarDlg, PickedFilesAndSubfoldersFillTheFields) {
     // A base folder that cannot be entered.
     std::string gone = (base / "gone").string();
     d.typeText(id::baseFolder, gone);
-    d.clickButton(id::addAllSubfolders);
-    d.clickButton(id::selectFiles);
-    d.clickButton(id::selectSubfolders);
+    for (int button : {id::addAllSubfolders, id::selectFiles, id::selectSubfolders}) {
+      d.setFocusTo(id::verbose);
+      d.clickButton(button);
+      EXPECT_FALSE(d.hasEnded());
+      EXPECT_EQ(d.focusedItem(), id::baseFolder) << "the field in question takes the focus after " << button;
+    }
     d.clickButton(id::runJar);
   });
   EXPECT_EQ(d.result().filesFolder, "\"" + other.string() + "\"");
@@ -288,7 +294,9 @@ TEST(JarDlg, AManifestFromTheMainClassAloneIsOneLineWithItsLineEnd) {
 TEST(JarDlg, AManifestThatCannotBeWrittenKeepsTheDialogOpen) {
   fs::path base = testenv::freshFolder("jarnomanifest");
   testenv::writeFile(base / "a file", "");
+  // Neither the configuration folder nor the temporary folder, where its files go else, can exist.
   testenv::ScopedVariable configuration("ORVANE_CFGDIR", (base / "a file" / "cfg").string());
+  testenv::ScopedVariable temporary("TMPDIR", (base / "a file" / "tmp").string());
   ui::testing::ScriptedUi script;
   JarDlg d("", base.string(), false, false, false, false);
   int code = runDialog(*script, d, [&] {
@@ -331,6 +339,79 @@ TEST(JarDlg, TheTemporaryManifestMakesARunnableArchive) {
   std::string output;
   EXPECT_EQ(testenv::run({tools + "java", "-jar", jar}, &output), 0);
   EXPECT_EQ(output, "from the archive\n");
+}
+
+// "Add..." writes each chosen archive or folder relative to the archive's folder, blank-separated,
+// a blank as %20; the archive then finds its libraries when java -jar runs it.
+TEST(JarDlg, ClassPathAddWritesTheManifestsFormAndTheArchiveRuns) {
+  std::string tools = JdkTool::installedToolsFolder();
+  if (tools.empty()) GTEST_SKIP() << "no JDK";
+  fs::path work = testenv::freshFolder("jar classpath");
+  fs::create_directories(work / "lib");
+  fs::create_directories(work / "my libs");
+  fs::create_directories(work / "shared classes" / "c");
+  fs::create_directories(work / "classes");
+  testenv::writeFile(work / "A.java", "package a; public class A { public static String s() { return \"a\"; } }");
+  testenv::writeFile(work / "B.java", "package b; public class B { public static String s() { return \"b\"; } }");
+  testenv::writeFile(work / "C.java", "package c; public class C { public static String s() { return \"c\"; } }");
+  testenv::writeFile(work / "Main.java",
+                     "package app; public class Main { public static void main(String[] x) { "
+                     "System.out.println(a.A.s() + b.B.s() + c.C.s()); } }");
+  for (const char* name : {"A", "B", "C"})
+    ASSERT_EQ(testenv::run({tools + "javac", "-d", (work / name).string(), (work / (std::string(name) + ".java")).string()}), 0);
+  ASSERT_EQ(testenv::run({tools + "jar", "cf", (work / "lib" / "lib.jar").string(), "-C", (work / "A").string(), "."}), 0);
+  ASSERT_EQ(testenv::run({tools + "jar", "cf", (work / "my libs" / "lib2.jar").string(), "-C", (work / "B").string(), "."}), 0);
+  fs::rename(work / "C" / "c" / "C.class", work / "shared classes" / "c" / "C.class");
+  ASSERT_EQ(testenv::run({tools + "javac", "-cp", (work / "A").string() + ":" + (work / "B").string() + ":" +
+                                                      (work / "shared classes").string(),
+                          "-d", (work / "classes").string(), (work / "Main.java").string()}),
+            0);
+
+  ui::testing::ScriptedUi script;
+  JarDlg d("", (work / "classes").string(), false, false, false, false);
+  auto add = [&](JarDlg& dialog, const fs::path& chosen, bool folder) {
+    script->onDialog(tpl::addPathComponents::templateId, [&, chosen, folder](ui::Dialog& picker) {
+      if (folder) {
+        script->answerFolder(chosen.string());
+        picker.clickButton(tpl::addPathComponents::addFolder);
+      } else {
+        script->answerFiles({chosen.string()});
+        picker.clickButton(tpl::addPathComponents::addArchive);
+      }
+    });
+    dialog.clickButton(id::addClassPath);
+  };
+  runDialog(*script, d, [&] {
+    script->answerFiles({(work / "app.jar").string()});
+    d.clickButton(id::createArchive);
+    d.clickButton(id::allFiles);
+    d.typeText(id::mainClass, "app.Main");
+    add(d, work / "lib" / "lib.jar", false);
+    add(d, work / "my libs" / "lib2.jar", false);
+    add(d, work / "shared classes", true);
+    EXPECT_EQ(d.itemText(id::classPath), "lib/lib.jar my%20libs/lib2.jar shared%20classes/");
+    d.clickButton(id::runJar);
+  });
+  ASSERT_EQ(testenv::readFile(d.manifestArgument()),
+            "Main-Class: app.Main\nClass-Path: lib/lib.jar my%20libs/lib2.jar shared%20classes/\n");
+  std::string jar = (work / "app.jar").string();
+  ASSERT_EQ(testenv::run({tools + "jar", "cfm", jar, d.manifestArgument(), "-C", (work / "classes").string(), "."}), 0);
+  std::string output;
+  EXPECT_EQ(testenv::run({tools + "java", "-jar", jar}, &output), 0) << output;
+  EXPECT_EQ(output, "abc\n");
+
+  // Without an archive chosen yet the entry stays absolute; outside the archive's folder it climbs.
+  JarDlg later("", (work / "classes").string(), false, false, false, false);
+  runDialog(*script, later, [&] {
+    add(later, work / "lib" / "lib.jar", false);
+    std::string absolute = (work / "lib" / "lib.jar").string();
+    EXPECT_EQ(later.itemText(id::classPath), absolute.replace(absolute.find(' '), 1, "%20"));
+    later.clickButton(id::clearClassPath);
+    script->answerFiles({(work / "classes" / "app.jar").string()});
+    later.clickButton(id::createArchive);
+    add(later, work / "lib" / "lib.jar", false);
+    EXPECT_EQ(later.itemText(id::classPath), "../lib/lib.jar");
+  });
 }
 
 // With a project open, the archive is made from the project's class folder when it can be

@@ -134,9 +134,22 @@ TEST_F(JavadocDlgTest, AFileFoundOnlyInTheAlternativeSourcePathMakesItTheCurrent
   EXPECT_EQ(theSettings().SOURCEPATH, "/configured/sources") << "the paths of a run are not settings";
 }
 
-TEST_F(JavadocDlgTest, NoInputFilesSaysSoAndCancels) {
+// The dialog stays open on the source files page with the input field focused, for the user to
+// name a file and run again.
+TEST_F(JavadocDlgTest, NoInputFilesSaysSoAndKeepsTheDialogOpenAtTheField) {
   JavadocDlg dialog("   ");
-  EXPECT_EQ(runJavadoc(dialog), ui::IdCancel);
+  EXPECT_EQ(run(dialog,
+                [&](JavadocDlg& shown) {
+                  shown.selectPage(dlg::javadocOptionsPageIndex);
+                  shown.clickButton(ui::IdOk);
+                  EXPECT_FALSE(shown.hasEnded());
+                  EXPECT_EQ(shown.tabCurSel(dlg::tabs), dlg::sourceFilesPageIndex);
+                  EXPECT_TRUE(shown.pageAt(dlg::sourceFilesPageIndex)->isWindowVisible());
+                  EXPECT_EQ(shown.pageAt(dlg::sourceFilesPageIndex)->focusedItem(), source::inputFiles);
+                  shown.pageAt(dlg::sourceFilesPageIndex)->typeText(source::inputFiles, "A.java");
+                  shown.clickButton(ui::IdOk);
+                }),
+            ui::IdOk);
   EXPECT_EQ(script->messages(), std::vector<std::string>{"No input files for javadoc selected."});
 }
 

@@ -19,6 +19,7 @@
 #include "project/ProjectContext.h"
 #include "resources/templates/AppletviewerPageIds.h"
 #include "resources/templates/JavaPageIds.h"
+#include "resources/templates/JdkToolsPageIds.h"
 #include "resources/templates/JavacPageIds.h"
 #include "resources/templates/PathsPageIds.h"
 #include "resources/templates/SettingsDialogIds.h"
@@ -65,7 +66,10 @@ class SettingsDialog : public ::testing::Test {
     theSettings().resetAll();
     fs::remove(active());
     folder = testenv::freshFolder("dlg");
-    // A tools folder without tools: the options are not tried, unless a test names the JDK.
+    // A tools folder whose only tool is a javac that takes every option: OK goes through, and
+    // the java options are not tried, unless a test names the JDK.
+    testenv::writeFile(folder / "javac", "#!/bin/sh\nexit 0\n");
+    fs::permissions(folder / "javac", fs::perms::owner_all);
     theSettings().JAVA_PATH = folder.string() + "/";
   }
   void TearDown() override { theSettings().resetAll(); }
@@ -99,6 +103,27 @@ TEST_F(SettingsDialog, DebugWithFastCodeWarnsAndCancelKeepsTheDialogOpenWithTheV
   EXPECT_EQ(result, ui::IdOk);
   EXPECT_EQ(questions(), std::vector<std::string>(3, Settings::debugWithFastCodeWarning));
   EXPECT_EQ(readConfiguration(active())->JAVAC_JOPTION, "-JXmx64m");
+}
+
+// A tools folder without javac is kept only on Yes; No returns to the field on its page.
+TEST_F(SettingsDialog, OkWithAToolsFolderWithoutJavacAsksWhetherToKeepIt) {
+  const fs::path empty = testenv::freshFolder("no tools");
+  const std::string question = "The folder " + empty.string() + "/ has no javac. Keep it anyway?";
+  int result = runSettings(script, dlg::javacPageIndex, [&](SettingsDlg& dialog) {
+    dialog.jdkToolsPage().typeText(tpl::jdkToolsPage::javaPath, empty.string());
+    script->answerNo();
+    dialog.clickButton(ui::IdOk);
+    EXPECT_FALSE(dialog.hasEnded());
+    EXPECT_EQ(dialog.tabCurSel(dlg::tabs), dlg::jdkToolsPageIndex);
+    EXPECT_EQ(dialog.jdkToolsPage().focusedItem(), tpl::jdkToolsPage::javaPath);
+    EXPECT_FALSE(fs::exists(active()));
+    script->answerYes();
+    dialog.clickButton(ui::IdOk);
+  });
+  EXPECT_EQ(result, ui::IdOk);
+  EXPECT_EQ(questions(), std::vector<std::string>(2, question));
+  EXPECT_EQ(readConfiguration(active())->JAVA_PATH, empty.string() + "/");
+  EXPECT_TRUE(script->unanswered().empty());
 }
 
 TEST_F(SettingsDialog, OkWithoutBothAsksNothingAndCancelStoresNothing) {

@@ -19,6 +19,7 @@ FileStatus fromStat(int result, const struct stat& st) {
   status.link = S_ISLNK(st.st_mode);
   status.ownedByUser = st.st_uid == getuid();
   status.modified = st.st_mtime;
+  status.size = st.st_size;
   status.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   status.device = st.st_dev;
   status.inode = st.st_ino;

@@ -13,6 +13,7 @@ struct FileStatus {
   bool ownedByUser = false;   // owned by this process's real user
   std::int64_t modified = 0;  // modification time, whole seconds since the epoch
   std::int64_t modifiedNs = 0;  // the same time in full, nanoseconds since the epoch
+  std::int64_t size = 0;        // in bytes
   // Which file it is: the same pair is the same file, whatever its path.
   std::uint64_t device = 0;
   std::uint64_t inode = 0;

@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/BatchWait.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ void BatchWait::cancel() {
 void BatchWait::showProgress() {
   impl_->progress = std::make_unique<QProgressDialog>(QString::fromStdString(what_), "Cancel", 0, 0, ownerWindow());
   QProgressDialog& progress = *impl_->progress;
-  progress.setWindowTitle(QGuiApplication::applicationDisplayName());
+  progress.setWindowTitle(programName());
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setAutoClose(false);
   progress.setAutoReset(false);

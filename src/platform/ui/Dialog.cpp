@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -160,12 +161,12 @@ QWidget* Dialog::controlWidget(int id) const { return hasWindow() ? window_->con
 
 std::string Dialog::caption() const {
   checkUiThread("Dialog::caption");
-  return hasWindow() ? ss(window_->widget->window()->windowTitle()) : std::string();
+  return hasWindow() ? ss(windowCaption(window_->widget->window())) : std::string();
 }
 
 void Dialog::setCaption(const std::string& text) {
   checkUiThread("Dialog::setCaption");
-  if (hasWindow()) window_->widget->window()->setWindowTitle(qs(text));
+  if (hasWindow()) setWindowCaption(window_->widget->window(), qs(text));
 }
 
 void Dialog::showWindow(bool show) {
@@ -264,6 +265,13 @@ void Dialog::moveFrame(int x, int y) {
   top->move(x, y);
 }
 
+bool Dialog::framePlaced() const {
+  checkUiThread("Dialog::framePlaced");
+  if (!hasWindow()) return false;
+  const QWidget* top = window_->widget->window();
+  return top->isVisible() || top->testAttribute(Qt::WA_Moved);
+}
+
 bool Dialog::hasControl(int id) const {
   checkUiThread("Dialog::hasControl");
   return hasWindow() && window_->find(id);
@@ -348,6 +356,23 @@ void Dialog::moveItem(int id, const Rect& rect) {
 }
 
 Rect Dialog::itemRect(int id) const { return rectInClient(*this, id); }
+
+void Dialog::fitTextHeight(int id) {
+  checkUiThread("Dialog::fitTextHeight");
+  const Window::Control* text = hasWindow() ? window_->find(id) : nullptr;
+  if (!text) return (void)controlWidget(id);
+  QRect place = text->widget->geometry();
+  const int shift = place.height() - requiredSize(text->kind, text->widget, place.width()).height();
+  if (shift == 0) return;
+  text->widget->resize(place.width(), place.height() - shift);
+  for (const Window::Control& c : window_->controls)
+    if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
+  QWidget* top = window_->widget;
+  if (window_->modal)
+    top->setFixedSize(top->width(), top->height() - shift);
+  else
+    top->resize(top->width(), top->height() - shift);
+}
 
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   checkUiThread("Dialog::rectInClient");

@@ -110,6 +110,9 @@ class Dialog {
   int frameY() const;
   // Moves the frame, kept on a screen that exists; does nothing where windows cannot be placed.
   void moveFrame(int x, int y);
+  // Whether the frame has a place: shown, or moved by the program. Until then its position is
+  // no place of its own, and the window manager places it when it shows.
+  bool framePlaced() const;
 
   // --- controls by id
   bool hasControl(int id) const;
@@ -125,6 +128,9 @@ class Dialog {
   // Rectangles in this dialog's client pixels.
   void moveItem(int id, const Rect& rect);
   Rect itemRect(int id) const;
+  // Makes a text control as tall as its text needs, moving the controls below it and the
+  // dialog's bottom by as much, so that no empty band stays under a text shorter than its place.
+  void fitTextHeight(int id);
   // The rectangle of `holder`'s control `controlId` (the holder itself for 0) in this client area.
   Rect rectInClient(const Dialog& holder, int controlId) const;
   void setFocusTo(int id);

@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/DialogWindow.h"
 
 #include <QApplication>
@@ -266,7 +267,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
   QFont font = dialogFont(source->fontPoints);
   top->setFont(font);
   BaseUnits units = baseUnitsOf(font);
-  if (window->topLevel) top->setWindowTitle(QString::fromUtf8(source->caption ? source->caption : ""));
+  if (window->topLevel) setWindowCaption(top, QString::fromUtf8(source->caption ? source->caption : ""));
 
   auto* tips = new ToolTipFilter(*window);
   QButtonGroup* radios = nullptr;

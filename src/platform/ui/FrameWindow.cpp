@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/FrameWindow.h"
 
 #include <QApplication>
@@ -182,10 +183,10 @@ std::string FrameWindow::statusText() const {
 
 void FrameWindow::setTitle(const std::string& title) {
   checkUiThread("FrameWindow::setTitle");
-  impl_->window->setWindowTitle(QString::fromStdString(title));
+  setWindowCaption(impl_->window, QString::fromStdString(title));
 }
 
-std::string FrameWindow::title() const { return impl_->window->windowTitle().toStdString(); }
+std::string FrameWindow::title() const { return windowCaption(impl_->window).toStdString(); }
 
 void FrameWindow::show() {
   checkUiThread("FrameWindow::show");

@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/QtInterface.h"
 
 #include <canberra.h>
@@ -15,7 +16,7 @@ namespace ui {
 namespace {
 
 int ask(const std::string& text, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text), buttons,
+  QMessageBox box(QMessageBox::NoIcon, programName(), QString::fromStdString(text), buttons,
                   ownerWindow());
   return box.exec();
 }
@@ -91,6 +92,7 @@ std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& optio
                        : options.mustExist ? QFileDialog::ExistingFile
                                            : QFileDialog::AnyFile);
   }
+  setWindowCaption(&dialog, dialog.windowTitle());
   std::vector<std::string> files;
   if (dialog.exec() == QDialog::Accepted)
     for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
@@ -99,7 +101,7 @@ std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& optio
 
 std::string QtInterface::chooseFolder(const std::string& root) {
   QString start = QString::fromStdString(root.empty() ? sys::currentFolder() : root);
-  return QFileDialog::getExistingDirectory(ownerWindow(), QString(), start).toStdString();
+  return QFileDialog::getExistingDirectory(ownerWindow(), shownTitle(QString()), start).toStdString();
 }
 
 void QtInterface::beep(BeepKind kind) {

@@ -1,3 +1,4 @@
+#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
@@ -94,7 +95,8 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, const std::string& displayName)
     : impl_(std::make_unique<Impl>(argc, argv)) {
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(displayName));
+  // Titles carry the name themselves, so that one that holds it already does not get it twice.
+  setProgramName(QString::fromStdString(displayName));
   // Closing the last window does not end the program; endProcess does.
   QGuiApplication::setQuitOnLastWindowClosed(false);
 }

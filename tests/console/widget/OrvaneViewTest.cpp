@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <sys/stat.h>
 
 #include <QAbstractScrollArea>
@@ -11,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <mutex>
 
@@ -154,6 +157,23 @@ TEST_F(ViewTest, OutputIsBlueAndTheBannerGreenAndAKeyThenCloses) {
   EXPECT_EQ(attributeOf(x), Doc::Output);
   EXPECT_EQ(lineIndex(ConsoleRun::endBanner), x + 2);
   EXPECT_EQ(attributeOf(x + 2), Doc::Message);
+  EXPECT_EQ(lineIndex(ConsoleRun::exitLine(0)), x + 3);
+  // The darkest pixel of the banner's line is its pen, which reads on the white background.
+  viewport()->repaint();
+  QImage image = viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int height = QFontMetrics(viewport()->font()).height();
+  auto luminance = [](QRgb pixel) {
+    auto channel = [](int value) {
+      double c = value / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+  };
+  double darkest = 1.0;
+  for (int y = (x + 2) * height; y < (x + 3) * height; ++y)
+    for (int px = 0; px < image.width(); ++px) darkest = std::min(darkest, luminance(image.pixel(px, y)));
+  EXPECT_EQ(image.pixel(image.width() - 1, (x + 2) * height), qRgb(255, 255, 255));
+  EXPECT_GE((1.0 + 0.05) / (darkest + 0.05), 4.5) << "contrast of the banner on white";
   EXPECT_EQ(view->runState(), OrvaneView::Ended);
   EXPECT_TRUE(ends().empty());
   key(Qt::Key_Shift);  // a modifier alone does not close the console
@@ -477,8 +497,9 @@ TEST_F(ViewTest, SaveDisplayAndRecordingUseTheSaveDialog) {
 TEST_F(ViewTest, ALongLineIsSavedAndCopiedAsOneLine) {
   openJava("LongLine");
   ASSERT_TRUE(waitForBanner());
-  // The two lines the readers start, the program's line, the end of its output, the banner.
-  const std::string expected = "\n\n" + longlines::letters(200000) + "\n\n" + ConsoleRun::endBanner + "\n";
+  // The two lines the readers start, the program's line, the end of its output, the banner of two lines.
+  const std::string expected = "\n\n" + longlines::letters(200000) + "\n\n" + ConsoleRun::endBanner + "\n" +
+                               ConsoleRun::exitLine(0) + "\n";
   auto dir = testenv::freshFolder("long");
   script->answerFiles({(dir / "all.txt").string()});
   view->saveDisplay();

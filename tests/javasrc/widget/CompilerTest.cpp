@@ -138,6 +138,54 @@ TEST_F(CompilerTest, ASplitFileCompilesIntoTheClassFilesOfEachType) {
             (std::vector<std::string>{"Shapes.java", "geo", "geo/Box.class", "geo/Helper.class", "geo/Shape.class"}));
 }
 
+// First at line 3 and Second at line 9, with comments over several lines that the split files
+// do not copy.
+const char bothSource[] =
+    "import java.util.List;\n"                                      // 1
+    "\n"                                                            // 2
+    "public class First {\n"                                        // 3
+    "  /** over\n"                                                  // 4
+    "   * lines */\n"                                               // 5
+    "  public static void main(String[] a) { Second.hi(); }\n"      // 6
+    "}\n"                                                           // 7
+    "/* between\n"                                                  // 8
+    "   types */ public class Second {\n"                           // 9
+    "  /* two\n"                                                    // 10
+    "     lines */ public static void hi() {\n"                     // 11
+    "    LINE12\n"                                                  // 12
+    "  }\n"                                                         // 13
+    "}\n";                                                          // 14
+
+std::string both(const std::string& line12) {
+  std::string text = bothSource;
+  return text.replace(text.find("LINE12"), 6, line12);
+}
+
+// The split files keep the lines of the source: the log names the source at the line of the
+// error, and the class files record the source's line numbers.
+TEST_F(CompilerTest, SplitFilesKeepTheSourcesLines) {
+  SourceCheck::portabilityWarning = false;
+  fs::path path = source("Both.java", both("int x = \"no\";"));
+  compileAndReport(path);
+  const std::string log = testenv::readFile(app.batchLog().path());
+  EXPECT_NE(log.find("\nBoth.java:12: error: incompatible types"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Second.java:"), std::string::npos) << log;
+  // The command line in the log's header names what javac got.
+  EXPECT_NE(log.find(" First.java Second.java\n"), std::string::npos) << log;
+
+  testenv::writeFile(path, both("System.out.println(\"hi\");"));
+  compileAndReport(path);
+  std::string javap;
+  ASSERT_EQ(testenv::run({JdkTool::installedToolsFolder() + "javap", "-l", (folder / "Second.class").string()}, &javap),
+            0);
+  EXPECT_NE(javap.find("line 12: 0"), std::string::npos) << javap;
+  EXPECT_NE(javap.find("line 13: "), std::string::npos) << javap;
+  ASSERT_EQ(testenv::run({JdkTool::installedToolsFolder() + "javap", "-l", (folder / "First.class").string()}, &javap),
+            0);
+  EXPECT_NE(javap.find("line 6: 0"), std::string::npos) << javap;
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Both.java", "First.class", "Second.class"}));
+}
+
 TEST_F(CompilerTest, AGenericPublicClassInItsOwnFileNeedsNoSplit) {
   fs::path path = source("Box.java", "public class Box<T> { T value; }\nclass Util {}\n");
   compileAndReport(path);
