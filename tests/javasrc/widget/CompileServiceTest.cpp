@@ -15,11 +15,13 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "settings/Settings.h"
+#include "support/MachineJdks.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
@@ -102,20 +104,6 @@ const fs::path& parts() {
     return made;
   }();
   return folder;
-}
-
-// A JDK 18 or later on this machine, whose javac writes in stderr.encoding; its tools folder.
-std::string newerJdk() {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/usr/lib/jvm", ec)) {
-    std::ifstream release(entry.path() / "release");
-    std::string line;
-    while (std::getline(release, line))
-      if (line.rfind("JAVA_VERSION=\"", 0) == 0 && std::atoi(line.c_str() + 14) >= 18 &&
-          JdkTool::holdsJavac(entry.path().string() + "/bin/"))
-        return entry.path().string() + "/bin/";
-  }
-  return {};
 }
 
 class CompileServiceTest : public ::testing::Test {
@@ -287,7 +275,7 @@ TEST_F(CompileServiceTest, TheOutputIsInTheCharsetOfJavacsLauncher) {
     const char* property;
   };
   std::vector<Jdk> jdks{{JdkTool::installedToolsFolder(), "sun.stderr.encoding"}};
-  const std::string newer = newerJdk();
+  const std::string newer = testenv::newerJdk();
   if (!newer.empty()) jdks.push_back({newer, "stderr.encoding"});
   const Files files{{"Cafe.java", "public class Cafe {\n  int x = \"caf\xc3\xa9\";\n}\n"}};
   for (const Jdk& jdk : jdks)
@@ -313,6 +301,60 @@ TEST_F(CompileServiceTest, TheOutputIsInTheCharsetOfJavacsLauncher) {
           << what;
     }
   if (newer.empty()) GTEST_SKIP() << "no JDK 18 or later: stderr.encoding is untested";
+}
+
+// The class file's major version: which JDK compiled it.
+int majorVersion(const fs::path& classFile) {
+  const std::string bytes = testenv::readFile(classFile);
+  return bytes.size() < 8 ? 0 : static_cast<unsigned char>(bytes[6]) << 8 | static_cast<unsigned char>(bytes[7]);
+}
+
+// A tools folder that is a link flipped to another JDK between two compiles gets a service of
+// the JDK it names now.
+TEST_F(CompileServiceTest, ALinkFlippedToAnotherJdkGetsItsOwnService) {
+  const std::string newer = testenv::newerJdk();
+  if (newer.empty() || testenv::jdk17().empty()) GTEST_SKIP() << testenv::noNewerJdk;
+  const fs::path link = testenv::freshFolder("flipped") / "jdk";
+  theSettings().JAVA_PATH = link.string() + "/";
+  std::vector<int> versions;
+  for (const std::string& tools : {testenv::jdk17(), newer, testenv::jdk17()}) {
+    fs::remove(link);
+    fs::create_directory_symlink(tools, link);
+    lay({{"Hello.java", helloSource}});
+    EXPECT_EQ(compile(folder / "Hello.java").compiledBy, "service") << tools;
+    versions.push_back(majorVersion(folder / "Hello.class"));
+  }
+  EXPECT_EQ(versions[0], 61);  // JDK 17
+  EXPECT_EQ(versions[1], Jdk::of(newer)->featureVersion() + 44);
+  EXPECT_EQ(versions[2], 61);
+}
+
+// java reads JDK_JAVA_OPTIONS, javac's launcher does not: the service's log stays javac's.
+TEST_F(CompileServiceTest, JdkJavaOptionsDoNotReachTheService) {
+  std::vector<std::pair<std::string, std::string>> cases;
+  // JDK 17's javac has no German texts, so it is given Japanese ones.
+  if (!testenv::jdk17().empty()) cases.push_back({testenv::jdk17(), "-Duser.language=ja"});
+  const std::string newer = testenv::newerJdk();
+  if (!newer.empty()) cases.push_back({newer, "-Duser.language=de"});
+  if (cases.empty()) GTEST_SKIP() << "no JDK under /usr/lib/jvm";
+  const Files files{{"Bad.java", "public class Bad {\n  int x = \n}\n"}};
+  for (const auto& [tools, options] : cases) {
+    SCOPED_TRACE(tools);
+    testenv::ScopedVariable variable("JDK_JAVA_OPTIONS", options);
+    resetSettings();
+    theSettings().JAVA_PATH = tools;
+    theSettings().JAVAC_KEEP_READY = 0;
+    lay(files);
+    const Outcome child = compile(folder / "Bad.java");
+    theSettings().JAVAC_KEEP_READY = 1;
+    lay(files);
+    const Outcome service = compile(folder / "Bad.java");
+    EXPECT_EQ(child.compiledBy, "javac");
+    EXPECT_EQ(service.compiledBy, "service");
+    EXPECT_NE(child.log.find("error: illegal start of expression"), std::string::npos) << child.log;
+    EXPECT_EQ(service.log, child.log);
+  }
+  if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
 }
 
 TEST_F(CompileServiceTest, AJOptionOrAJvmOptionsVariableCompilesInAJavacChild) {
