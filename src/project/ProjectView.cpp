@@ -218,9 +218,12 @@ void ProjectView::updateButtons() {
   application.enableItem(pageId::test, hasFiles);
   application.enableItem(pageId::field, upToDate && hasMain);
   if (hasMain) application.setItemText(pageId::field, project->mainClass);
-  ToolPage& applet = page(pageId::appletIndex);
-  applet.enableItem(pageId::right, upToDate && hasHtml);
-  applet.enableItem(pageId::middle, upToDate && hasHtml);
+  markAppletviewer();
+}
+
+bool ProjectView::appletRunnable() {
+  const ProjectContext* project = theSettings().currentProject();
+  return project && !project->sources().empty() && project->allUpToDate() && !project->htmlFile.empty();
 }
 
 void ProjectView::adoptProject(const std::string& path) {

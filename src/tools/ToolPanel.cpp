@@ -226,6 +226,20 @@ void ToolPanel::applyArrangement() {
   resizeWindow(main.clientWidth(), main.clientHeight());
   showSelectedPage();
   setTitle();
+  markAppletviewer();
+}
+
+bool ToolPanel::markAppletviewer() {
+  const std::string& tools = theSettings().JAVA_PATH;
+  // Without a tools folder the run buttons ask for one.
+  const bool present = tools.empty() || sys::fileStatus(JdkTool::path(tools, JdkTool::Appletviewer)).exists;
+  ToolPage& applet = pages_[pageId::appletIndex];
+  applet.setCueBanner(pageId::field, present ? "" : Jdk::noAppletviewer);
+  for (int button : {pageId::middle, pageId::right}) {
+    applet.setToolTipNote(button, present ? "" : Jdk::noAppletviewer);
+    applet.enableItem(button, present && appletRunnable());
+  }
+  return present;
 }
 
 void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int afterFlat) {
@@ -291,6 +305,7 @@ void ToolPanel::onPanelCommand(int controlId, ui::Notify code) {
       return switchView();
     case barId::settings:
       theSettings().runDialog(tpl::settingsDialog::jdkToolsPageIndex);
+      markAppletviewer();
       return theSettings().saveIfMoved();
     case barId::exit:
       return exitProgram();

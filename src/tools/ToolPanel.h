@@ -42,6 +42,9 @@ class ToolPanel : public TabbedDialog {
   // appletviewer for the HTML file: as a batch run whose output is logged, or, debugging, with
   // -debug in a launcher console.
   void runAppletviewer(const FileForSubprocess& html, bool debug);
+  // Whether the tools folder has an appletviewer; without one the applet page says so, and its
+  // run buttons are disabled.
+  bool markAppletviewer();
   // Starts java or jdb for the class file of the entry in a launcher console, after the checks;
   // a class file of a package outside its package's folder gets a message instead.
   void launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug, const std::string& extraOption,
@@ -126,6 +129,8 @@ class ToolPanel : public TabbedDialog {
  protected:
   // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
   void utilitiesButton(int button);
+  // Whether the applet page's run buttons may run, appletviewer aside.
+  virtual bool appletRunnable() { return true; }
   // The folder and class path that jshell gets: of the program or of the project. False when
   // there is none (the view has said why).
   virtual bool jshellPlace(std::string& folder, std::string& classpath) = 0;

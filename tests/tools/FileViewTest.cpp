@@ -3,21 +3,23 @@
 #include <filesystem>
 
 #include "app/WinApp.h"
+#include "javasrc/ClassFolder.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/LayoutCheck.h"
 #include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/FileViewIds.h"
 #include "resources/templates/ShortcutIds.h"
 #include "settings/Settings.h"
+#include "support/FakeJdk.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
 #include "tools/BatchLog.h"
 #include "tools/CompileService.h"
 #include "tools/ControlArrangement.h"
 #include "tools/JUnit.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/TestResultsWindow.h"
-#include "javasrc/ClassFolder.h"
 
 namespace fs = std::filesystem;
 using Kind = ui::testing::Record::Kind;
@@ -126,7 +128,7 @@ TEST_F(FileViewTest, ShortcutOpensTheShortcutDialog) {
     FileViewHost::press(utilities, pageId::right);
   });
   EXPECT_EQ(texts(Kind::Dialog), (std::vector<std::string>{std::to_string(tpl::mainPanel::templateId),
-                                                            std::to_string(tpl::shortcut::templateId)}));
+                                                           std::to_string(tpl::shortcut::templateId)}));
 }
 
 // The arrangement buttons of each bar lead to the two other arrangements, which are saved.
@@ -384,6 +386,33 @@ TEST_F(FileViewTest, ExitKeepsTheFiles) {
   EXPECT_EQ(next.FILEVIEW_CLASS.name().path(), classFile);
   EXPECT_EQ(next.FILEVIEW_HTML.name().path(), html);
   EXPECT_TRUE(asked().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A JDK without appletviewer: the applet page says so and its run buttons are off; the
+// settings dialog's choice of a tools folder with one brings them back.
+TEST_F(FileViewTest, TheAppletPageSaysWhenTheJdkHasNoAppletviewer) {
+  const std::string withViewer = testenv::sourceDir() + "/tests/fixtures/applet-jdk/";
+  struct Case {
+    std::string tools;
+    bool present;
+  } cases[] = {{testenv::fakeTools(folder / "jdk/bin", {"javac", "java"}), false}, {withViewer, true}, {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tools);
+    theSettings().JAVA_PATH = c.tools;
+    host.run(*script, [&] {
+      ToolPage& applet = view.page(pageId::appletIndex);
+      EXPECT_EQ(view.markAppletviewer(), c.present);
+      EXPECT_EQ(applet.isItemEnabled(pageId::middle), c.present);
+      EXPECT_EQ(applet.isItemEnabled(pageId::right), c.present);
+      EXPECT_TRUE(applet.isItemEnabled(pageId::left));
+      EXPECT_EQ(applet.cueBanner(pageId::field), c.present ? "" : Jdk::noAppletviewer);
+      EXPECT_EQ(applet.toolTipText(pageId::right).ends_with(Jdk::noAppletviewer), !c.present);
+    });
+  }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -10,12 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -25,6 +24,7 @@
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {
@@ -202,8 +202,7 @@ void Dialog::resizeWindow(int width, int height) {
   if (frame && frame->centralWidget() == widget) {
     QWidget* bar = frame->menuWidget();
     auto* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    frame->resize(width,
-                  height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
+    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
   }
 }
 
@@ -287,6 +286,17 @@ std::string Dialog::itemText(int id) const {
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
   if (auto* combo = asCombo(w)) return ss(combo->currentText());
   return {};
+}
+
+void Dialog::setCueBanner(int id, const std::string& text) {
+  checkUiThread("Dialog::setCueBanner");
+  if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(id))) edit->setPlaceholderText(qs(text));
+}
+
+std::string Dialog::cueBanner(int id) const {
+  checkUiThread("Dialog::cueBanner");
+  auto* edit = qobject_cast<QLineEdit*>(controlWidget(id));
+  return edit ? ss(edit->placeholderText()) : std::string();
 }
 
 void Dialog::setItemText(int id, const std::string& text) {
@@ -662,8 +672,8 @@ void Dialog::doubleClickLine(int id, int line) {
   edit->setTextCursor(cursor);
   edit->ensureCursorVisible();
   const QPoint at = edit->cursorRect().center();
-  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(edit->viewport(), &click);
 }
 
