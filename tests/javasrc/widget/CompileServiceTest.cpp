@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "tools/BatchLog.h"
 #include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JavaOptions.h"
 #include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 
@@ -353,6 +355,64 @@ TEST_F(CompileServiceTest, JdkJavaOptionsDoNotReachTheService) {
     EXPECT_EQ(service.compiledBy, "service");
     EXPECT_NE(child.log.find("error: illegal start of expression"), std::string::npos) << child.log;
     EXPECT_EQ(service.log, child.log);
+  }
+  if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
+}
+
+// --release checks the API of the release: String.strip came with Java 11.
+TEST_F(CompileServiceTest, AReleaseCompilesAgainstItsApi) {
+  const Files files{{"Strip.java", "public class Strip {\n  String s = \" x \".strip();\n}\n"}};
+  for (const char* release : {"8", "11"}) {
+    SCOPED_TRACE(release);
+    theSettings().JAVAC_RELEASE = release;
+    theSettings().JAVAC_SOURCEOPTION = "1.4";  // left out with a release, as javac wants
+    lay(files);
+    const Outcome outcome = compile(folder / "Strip.java");
+    const bool old = std::string(release) == "8";
+    // A clean compile leaves the log empty; the failed one's header shows the command line.
+    if (old) ASSERT_NE(outcome.log.find("javac --release 8 -d"), std::string::npos) << outcome.log;
+    EXPECT_EQ(outcome.log.find("-source"), std::string::npos) << outcome.log;
+    EXPECT_EQ(outcome.log.find("cannot find symbol") != std::string::npos, old) << outcome.log;
+    EXPECT_EQ(fs::exists(folder / "Strip.class"), !old);
+  }
+}
+
+// A preview feature of each JDK compiles and runs with preview features on, and fails without.
+TEST_F(CompileServiceTest, PreviewFeaturesCompileAndRunWhenEnabled) {
+  struct Case {
+    std::string tools;
+    std::string source;
+  };
+  std::vector<Case> cases;
+  if (!testenv::jdk17().empty())
+    cases.push_back({testenv::jdk17(),
+                     "public class P {\n  public static void main(String[] a) {\n    Object o = \"x\";\n"
+                     "    System.out.print(switch (o) { case String s -> \"string\"; default -> \"other\"; });\n"
+                     "  }\n}\n"});
+  const std::string newer = testenv::newerJdk();
+  if (!newer.empty() && Jdk::of(newer)->featureVersion() == 25)
+    cases.push_back({newer,
+                     "public class P {\n  public static void main(String[] a) {\n    int x = 5;\n"
+                     "    if (x instanceof byte b) System.out.print(\"byte\");\n  }\n}\n"});
+  if (cases.empty()) GTEST_SKIP() << "no JDK 17 or 25 under /usr/lib/jvm";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tools);
+    theSettings().JAVA_PATH = c.tools;
+    for (int preview : {0, 1}) {
+      theSettings().JAVA_ENABLE_PREVIEW = preview;
+      lay({{"P.java", c.source}});
+      const Outcome outcome = compile(folder / "P.java");
+      EXPECT_EQ(outcome.log.find("is a preview feature") != std::string::npos ||
+                    outcome.log.find("are a preview feature") != std::string::npos,
+                !preview)
+          << outcome.log;
+      EXPECT_EQ(fs::exists(folder / "P.class"), preview == 1);
+    }
+    // java runs it with the option the launcher entries carry, and refuses it without.
+    const std::vector<std::string> entries = JavaOptions::entries(theSettings(), JavaOptions::javaRun(theSettings()));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "--enable-preview"), entries.end());
+    EXPECT_EQ(testenv::run({c.tools + "java", "--enable-preview", "-cp", folder.string(), "P"}), 0);
+    EXPECT_NE(testenv::run({c.tools + "java", "-cp", folder.string(), "P"}), 0);
   }
   if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
 }
