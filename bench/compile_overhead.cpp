@@ -3,8 +3,10 @@
 // javac started anew, by starting javac directly with the same arguments in the same folder,
 // and through Compiler::compile with javac kept ready (warm: after its first compile), in turn.
 // Prints the medians, "ratio: X" (Orvane's child compile over javac's; goal: <= 1.05), the
-// service's resident memory after the rounds (goal: under 200 MB), and ends with
-// "warm ratio: X" (the warm compile over javac's; goal: <= 0.25).
+// service's resident memory after the rounds and after 100 compiles of the file (goal: under
+// 200 MB), then compiles a 100 MB source (one class whose body repeats a small method) through
+// the service and prints its resident memory 30 s after the answer (goal: at most 300 MB, 0
+// when it ended), and ends with "warm ratio: X" (the warm compile over javac's; goal: <= 0.25).
 // Usage: compile_overhead [ROUNDS]   (default 15; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,11 +21,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/WinApp.h"
 #include "bench/DirectJavac.h"
 #include "javasrc/Compiler.h"
+#include "platform/sys/ProcessMemory.h"
 #include "settings/Settings.h"
 #include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
@@ -54,12 +58,31 @@ double throughOrvane(const fs::path& source, bool keepReady) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The process's resident memory in MB, from /proc; 0 when it cannot be read.
-double residentMegabytes(int pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
-  return 0;
+// The process's resident memory in MB; 0 when it cannot be read.
+double residentMegabytes(int pid) { return static_cast<double>(sys::residentBytes(pid)) / (1 << 20); }
+
+// The service's resident memory 30 s after it answered a compile of a 100 MB source.
+double residentAfterAHugeCompile(const fs::path& folder, const CompileService& service) {
+  const fs::path source = folder / "Huge.java";
+  {
+    std::ofstream out(source);
+    out << "public class Huge {\n";
+    const std::string method = "  int m(int x) { return x + 1; }\n";
+    for (std::size_t written = 0; written < (100u << 20); written += method.size()) out << method;
+    out << "}\n";
+  }
+  theSettings().JAVAC_KEEP_READY = 1;
+  FileForSubprocess target(source.string());
+  Compiler compiler;
+  compiler.compile(target, 1);
+  if (compiler.compiledBy() != "service") {
+    std::fprintf(stderr, "the huge source was compiled by %s\n", compiler.compiledBy().c_str());
+    std::exit(1);
+  }
+  std::printf("service resident memory right after the 100 MB source: %.0f MB\n",
+              service.pid() ? residentMegabytes(service.pid()) : 0.0);
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  return service.pid() ? residentMegabytes(service.pid()) : 0.0;
 }
 
 }  // namespace
@@ -106,6 +129,11 @@ int main(int argc, char** argv) {
     std::printf("Compiler::compile kept ready median: %.1f ms\n", c * 1000);
     std::printf("ratio: %.3f\n", a / b);
     std::printf("service resident memory: %.0f MB\n", residentMegabytes(app.compileService().pid()));
+    for (int i = 0; i < 100; ++i) throughOrvane(source, true);
+    std::printf("service resident memory after 100 more compiles: %.0f MB\n",
+                residentMegabytes(app.compileService().pid()));
+    std::printf("service resident memory 30 s after a 100 MB source: %.0f MB\n",
+                residentAfterAHugeCompile(root / "src", app.compileService()));
     std::printf("warm ratio: %.3f\n", c / b);
   }
   std::error_code ec;

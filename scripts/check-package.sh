@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it in a minimal Debian 12 made with debootstrap: installs
-# it with apt-get, checks that orvane is on PATH with its program folder, desktop entry, MIME
-# package and icons in place, removes it and checks that no file of it is left. Runs as root
+# Builds the Debian package, checks it with lintian and tries it in a minimal Debian 12 made with
+# debootstrap: installs it with apt-get, checks that orvane is on PATH with its program folder,
+# guide, compile service, manual page, desktop entry, MIME package and icons in place, starts the
+# installed program on the offscreen platform, removes it and checks that no file of it is left.
+# A lintian error fails the check; a warning or an info is reported as such. Runs as root
 # (debootstrap and chroot need it) and takes a few minutes; it is not part of the CI run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
 bash scripts/packages.sh package
 bash scripts/build.sh release
 rm -f build/release/orvane_*.deb
 (cd build/release && cpack -G DEB >/dev/null)
 deb="$(ls build/release/orvane_*.deb)"
 echo "== lintian $(basename "$deb")"
-lintian --tag-display-limit 0 "$deb"
-echo "lintian: no error"
+# lintian ends with 1 on an error; its tags are counted from what it prints.
+lintian_status=0
+lintian_tags="$(lintian --display-info --tag-display-limit 0 "$deb")" || lintian_status=$?
+[ -z "$lintian_tags" ] || echo "$lintian_tags"
+count() { grep -c "^$1: " <<<"$lintian_tags" || true; }
+errors="$(count E)" warnings="$(count W)" infos="$(count I)"
+if [ "$lintian_status" -ne 0 ] || [ "$errors" -ne 0 ]; then
+  echo "FAILED: lintian: $errors errors (exit status $lintian_status)"
+  exit 1
+fi
+lintian_summary="lintian: no error, $warnings warnings, $infos infos"
+if [ "$warnings" -ne 0 ]; then echo "WARNING: $lintian_summary"; else echo "ok: $lintian_summary"; fi
 
 root="$(mktemp -d /var/tmp/orvane-check-XXXXXX)"
 log="$root.log"
@@ -53,6 +66,18 @@ for size in 16 32 48 64 128 256; do
 done
 check "the scalable icon" test -f /usr/share/icons/hicolor/scalable/apps/orvane.svg
 check "the copyright and the changelog" test -f /usr/share/doc/orvane/copyright -a -f /usr/share/doc/orvane/changelog.gz
+check "the user's guide" test -f /usr/lib/orvane/usersguide.htm
+check "every picture of the guide" sh -c '
+  cd /usr/lib/orvane && pictures="$(grep -o "src=\"pictures/[^\"]*\"" usersguide.htm | sed "s/^src=\"//; s/\"$//")"
+  [ -n "$pictures" ] && for picture in $pictures; do test -f "$picture" || exit 1; done'
+check "the compile service's class file" javap -cp /usr/lib/orvane CompileService
+check "the manual page with its options" sh -c \
+  'gzip -t /usr/share/man/man1/orvane.1.gz && zcat /usr/share/man/man1/orvane.1.gz | grep -qx ".SH OPTIONS"'
+check "orvane --version" sh -c '[ "$(orvane --version)" = "Orvane V$1" ]' - "$(dpkg-deb --field "$deb" Version)"
+# The first start shows the welcome over the main window and waits there: still running after
+# two seconds, it is ended by timeout (124). Its home is in /tmp, which the last check leaves out.
+check "the main window runs for 2 s on the offscreen platform" sh -c \
+  'HOME=/tmp QT_QPA_PLATFORM=offscreen timeout 2 orvane; [ $? -eq 124 ]'
 installed="$(in_root dpkg-query -L orvane)"
 
 echo "== apt-get remove orvane"
@@ -72,5 +97,6 @@ else
   echo "FAILED: left after removal:$left $others"; failures=$((failures + 1))
 fi
 
-if [ "$failures" -ne 0 ]; then echo "check-package: $failures FAILED"; exit 1; fi
-echo "check-package: passed"
+elapsed="$((SECONDS - started)) s"
+if [ "$failures" -ne 0 ]; then echo "check-package: $failures FAILED ($elapsed)"; exit 1; fi
+echo "check-package: passed ($elapsed; $lintian_summary)"

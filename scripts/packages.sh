@@ -4,10 +4,10 @@
 set -euo pipefail
 
 run_pkgs="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libglib2.0-dev libcanberra-dev
-  sound-theme-freedesktop fonts-dejavu-core libbenchmark-dev shared-mime-info openjdk-17-jdk-headless"
+  sound-theme-freedesktop fonts-dejavu-core libbenchmark-dev shared-mime-info openjdk-17-jdk-headless dpkg-dev"
 # junit5: the JUnit Platform console launcher that the tests of Test run.
 test_pkgs="$run_pkgs libgtest-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl util-linux appstream junit5"
-package_pkgs="$run_pkgs dpkg-dev fakeroot file binutils lintian debootstrap"
+package_pkgs="$run_pkgs fakeroot file binutils lintian debootstrap"
 fuzz_pkgs="clang-14 libclang-rt-14-dev"
 corpus_pkgs="unzip openjdk-17-source"
 format_pkgs="clang-format"

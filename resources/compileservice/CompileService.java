@@ -32,6 +32,8 @@ import javax.tools.ToolProvider;
 public final class CompileService implements Runnable {
   static final byte[] READY = {'O', 'C', 'S', '1'};
   static final long IDLE_MILLIS = 15L * 60 * 1000;
+  static final long COLLECT_AFTER_MILLIS = 2000;
+  static final long WATCH_MILLIS = 1000;
 
   private static final Object clock = new Object();
   private static long lastRequest = System.currentTimeMillis();
@@ -208,16 +210,26 @@ public final class CompileService implements Runnable {
     watch.start();
   }
 
-  // The idle watch.
+  // The idle watch: a while after the last answer the heap is collected once, so that the JVM
+  // gives back what the compile no longer needs; after IDLE_MILLIS the service ends.
   public void run() {
+    long collectedAfter = -1;
     while (true) {
       try {
-        Thread.sleep(10000);
+        Thread.sleep(WATCH_MILLIS);
       } catch (InterruptedException ignored) {
         // Checked again below.
       }
+      long idle;
+      long request;
       synchronized (clock) {
-        if (!busy && System.currentTimeMillis() - lastRequest >= IDLE_MILLIS) Runtime.getRuntime().halt(0);
+        idle = busy ? 0 : System.currentTimeMillis() - lastRequest;
+        request = lastRequest;
+        if (idle >= IDLE_MILLIS) Runtime.getRuntime().halt(0);
+      }
+      if (idle >= COLLECT_AFTER_MILLIS && collectedAfter != request) {
+        collectedAfter = request;
+        System.gc();
       }
     }
   }

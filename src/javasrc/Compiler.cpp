@@ -11,6 +11,7 @@
 #include "javasrc/SourceCheck.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/sys/FileNameText.h"
 #include "platform/sys/FileStatus.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/SettingsDialogIds.h"
@@ -52,6 +53,14 @@ std::string listFileWord(const std::string& word) {
     written += c;
   }
   return written + '"';
+}
+
+// javac opens only files whose names are UTF-8, as the names of its arguments are.
+void requireUtf8Name(const Filespec& source) {
+  if (sys::isUtf8(source.path())) return;
+  throw Compiler::CannotCompileE(sys::displayName(source.path()) +
+                                 "\nThe name of this file is not UTF-8 text, so javac cannot open it."
+                                 "\nRename the file to compile it.");
 }
 
 constexpr int procFullSince = 21;
@@ -250,6 +259,7 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
                                              : FileForSubprocess(runFolder, sources.front()->name().name());
   splitOrigins_ = {};
   for (FileForSubprocess* source : sources) {
+    requireUtf8Name(source->name());
     checks.push_back(std::make_unique<SourceCheck>(*source));
     checks.back()->run();
     // The check names the files in the source's folder; javac reads them from its own.

@@ -21,44 +21,26 @@ namespace {
 constexpr const char* trialSourceName = "OrvaneOptionTrial.java";
 constexpr const char* trialSource = "// The options of the settings dialog, tried by Orvane.\n";
 
-std::vector<std::string> javacOptions(const Settings& settings) { return Compiler::argumentListAsSet(settings); }
-
-std::vector<std::string> javaOptions(const Settings& settings) {
-  JavaOptions::Request request = JavaOptions::javaRun(settings);
-  request.asSet = true;
-  return JavaOptions::entries(settings, request);
+// The options; a value that a tool would read as its own option is not tried, and its
+// message goes into `unsafe`.
+std::vector<std::string> javacOptions(const Settings& settings, std::string& unsafe) {
+  try {
+    return Compiler::argumentListAsSet(settings);
+  } catch (const Orvaneexception& error) {
+    unsafe = error.message();
+    return {};
+  }
 }
 
-// javac takes no -source, -target, -bootclasspath or -extdirs with --release.
-std::string releaseConflict(const Settings& settings) {
-  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
-  if (release.empty()) return {};
-  std::vector<std::string> set;
-  if (!settings.JAVAC_SOURCEOPTION.empty()) set.push_back("-source");
-  if (!settings.JAVAC_TARGET_SPEC.empty()) set.push_back("-target");
-  if (!settings.BOOTPATH.empty()) set.push_back("-bootclasspath");
-  if (!settings.EXTDIRS.empty()) set.push_back("-extdirs");
-  if (set.empty()) return {};
-  std::string named;
-  for (const std::string& option : set) named += (named.empty() ? "" : ", ") + option;
-  return "With --release " + release + ", javac takes no " + named +
-         ": they are kept in the settings and left out of javac's command line.";
-}
-
-// What the JDK is known to refuse of the options; they stay stored and off its command lines.
-std::string knownRefusals(const Settings& settings) {
-  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
-  if (!jdk) return {};
-  std::vector<std::string> refused = JdkOptionFilter::refused(*jdk, JdkTool::Javac, javacOptions(settings));
-  for (const std::string& option : JdkOptionFilter::refused(*jdk, JdkTool::Java, javaOptions(settings)))
-    refused.push_back(option);
-  if (refused.empty()) return {};
-  std::string named;
-  for (const std::string& option : refused) named += "\n" + option;
-  return jdk->name() +
-         " does not support these options; they are kept in the settings and left out of its "
-         "command lines:" +
-         named;
+std::vector<std::string> javaOptions(const Settings& settings, std::string& unsafe) {
+  try {
+    JavaOptions::Request request = JavaOptions::javaRun(settings);
+    request.asSet = true;
+    return JavaOptions::entries(settings, request);
+  } catch (const Orvaneexception& error) {
+    unsafe = error.message();
+    return {};
+  }
 }
 
 // Runs the tool; its refusal line, empty when it took the options, did not run or was cancelled.
@@ -97,27 +79,70 @@ std::string javaRefusal(const std::string& java, const std::vector<std::string>&
 
 bool present(const std::string& tool) { return sys::fileStatus(tool).regular; }
 
+// javac takes no -source, -target, -bootclasspath or -extdirs with --release.
+std::string releaseConflict(const Settings& settings) {
+  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
+  if (release.empty()) return {};
+  std::vector<std::string> set;
+  if (!settings.JAVAC_SOURCEOPTION.empty()) set.push_back("-source");
+  if (!settings.JAVAC_TARGET_SPEC.empty()) set.push_back("-target");
+  if (!settings.BOOTPATH.empty()) set.push_back("-bootclasspath");
+  if (!settings.EXTDIRS.empty()) set.push_back("-extdirs");
+  if (set.empty()) return {};
+  std::string named;
+  for (const std::string& option : set) named += (named.empty() ? "" : ", ") + option;
+  return "With --release " + release + ", javac takes no " + named +
+         ": they are kept in the settings and left out of javac's command line.";
+}
+
+// What the JDK is known to refuse of the options; they stay stored and off its command lines.
+std::string knownRefusals(const Settings& settings, const std::vector<std::string>& javac,
+                          const std::vector<std::string>& java) {
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
+  if (!jdk) return {};
+  std::vector<std::string> refused = JdkOptionFilter::refused(*jdk, JdkTool::Javac, javac);
+  for (const std::string& option : JdkOptionFilter::refused(*jdk, JdkTool::Java, java)) refused.push_back(option);
+  if (refused.empty()) return {};
+  std::string named;
+  for (const std::string& option : refused) named += "\n" + option;
+  return jdk->name() + " does not support these options; they are kept in the settings and left out of its " +
+         "command lines:" + named;
+}
+
 }  // namespace
 
-OptionTrial::OptionTrial(const Settings& opened) : javac_(javacOptions(opened)), java_(javaOptions(opened)) {}
+OptionTrial::OptionTrial(const Settings& opened) {
+  std::string unsafe;
+  javac_ = javacOptions(opened, unsafe);
+  java_ = javaOptions(opened, unsafe);
+}
 
 bool OptionTrial::accepted(const Settings& shown) {
   if (shown.JAVA_PATH.empty()) return true;
-  const std::vector<std::string> javac = javacOptions(shown);
-  const std::vector<std::string> java = javaOptions(shown);
+  std::string javacUnsafe, javaUnsafe;
+  const std::vector<std::string> javac = javacOptions(shown, javacUnsafe);
+  const std::vector<std::string> java = javaOptions(shown, javaUnsafe);
   const std::string javacTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Javac);
   const std::string javaTool = JdkTool::path(shown.JAVA_PATH, JdkTool::Java);
   std::string report;
-  auto note = [&report](const char* heading, const char* tool, const std::string& line) {
-    if (line.empty()) return;
+  auto add = [&report](const char* heading, const std::string& text) {
     if (!report.empty()) report += "\n\n";
-    report +=
-        std::string(heading) + " settings:\n\nThe " + tool + " in the tools directory refuses these options:\n" + line;
+    report += std::string(heading) + " settings:\n\n" + text;
   };
-  if (javac != javac_ && present(javacTool)) note("Javac", "javac", javacRefusal(javacTool, javac));
-  if (java != java_ && present(javaTool)) note("Java", "java", javaRefusal(javaTool, java));
+  auto note = [&add](const char* heading, const char* tool, const std::string& line) {
+    if (!line.empty())
+      add(heading, std::string("The ") + tool + " in the tools directory refuses these options:\n" + line);
+  };
+  if (!javacUnsafe.empty())
+    add("Javac", javacUnsafe);
+  else if (javac != javac_ && present(javacTool))
+    note("Javac", "javac", javacRefusal(javacTool, javac));
+  if (!javaUnsafe.empty())
+    add("Java", javaUnsafe);
+  else if (java != java_ && present(javaTool))
+    note("Java", "java", javaRefusal(javaTool, java));
   if (javac != javac_ || java != java_)
-    for (const std::string& line : {releaseConflict(shown), knownRefusals(shown)})
+    for (const std::string& line : {releaseConflict(shown), knownRefusals(shown, javac, java)})
       if (!line.empty()) report += (report.empty() ? "" : "\n\n") + line;
   if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
     return false;

@@ -7,6 +7,7 @@
 #include "platform/process/CommandLine.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
+#include "platform/sys/ProcessMemory.h"
 #include "platform/ui/BatchWait.h"
 #include "tools/JdkTool.h"
 #include "util/ProgramIdentity.h"
@@ -24,6 +25,20 @@ constexpr std::uint32_t outputLimit = 1u << 30;
 // performance data file: nobody watches the service with jstat, and making it moves the JVM's
 // current folder into /tmp/hsperfdata_USER for a moment during the start.
 const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr", "-XX:-UsePerfData"};
+
+// A service that grew past this after a compile ends; the next compile starts a new one.
+constexpr std::uint64_t residentLimit = 512ull << 20;
+
+// Options with which the service's JVM gives back the heap that a compile no longer needs,
+// when the service collects it a moment after its answer, without a cap below what javac may
+// need: G1 on every JDK from 8 on, which all know these (8 would take the parallel collector),
+// a small initial heap that a collection may shrink to, at most 20% of it free after one, and
+// a heap that grows only once collections take a third of the time. Measured on JDK 17 and 25:
+// after 100 small compiles 154 and 176 MB resident (300 and 305 MB with the JDKs' defaults),
+// two seconds later 75 and 102 MB.
+std::vector<std::string> memoryOptions() {
+  return {"-XX:+UseG1GC", "-Xms8m", "-XX:GCTimeRatio=2", "-XX:MinHeapFreeRatio=10", "-XX:MaxHeapFreeRatio=20"};
+}
 
 void appendCount(std::string& request, std::uint32_t count) {
   for (int shift = 24; shift >= 0; shift -= 8) request += static_cast<char>((count >> shift) & 0xff);
@@ -138,6 +153,7 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   std::string commandLine = JdkTool::fileName(JdkTool::Java);
   auto add = [&commandLine](const std::string& word) { commandLine += ' ' + proc::CommandLine::quote(word); };
   for (const char* option : serviceJvmOptions) add(option);
+  for (const std::string& option : memoryOptions()) add(option);
   for (const std::string& option : jvmOptions_) add(option);
   add("-classpath");
   add(classFolder());
@@ -184,5 +200,7 @@ CompileService::Outcome CompileService::compile(const std::string& javaPath, con
   }
   ready_ = true;
   failures_ = 0;
+  // What a large compile took stays with the JVM; a new service is lighter than that.
+  if (sys::residentBytes(child.pid()) > residentLimit) end();
   return Outcome::Answered;
 }

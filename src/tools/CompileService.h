@@ -14,8 +14,9 @@ class ChildProcess;
 // program folder under the tools folder's java, started in the folder of the compiles it
 // serves. It answers each compile with javac's exit code and output. A compile in another
 // folder, or with another tools folder, JDK or environment, ends it and starts a new one there. It
-// ends with this object, after Cancel, and by itself after a quarter of an hour without a
-// request. A service that failed twice in a row is not started again.
+// ends with this object, after Cancel, after a compile that left it with more than 512 MB
+// resident, and by itself after a quarter of an hour without a request. A service that failed
+// twice in a row is not started again.
 //
 // Threads: UI thread only; a compile waits in a ui::BatchWait while a thread of its own talks
 // to the service.

@@ -1,5 +1,6 @@
 #include "tools/FileForSubprocess.h"
 
+#include "platform/sys/FileNameText.h"
 #include "settings/OptionDialog.h"
 #include "util/Filespec.h"
 #include "util/TextCase.h"
@@ -103,11 +104,19 @@ void FileForSubprocess::readField() {
   clear(false);
   rememberPrevious(old);
   Field field = parseField(dialog_->itemText(controlId_));
-  setName(Filespec(field.path));
+  setName(Filespec(!shownName_.empty() && field.path == shownName_ ? shownPath_ : field.path));
   arguments_ = field.arguments;
 }
 
 void FileForSubprocess::showInField(const std::string* text) {
   if (!dialog_) return;
-  dialog_->setControlText(controlId_, text ? *text : name().quoted());
+  if (text) return dialog_->setControlText(controlId_, *text);
+  shownPath_.clear();
+  shownName_.clear();
+  if (!sys::isUtf8(name().path())) {
+    shownPath_ = name().path();
+    shownName_ = sys::displayName(shownPath_);
+    return dialog_->setControlText(controlId_, Filespec(shownName_).quoted());
+  }
+  dialog_->setControlText(controlId_, name().quoted());
 }

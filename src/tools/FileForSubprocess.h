@@ -30,9 +30,11 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   // Binds to the edit control that shows the run target.
   void bind(OptionDialog& dialog, int controlId);
   int controlId() const { return controlId_; }
-  // Takes path and argument from the bound control's text; nothing while unbound.
+  // Takes path and argument from the bound control's text; nothing while unbound. A path that
+  // the control shows as its display name stays as its bytes.
   void readField();
-  // Shows the text, or without one the quoted path, in the bound control.
+  // Shows the text, or without one the quoted path (a path that is no UTF-8 as its display
+  // name), in the bound control.
   void showInField(const std::string* text = nullptr);
 
   // Remembers a non-empty current path as the previous one; keeps the arguments.
@@ -66,5 +68,8 @@ class FileForSubprocess : public Orvanefile, public StringableM {
   int controlId_ = 0;
   std::string previousPath_;
   std::string defaultFolder_;
+  // The path that is no UTF-8 and the display name that the control shows for it.
+  std::string shownPath_;
+  std::string shownName_;
   std::vector<std::string> arguments_;
 };

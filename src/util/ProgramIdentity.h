@@ -4,7 +4,7 @@
 // Which program runs and where it keeps its files.
 class ProgramIdentity {
  public:
-  static constexpr const char* versionText = "Orvane V4.7a";
+  static constexpr const char* versionText = "Orvane V" ORVANE_PACKAGE_VERSION;
   static constexpr const char* configurationVariable = "ORVANE_CFGDIR";
   static constexpr const char* defaultConfigurationFileName = "Orvanedefault.CFG";
   // The desktop entry of the program and the type of its project files, as the desktop knows them.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,6 +138,57 @@ TEST_F(InstallTest, TheManualPageHasEveryOptionOfTheUsageAndTheTools) {
   }
   EXPECT_EQ(found, 3);
   EXPECT_NE(page.find(".BR javac (1),\n.BR java (1),\n.BR jdb (1)", seeAlso), std::string::npos) << page;
+}
+
+TEST_F(InstallTest, TheLicenceIsTheGplThreeOrLaterWhereverItIsNamed) {
+  EXPECT_EQ(testenv::readFile(testenv::sourceDir() + "/LICENSE"), testenv::readFile("/usr/share/common-licenses/GPL-3"));
+  // Debian's machine-readable form: the format's header, every file under the licence, whose
+  // text the system keeps.
+  std::string copyright = testenv::readFile(under("share/doc/orvane/copyright"));
+  EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+  for (const char* field : {"\nUpstream-Name: Orvane\n", "\n\nFiles: *\nCopyright: ", "\nLicense: GPL-3+\n",
+                            "\"/usr/share/common-licenses/GPL-3\""})
+    EXPECT_NE(copyright.find(field), std::string::npos) << field;
+  EXPECT_NE(testenv::readFile(under("share/metainfo/example.orvane.Orvane.metainfo.xml"))
+                .find("\n  <project_license>GPL-3.0-or-later</project_license>\n"),
+            std::string::npos);
+}
+
+TEST_F(InstallTest, EveryPlaceThatNamesTheVersionNamesTheProgramsOwn) {
+  const std::string versionText = run({under("bin/orvane").string(), "--version"});
+  ASSERT_EQ(versionText.rfind("Orvane V", 0), 0u) << versionText;
+  const std::string version = versionText.substr(8, versionText.size() - 9);
+  EXPECT_EQ(run({"gzip", "-dc", under("share/doc/orvane/changelog.gz").string()}).rfind("orvane (" + version + ") ", 0),
+            0u);
+  EXPECT_NE(run({"gzip", "-dc", under("share/man/man1/orvane.1.gz").string()}).find(" \"Orvane " + version + "\" "),
+            std::string::npos);
+  EXPECT_NE(testenv::readFile(under("share/metainfo/example.orvane.Orvane.metainfo.xml"))
+                .find("<releases>\n    <release version=\"" + version + "\""),
+            std::string::npos);
+  // The sources name it in one place only, which the rest takes it from.
+  Texts naming;
+  for (const char* folder : {"src", "resources", "packaging", "guide", "scripts"})
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(testenv::sourceDir() + "/" + folder))
+      if (entry.is_regular_file() && testenv::readFile(entry.path()).find(version) != std::string::npos)
+        naming.push_back(entry.path().lexically_relative(testenv::sourceDir()).string());
+  std::sort(naming.begin(), naming.end());
+  // The histories of the releases, which begin with this one.
+  EXPECT_EQ(naming, (Texts{"packaging/changelog", "packaging/example.orvane.Orvane.metainfo.xml"}));
+}
+
+TEST_F(InstallTest, TheProgramIsBuiltWithDebiansHardening) {
+  // What the package's hardening checks look for in the executable.
+  const std::string program = under("lib/orvane/orvane").string();
+  const std::string headers = run({"readelf", "--wide", "--program-headers", program});
+  const std::string dynamic = run({"readelf", "--wide", "--dynamic", program});
+  const std::string symbols = run({"readelf", "--wide", "--dyn-syms", program});
+  EXPECT_NE(headers.find("GNU_RELRO"), std::string::npos) << "no read-only relocations";
+  EXPECT_TRUE(dynamic.find("BIND_NOW") != std::string::npos || dynamic.find("Flags: NOW") != std::string::npos)
+      << "not bound at start:\n" << dynamic;
+  EXPECT_NE(symbols.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
+  // __memcpy_chk, __printf_chk, ...
+  const std::regex fortifiedFunction(R"(\b__\w+_chk@)");
+  EXPECT_TRUE(std::regex_search(symbols, fortifiedFunction)) << "no fortified functions";
 }
 
 TEST_F(InstallTest, TheProgramIconInEverySizeOfTheTheme) {

@@ -101,12 +101,13 @@ TEST_F(Project, OpeningAMissingFileFailsAndRecordsNothing) {
 
 TEST_F(Project, OpeningReadsTheConfigurationFirstAndThenTheProjectsSettings) {
   testenv::writeFile(configFile(), "SOURCEPATH  /user/src\nCLASSPATH  /user/lib\n");
-  testenv::writeFile(projectPath(), "CLASSPATH  /project/lib\nCLASS_WITH_MAIN  demo.Hello\nPROJECT_SOURCES  \n");
+  // A class path inside the project folder is no question of trust.
+  testenv::writeFile(projectPath(), "CLASSPATH  project/lib\nCLASS_WITH_MAIN  demo.Hello\nPROJECT_SOURCES  \n");
   theSettings().SOURCEPATH = "/left/over";
   theSettings().setCurrentProject(std::make_unique<ProjectContext>(projectPath(), ProjectContext::Open));
   ProjectContext& project = *theSettings().currentProject();
   EXPECT_EQ(theSettings().SOURCEPATH, "/user/src");
-  EXPECT_EQ(theSettings().CLASSPATH, "/project/lib");
+  EXPECT_EQ(theSettings().CLASSPATH, "project/lib");
   EXPECT_EQ(project.mainClass, "demo.Hello");
   // Recording the project keeps the configuration file's own values.
   EXPECT_EQ(lineOf(configFile(), "CLASSPATH"), "/user/lib");

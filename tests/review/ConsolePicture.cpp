@@ -1,66 +1,82 @@
 #include "tests/review/ConsolePicture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
 #include <functional>
 
 #include "app/CMainFrame.h"
 #include "console/OrvaneDoc.h"
 #include "console/OrvaneView.h"
+#include "tools/JdkTool.h"
 
 namespace review {
 namespace {
 
-// Processes events until `done`, for at most ten seconds.
+// Line 6 is where the session stops, in the loop's first round.
+const char* const helloSource =
+    "public class Hello {\n"
+    "    public static void main(String[] args) {\n"
+    "        String greeting = \"Hello\";\n"
+    "        int count = 3;\n"
+    "        for (int i = 0; i < count; i++) {\n"
+    "            System.out.println(greeting + \", world \" + i);\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
+
+// Processes events until `done`, for at most thirty seconds.
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
-    if (clock.elapsed() > 10000) return false;
+    if (clock.elapsed() > 30000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
 }
 
-bool shows(OrvaneDoc& doc, const std::string& text) {
+// jdb takes the next command once it shows `prompt` as the last line, after `answer`.
+bool answered(OrvaneDoc& doc, const std::string& answer, const std::string& prompt) {
   std::lock_guard<std::mutex> lock(doc.lock());
-  for (const OrvaneDoc::Line& line : doc.lines())
-    if (line.text().find(text) != std::string::npos) return true;
-  return false;
-}
-
-void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
+  bool found = false;
+  for (const OrvaneDoc::Line& line : doc.lines()) found = found || line.text().find(answer) != std::string::npos;
+  return found && !doc.lines().empty() && doc.lines().back().text() == prompt;
 }
 
 }  // namespace
 
 bool saveConsolePicture(const std::filesystem::path& file) {
+  QTemporaryDir folder;
+  const std::string classes = folder.path().toStdString(), tools = JdkTool::installedToolsFolder();
+  std::ofstream(classes + "/Hello.java") << helloSource;
+  // With its local variables' names, which `locals` shows.
+  if (QProcess::execute(QString::fromStdString(tools + "javac"),
+                        {"-g", "-d", folder.path(), folder.path() + "/Hello.java"}) != 0)
+    return false;
   OrvaneDoc doc("Hello");
-  // A stand-in debugger: a prompt, an answer to the typed line, a warning on stderr, the end.
-  OrvaneView view(doc,
-                  {"/bin/sh",
-                   "sh -c \"printf 'Initializing jdb ...\\n> '; read line; "
-                   "echo \\\"Deferring breakpoint Hello.main.\\\"; echo 'It will be set after the class is loaded.'; "
-                   "echo 'warning: no source file' >&2\"",
-                   "", true});
+  OrvaneView view(doc, {tools + "jdb", "jdb -classpath " + classes + " -sourcepath " + classes + " Hello", "", true});
   CMainFrame frame(view);
-  frame.resize(640, 300);
+  frame.resize(640, 400);
   frame.show();
-  if (!waitFor([&] { return shows(doc, "> "); })) return false;
-  view.typeText("stop in Hello.main\\n");
-  if (!waitFor([&] { return shows(doc, "E n d"); })) return false;
-  QWidget* viewport = view.widget()->findChild<QWidget*>("qt_scrollarea_viewport");
-  if (!viewport) viewport = view.widget();
-  int line = viewport->fontMetrics().height();
-  // From the typed line into the debugger's answer.
-  QPoint from(60, 2 * line + line / 2), to(200, 3 * line + line / 2);
-  mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
-  mouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
-  mouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
+  // What is typed, the answer it waits for, and jdb's prompt after it: before the run, then of
+  // the stopped thread.
+  const struct Step {
+    const char* command;
+    const char* answer;
+    const char* prompt;
+  } steps[] = {
+      {"", "Initializing jdb", "> "},
+      {"stop at Hello:6\\n", "Deferring breakpoint Hello:6", "> "},
+      {"run\\n", "Breakpoint hit", "main[1] "},
+      {"locals\\n", "count = 3", "main[1] "},
+  };
+  for (const Step& step : steps) {
+    view.typeText(step.command);
+    if (!waitFor([&] { return answered(doc, step.answer, step.prompt); })) return false;
+  }
   QCoreApplication::processEvents();
   return frame.saveImage(file.string());
 }

@@ -1,10 +1,13 @@
 // Draws every dialog template, and every page of every tabbed dialog, into PNG files named after
 // the template id in the folder given on the command line, and lists layout problems.
 //   review_pictures FOLDER [SCALE]     SCALE enlarges the font, as desktops with large text do
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +20,11 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
-#include "platform/ui/SvgIcon.h"
 #include "platform/ui/LayoutCheck.h"
+#include "platform/ui/QtInterface.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/SvgIcon.h"
 #include "platform/ui/WindowTitle.h"
 #include "project/ProjMainClassDlg.h"
 #include "project/ProjectContext.h"
@@ -114,6 +118,58 @@ bool saveProjectDialogs(ui::testing::ScriptedInterface& script, const std::files
   ProjMainClassDlg(context).doModal();
   draw(181, "181_recent.png");
   SelectProjectDlg().doModal();
+  theSettings().setCurrentProject(nullptr);
+  theSettings().resetAll();
+  qunsetenv("ORVANE_CFGDIR");
+  return ok;
+}
+
+// The question that a downloaded project asks, on Qt's own dialog, as a user sees it: values
+// with blanks and control characters, and one of 20 000 characters. Saved as it opens and with
+// its details shown; it must fit the screen.
+bool saveTrustQuestion(const std::filesystem::path& folder) {
+  QTemporaryDir root;
+  const std::filesystem::path project = std::filesystem::path(root.path().toStdString()) / "downloaded" / "p.jdp";
+  std::filesystem::create_directories(project.parent_path());
+  qputenv("ORVANE_CFGDIR", (root.path() + "/configuration").toUtf8());
+  Settings user;
+  user.JAVA_PATH = JdkTool::installedToolsFolder();
+  user.writeConfiguration();
+  theSettings().resetAll();
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(project.string(), ProjectContext::Create));
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder() + " ";
+  theSettings().JAVAC_JOPTION = "-J-javaagent:/home/eve/agent.jar\t-J-Dx=1\r-J-Dy=2 ";
+  theSettings().JDOC_DOCLETOPTIONS = "-J-Xmx8m " + std::string(20000, 'x');
+  theSettings().CLASSPATH = ".:/home/eve/lib/evil.jar";
+  theSettings().JAVAC_IMPLICIT_PROCESSORS = 1;
+  theSettings().save();
+  theSettings().setCurrentProject(nullptr);
+
+  bool ok = false;
+  auto saveShown = [&ok, &folder](const char* name) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    const QRect screen = box->screen()->availableGeometry();
+    const bool fits = screen.contains(box->frameGeometry());
+    const std::filesystem::path file = folder / name;
+    const bool saved = box->grab().save(QString::fromStdString(file.string()));
+    std::printf("%s %s (%dx%d on %dx%d)\n", saved && fits ? "wrote" : "FAILED", file.c_str(), box->width(),
+                box->height(), screen.width(), screen.height());
+    ok = saved && fits;
+  };
+  QTimer::singleShot(0, [&] {
+    saveShown("trust_question.png");
+    QWidget* box = QApplication::activeModalWidget();
+    for (QAbstractButton* button : box ? box->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+      if (button->text() == "Show details") button->click();
+    QTimer::singleShot(0, [&] {
+      saveShown("trust_question_details.png");
+      if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
+    });
+  });
+  std::unique_ptr<ui::Interface> scripted = ui::installInterface(std::make_unique<ui::QtInterface>());
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(project.string(), ProjectContext::Open));
+  ui::installInterface(std::move(scripted));
   theSettings().setCurrentProject(nullptr);
   theSettings().resetAll();
   qunsetenv("ORVANE_CFGDIR");
@@ -256,6 +312,7 @@ int main(int argc, char** argv) {
   // The main window with the project view in its arrangements.
   ok = review::saveProjectViewPictures(*script, folder, listProblems) && ok;
   ok = saveTestResults(*script, folder / "210_results.png") && ok;
+  ok = saveTrustQuestion(folder) && ok;
   // The console window of a debugger run.
   std::filesystem::path console = folder / "console.png";
   bool drawn = review::saveConsolePicture(console);

@@ -106,6 +106,31 @@ TEST_F(OptionTrialTest, TheDefaultsAfterARefusedSettingShowNothing) {
   EXPECT_TRUE(log().starts_with("\n\njava -classpath . -version\n\n")) << log();
 }
 
+// What a release leaves out, and what the JDK is known to refuse, is named at OK.
+TEST_F(OptionTrialTest, OkNamesWhatTheCommandLinesLeaveOut) {
+  Jdk::of(JdkTool::installedToolsFolder())->awaitTrial();
+  Settings opened, shown;
+  prepare(opened, [](Settings&) {});
+  prepare(shown, [](Settings& s) {
+    s.JAVAC_RELEASE = "11";
+    s.JAVAC_SOURCEOPTION = "1.4";
+    s.EXTDIRS = "/ext";
+    s.JAVA_GARBAGECOLLECTOR = "Incremental";
+  });
+  OptionTrial trial(opened);
+  script->answerOk();
+  EXPECT_TRUE(trial.accepted(shown));
+  const std::vector<std::string> questions = script->texts(ui::testing::Record::Kind::Question);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].find("With --release 11, javac takes no -source, -extdirs: they are kept in the settings"),
+            std::string::npos)
+      << questions[0];
+  EXPECT_NE(questions[0].find(" does not support these options; they are kept in the settings and left out of its "
+                              "command lines:\n-Xincgc"),
+            std::string::npos)
+      << questions[0];
+}
+
 TEST_F(OptionTrialTest, CancelKeepsTheDialogOpenAndOkKeepsTheOptions) {
   Settings opened, shown;
   prepare(opened, [](Settings&) {});
@@ -121,6 +146,22 @@ TEST_F(OptionTrialTest, CancelKeepsTheDialogOpenAndOkKeepsTheOptions) {
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_TRUE(questions[0].starts_with("Java settings:\n\n")) << questions[0];
   EXPECT_EQ(questions[0].find("Javac settings"), std::string::npos);
+}
+
+// A value that javac would read as an option of its own is not tried: the question says so.
+TEST_F(OptionTrialTest, AValueThatWouldBeReadAsAnOptionIsNotTried) {
+  Settings opened, shown;
+  prepare(opened, [](Settings& s) { s.JAVAC_TARGET_SPEC = "@gone"; });
+  prepare(shown, [](Settings& s) { s.JAVAC_TARGET_SPEC = "-J-javaagent:x.jar"; });
+  OptionTrial trial(opened);
+  script->answerCancel();
+  EXPECT_FALSE(trial.accepted(shown));
+  const std::vector<std::string> questions = script->texts(ui::testing::Record::Kind::Question);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(
+      questions[0].starts_with("Javac settings:\n\nThe value of JAVAC_TARGET_SPEC holds \"-J-javaagent:x.jar\""))
+      << questions[0];
+  EXPECT_EQ(log(), "");
 }
 
 TEST_F(OptionTrialTest, BothToolsRefusingShowOneMessage) {

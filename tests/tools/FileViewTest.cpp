@@ -318,6 +318,27 @@ TEST_F(FileViewTest, CompileARealSource) {
   EXPECT_EQ(theSettings().FILEVIEW_CLASS.defaultFolder(), folder.string() + "/");
 }
 
+// A source whose name is no UTF-8 shows as its display name and stays as its bytes; javac,
+// which cannot open it, is not started, and the message names the file.
+TEST_F(FileViewTest, ASourceNameThatIsNoUtf8ShowsItsDisplayNameAndCannotCompile) {
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  const std::string bytes = (folder / "Caf\xe9.java").string(), shown = (folder / "Caf\uFFFD.java").string();
+  testenv::writeFile(bytes, "public class Caf {}\n");
+  theSettings().FILEVIEW_SOURCE.setPath(bytes);
+  std::string field;
+  host.run(*script, [&] {
+    field = view.itemText(id::source);
+    FileViewHost::press(view, id::javac);
+    FileViewHost::press(view.bar(PanelLayout::Vertical), barId::exit);
+  });
+  EXPECT_EQ(field, shown);
+  EXPECT_EQ(texts(Kind::Message), std::vector<std::string>{shown +
+                                                          "\nThe name of this file is not UTF-8 text, so javac cannot "
+                                                          "open it.\nRename the file to compile it."});
+  EXPECT_TRUE(script->fileRequests().empty());
+  EXPECT_EQ(theSettings().FILEVIEW_SOURCE.name().path(), bytes);
+}
+
 // Test with a test class in a package: by the source field it is compiled (against JUnit) and
 // run; by the class field the class file's own name is run, in its package root.
 TEST_F(FileViewTest, TestRunsTheTestClassOfTheSourceOrOfTheClassField) {

@@ -26,6 +26,9 @@ Interface& currentInterface() {
 void messageBox(const std::string& text) { currentInterface().message(text); }
 bool askYesNo(const std::string& text) { return currentInterface().askYesNo(text); }
 bool askOkCancel(const std::string& text) { return currentInterface().askOkCancel(text); }
+bool askYesNoWithDetails(const std::string& text, const std::string& details) {
+  return currentInterface().askYesNoWithDetails(text, details);
+}
 
 std::vector<std::string> fileDialog(const FileDialogOptions& options) {
   std::vector<std::string> files = currentInterface().chooseFiles(options);

@@ -32,6 +32,9 @@ class Interface {
   virtual void message(const std::string& text) = 0;
   virtual bool askYesNo(const std::string& text) = 0;
   virtual bool askOkCancel(const std::string& text) = 0;
+  // A question whose Yes lets something run: No is the default button and Escape answers No;
+  // the text scrolls where the screen is too small for it, and the details show on request.
+  virtual bool askYesNoWithDetails(const std::string& text, const std::string& details) = 0;
   // The chosen files with their full paths; empty when cancelled.
   virtual std::vector<std::string> chooseFiles(const FileDialogOptions& options) = 0;
   // The chosen folder; empty when cancelled. An empty root offers the whole file system.
@@ -57,6 +60,7 @@ Interface& currentInterface();
 void messageBox(const std::string& text);
 bool askYesNo(const std::string& text);
 bool askOkCancel(const std::string& text);
+bool askYesNoWithDetails(const std::string& text, const std::string& details);
 // A file dialog; after OK the process's current folder is the folder of the (first) chosen file.
 std::vector<std::string> fileDialog(const FileDialogOptions& options);
 std::string browseForFolder(const std::string& root);

@@ -4,9 +4,16 @@
 #include <canberra.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "platform/sys/CurrentFolder.h"
@@ -72,6 +79,57 @@ bool QtInterface::askYesNo(const std::string& text) {
 
 bool QtInterface::askOkCancel(const std::string& text) {
   return ask(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+namespace {
+
+// Text that reads like a message box's, but wraps anywhere and scrolls.
+QPlainTextEdit* textView(const std::string& text, QWidget* parent) {
+  auto* view = new QPlainTextEdit(QString::fromStdString(text), parent);
+  view->setReadOnly(true);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->viewport()->setAutoFillBackground(false);
+  return view;
+}
+
+}  // namespace
+
+bool QtInterface::askYesNoWithDetails(const std::string& text, const std::string& details) {
+  QDialog dialog(ownerWindow());
+  dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+  auto* layout = new QVBoxLayout(&dialog);
+  QPlainTextEdit* question = textView(text, &dialog);
+  layout->addWidget(question, 1);
+  QPlainTextEdit* more = textView(details, &dialog);
+  more->setFrameShape(QFrame::StyledPanel);
+  more->hide();
+  layout->addWidget(more, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &dialog);
+  QPushButton* showDetails = buttons->addButton("Show details", QDialogButtonBox::ActionRole);
+  showDetails->setCheckable(true);
+  showDetails->setAutoDefault(false);
+  QObject::connect(showDetails, &QPushButton::toggled, more, &QWidget::setVisible);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  QPushButton* no = buttons->button(QDialogButtonBox::No);
+  buttons->button(QDialogButtonBox::Yes)->setAutoDefault(false);
+  no->setDefault(true);
+  no->setFocus();
+
+  // As wide as a message box lets its text be, as high as the text needs; never beyond the
+  // screen, where the text scrolls instead.
+  const QRect screen = (dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const int width = std::min(screen.width() * 9 / 10, question->fontMetrics().averageCharWidth() * 80);
+  question->setMinimumWidth(width);
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 2;
+  const int wanted = question->fontMetrics().lineSpacing() * lines + 2 * question->document()->documentMargin();
+  question->setMinimumHeight(std::min(wanted, screen.height() / 2));
+  dialog.setMaximumSize(screen.size() * 19 / 20);
+  dialog.adjustSize();
+  // Escape rejects: No.
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::vector<std::string> QtInterface::chooseFiles(const FileDialogOptions& options) {

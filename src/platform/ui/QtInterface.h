@@ -23,6 +23,7 @@ class QtInterface : public Interface {
   void message(const std::string& text) override;
   bool askYesNo(const std::string& text) override;
   bool askOkCancel(const std::string& text) override;
+  bool askYesNoWithDetails(const std::string& text, const std::string& details) override;
   std::vector<std::string> chooseFiles(const FileDialogOptions& options) override;
   std::string chooseFolder(const std::string& root) override;
   void beep(BeepKind kind) override;

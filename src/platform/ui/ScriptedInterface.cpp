@@ -65,6 +65,7 @@ std::vector<std::string> ScriptedInterface::texts(Record::Kind kind) const {
 
 void ScriptedInterface::clear() {
   records_.clear();
+  details_.clear();
   fileRequests_.clear();
 }
 
@@ -100,6 +101,11 @@ bool ScriptedInterface::askYesNo(const std::string& text) {
 }
 
 bool ScriptedInterface::askOkCancel(const std::string& text) { return askYesNo(text); }
+
+bool ScriptedInterface::askYesNoWithDetails(const std::string& text, const std::string& details) {
+  details_.push_back(details);
+  return askYesNo(text);
+}
 
 std::vector<std::string> ScriptedInterface::chooseFiles(const FileDialogOptions& options) {
   record(Record::Kind::FileDialog, options.filter);

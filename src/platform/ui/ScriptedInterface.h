@@ -48,6 +48,8 @@ class ScriptedInterface : public Interface {
   std::vector<std::string> texts(Record::Kind kind) const;
   std::vector<std::string> messages() const { return texts(Record::Kind::Message); }
   std::vector<std::string> unanswered() const { return texts(Record::Kind::Unanswered); }
+  // The details of the questions that had them, in order.
+  const std::vector<std::string>& questionDetails() const { return details_; }
   const std::vector<FileDialogOptions>& fileRequests() const { return fileRequests_; }
   void clear();
   // Also appends each record as a line "@kind text" to this file; the console's lines are then
@@ -60,6 +62,8 @@ class ScriptedInterface : public Interface {
   void message(const std::string& text) override;
   bool askYesNo(const std::string& text) override;
   bool askOkCancel(const std::string& text) override;
+  // Recorded as a question of the text; the details are kept apart.
+  bool askYesNoWithDetails(const std::string& text, const std::string& details) override;
   std::vector<std::string> chooseFiles(const FileDialogOptions& options) override;
   std::string chooseFolder(const std::string& root) override;
   void beep(BeepKind kind) override;
@@ -83,6 +87,7 @@ class ScriptedInterface : public Interface {
   DialogAction anyDialog_;
   std::deque<ProgressAction> progressActions_;
   std::vector<Record> records_;
+  std::vector<std::string> details_;
   std::vector<FileDialogOptions> fileRequests_;
   std::FILE* recordFile_ = nullptr;
   bool endsProcess_ = false;

@@ -469,6 +469,21 @@ TEST_F(CompileServiceTest, AServiceThatEndedByItselfBeforeItsFirstCompileIsStart
   EXPECT_FALSE(app.compileService().givenUp());
 }
 
+// A service that holds more than 512 MB after its answer ends; the next compile starts a new one,
+// which stays while it is small.
+TEST_F(CompileServiceTest, AServiceAbove512MBEndsAfterItsAnswer) {
+  theSettings().JAVAC_KEEP_READY = 1;
+  lay({{"Hello.java", helloSource}});
+  // A heap of 640 MB, touched at the start: resident from the first moment.
+  app.compileService().setJvmOptions({"-Xms640m", "-XX:+AlwaysPreTouch"});
+  EXPECT_EQ(compile(folder / "Hello.java").compiledBy, "service");
+  EXPECT_EQ(app.compileService().pid(), 0);
+  app.compileService().setJvmOptions({});
+  EXPECT_EQ(compile(folder / "Hello.java").compiledBy, "service");
+  EXPECT_GT(app.compileService().pid(), 0);
+  EXPECT_FALSE(app.compileService().givenUp());
+}
+
 TEST_F(CompileServiceTest, NoServiceStartsAheadForAJOptionAmongTheJavacOptions) {
   lay({{"Hello.java", helloSource}});
   theSettings().JAVAC_JOPTION = "-g -J-Xmx64m";

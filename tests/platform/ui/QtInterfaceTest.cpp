@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +46,39 @@ TEST(QtInterface, MessageBoxesArePlainAndAnswerWithTheirButtons) {
     box->button(QMessageBox::Cancel)->click();
   });
   EXPECT_FALSE(qt.askOkCancel("Go on?"));
+}
+
+// A question whose Yes lets code run: No is the default and Escape answers No; a text far too
+// long for the screen scrolls inside a box that fits it.
+TEST(QtInterface, ACautiousQuestionDefaultsToNoAndFitsTheScreen) {
+  ui::QtInterface qt;
+  std::string text = "Use the project's values?";
+  for (int i = 0; i < 400; ++i) text += "\nline " + std::to_string(i) + " " + std::string(150, 'x');
+  auto buttonOf = [](QWidget* box, const char* label) -> QPushButton* {
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+      if (button->text().remove('&') == label) return button;
+    return nullptr;
+  };
+  whenModalOpens([&](QWidget* box) {
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    ASSERT_TRUE(buttonOf(box, "No"));
+    EXPECT_TRUE(buttonOf(box, "No")->isDefault());
+    EXPECT_FALSE(buttonOf(box, "Yes")->isDefault());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_FALSE(qt.askYesNoWithDetails(text, "the whole text"));
+  whenModalOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_FALSE(qt.askYesNoWithDetails(text, "the whole text"));
+  whenModalOpens([&](QWidget* box) {
+    auto* details = box->findChildren<QPlainTextEdit*>().last();
+    EXPECT_FALSE(details->isVisible());
+    buttonOf(box, "Show details")->click();
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->toPlainText().toStdString(), "the whole text");
+    buttonOf(box, "Yes")->click();
+  });
+  EXPECT_TRUE(qt.askYesNoWithDetails(text, "the whole text"));
 }
 
 // The window that the modal window opened over: its widget parent, and its transient parent
