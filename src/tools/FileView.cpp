@@ -38,12 +38,9 @@ const ToolTip fileViewTips[] = {
 };
 
 const ToolTip applicationTips[] = {
-    {pageId::left, "Select executable class file"},
-    {pageId::middle, "Execute class file under debugger control"},
-    {pageId::right, "Execute class file"},
-    {pageId::field, wording::classFieldTip},
-    {pageId::test, ToolPanel::testToolTip},
-    {0, nullptr},
+    {pageId::left, "Select executable class file"}, {pageId::middle, "Execute class file under debugger control"},
+    {pageId::right, "Execute class file"},          {pageId::field, wording::classFieldTip},
+    {pageId::test, ToolPanel::testToolTip},         {0, nullptr},
 };
 
 const ToolTip appletTips[] = {
@@ -362,6 +359,8 @@ void FileView::pageButton(int button) {
       theSettings().saveOrKeep();
       if (button == pageId::middle)
         runJdb(class_, std::nullopt, debuggerSourcepath());
+      else if (equalsIgnoringCase(class_.name().extension(), ".java"))
+        runSource(class_);
       else
         runJava(class_);
       html_.setDefaultFolder(class_.name().folder());

@@ -96,6 +96,9 @@ const ToolTip utilitiesTips[] = {
     {0, nullptr},
 };
 
+// java runs a source file as it is from JDK 11 on.
+constexpr int sourceModeSince = 11;
+
 // Room left below and right of the controls in the main window.
 constexpr int windowMargin = 6;
 
@@ -316,6 +319,31 @@ void ToolPanel::onPanelCommand(int controlId, ui::Notify code) {
 
 void ToolPanel::runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath) {
   launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath, std::nullopt);
+}
+
+void ToolPanel::runSource(const FileForSubprocess& entry) {
+  const std::optional<std::string> path = checkedTool(JdkTool::Java);
+  if (!path) return;
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(theSettings().JAVA_PATH);
+  if (jdk && jdk->featureVersion() != 0 && jdk->featureVersion() < sourceModeSince) {
+    ui::messageBox(sourceNeedsJdk11);
+    return;
+  }
+  startLauncher(sourceLauncherEntries(entry), entry, *path);
+}
+
+std::vector<std::string> ToolPanel::sourceLauncherEntries(const FileForSubprocess& entry) {
+  const Settings& settings = theSettings();
+  std::vector<std::string> entries =
+      launcherHead(entry.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Java), entry.name().base(), false);
+  for (std::string& option : JavaOptions::entries(settings, JavaOptions::javaRun(settings)))
+    entries.push_back(std::move(option));
+  // Preview features in a source file need the release they belong to.
+  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
+  if (settings.JAVA_ENABLE_PREVIEW && !release.empty())
+    entries.push_back(SettingForms::entry("JAVAC_RELEASE", release, "--source "));
+  entries.push_back(entry.name().quotedName());
+  return entries;
 }
 
 void ToolPanel::runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath,

@@ -36,6 +36,10 @@ class ToolPanel : public TabbedDialog {
 
   // java for the class file of the entry; the project view gives its class path.
   void runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath = std::nullopt);
+  // java for a source file, run as it is in its folder (source-file mode, JDK 11 and later).
+  void runSource(const FileForSubprocess& entry);
+  static std::vector<std::string> sourceLauncherEntries(const FileForSubprocess& entry);
+  static constexpr const char* sourceNeedsJdk11 = "Running a .java file as it is needs JDK 11 or later.";
   // jdb for the class file of the entry, with the project's class and source paths when given.
   void runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath = std::nullopt,
               const std::optional<std::string>& sourcepath = std::nullopt);
