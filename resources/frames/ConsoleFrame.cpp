@@ -7,18 +7,18 @@ namespace {
 
 const ui::MenuRow menuRows[] = {
     {MenuRowKind::Popup, "&File"},
-    {MenuRowKind::Item, "Save current display to file", SaveDisplay},
-    {MenuRowKind::Item, "Start recording lines", StartRecording},
-    {MenuRowKind::Item, "Stop recording lines", StopRecording, true},
+    {MenuRowKind::Item, "&Save current display to file", SaveDisplay},
+    {MenuRowKind::Item, "Start &recording lines", StartRecording},
+    {MenuRowKind::Item, "Sto&p recording lines", StopRecording, true},
     {MenuRowKind::Separator, nullptr},
     {MenuRowKind::Item, "E&xit", AppExit},
     {MenuRowKind::Popup, "&Edit"},
-    {MenuRowKind::Item, "Copy\tCtrl+C", Copy},
-    {MenuRowKind::Item, "Paste\tCtrl+V", Paste},
-    {MenuRowKind::Item, "Select all\tCtrl+A", SelectAll},
+    {MenuRowKind::Item, "&Copy\tCtrl+C", Copy},
+    {MenuRowKind::Item, "&Paste\tCtrl+V", Paste},
+    {MenuRowKind::Item, "Select &all\tCtrl+A", SelectAll},
     {MenuRowKind::Popup, "&Help"},
-    {MenuRowKind::Item, "jdb Help", JdbHelp},
-    {MenuRowKind::Item, "Orvane Help", OrvaneHelp},
+    {MenuRowKind::Item, "&jdb Help", JdbHelp},
+    {MenuRowKind::Item, "&Orvane Help", OrvaneHelp},
     {MenuRowKind::Item, "&About Orvane...", About},
 };
 

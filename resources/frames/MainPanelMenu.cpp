@@ -16,6 +16,13 @@ const ui::MenuRow menuRows[] = {
 
 const ui::Accelerator keys[] = {
     {ui::key::F1, ui::modifier::None, UsersGuide},
+    {'O', ui::modifier::Ctrl, OpenKey},
+    {'N', ui::modifier::Ctrl, NewKey},
+    {ui::key::F1 + 8, ui::modifier::None, CompileKey},
+    {'R', ui::modifier::Ctrl, RunKey},
+    {'Q', ui::modifier::Ctrl, ExitKey},
+    {ui::key::F1 + 3, ui::modifier::None, NextMessage},
+    {ui::key::F1 + 3, ui::modifier::Shift, PreviousMessage},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // The vertical arrangement: the source group above the tab control; the button bar goes below.
 const ui::ControlRow rows[] = {
     {panel::sourceGroup, ControlKind::GroupBox, " Source (.java) ", 4, 2, 222, 46},
-    {id::source, ControlKind::Edit, "", 10, 14, 210, 12},
+    {id::source, ControlKind::ComboBox, "", 10, 14, 210, 80},
     {id::newFile, ControlKind::PushButton, "New", 10, 30, 48, 14},
     {id::browse, ControlKind::PushButton, "Browse", 62, 30, 48, 14},
     {id::edit, ControlKind::PushButton, "Edit", 114, 30, 48, 14},

@@ -23,7 +23,7 @@ const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::GroupBox, " Target ", 154, 70, 146, 34},
     {id::javacTargetSpec, ControlKind::ComboBox, "", 161, 82, 70, 80},
     {id::targetOptionText, ControlKind::Edit, "", 236, 82, 57, 14},
-    {ui::IdStatic, ControlKind::GroupBox, " Warnings ", 0, 108, 300, 58},
+    {ui::IdStatic, ControlKind::GroupBox, " Warnings ", 0, 108, 300, 55},
     {id::javacMyJdkversion, ControlKind::DropList, "", 7, 120, 76, 60},
     {id::javacWarnConversion, ControlKind::CheckBox, "Conversions", 92, 121, 64, 10},
     {id::javacWarnPath, ControlKind::CheckBox, "Path", 160, 121, 64, 10},
@@ -48,7 +48,9 @@ const ui::ControlRow rows[] = {
     {id::javacKeepReady, ControlKind::CheckBox, "Keep javac ready between compiles", 80, 265, 166, 10},
     {id::javacImplicitProcessors, ControlKind::CheckBox, "Run annotation processors found on the class path", 80, 278,
      220, 10},
+    {id::javacMessageList, ControlKind::CheckBox, "List compile messages in Orvane (off: open the log in the editor)",
+     80, 291, 220, 10},
 };
 }  // namespace
 
-extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 292, rows};
+extern const ui::DialogTemplate javacPageTemplate{id::templateId, "", 300, 304, rows};

@@ -5,9 +5,9 @@ using ui::ControlKind;
 namespace id = tpl::settingsDialog;
 
 namespace {
-// The tab control holds pages of up to 300 x 292 placed 10 by 28 pixels inside it.
+// The tab control holds pages of up to 300 x 304 placed 10 by 28 pixels inside it.
 const ui::ControlRow rows[] = {
-    {id::tabs, ControlKind::TabControl, "", 7, 7, 318, 316},
+    {id::tabs, ControlKind::TabControl, "", 7, 7, 318, 332},
     {ui::IdOk, ControlKind::DefPushButton, "OK", 334, 27, 66, 14},
     {ui::IdCancel, ControlKind::PushButton, "Cancel", 334, 45, 66, 14},
     {ui::IdStatic, ControlKind::GroupBox, " individual configurations ", 331, 70, 72, 58},
@@ -18,4 +18,4 @@ const ui::ControlRow rows[] = {
 };
 }  // namespace
 
-extern const ui::DialogTemplate settingsDialogTemplate{id::templateId, "Orvane settings", 407, 330, rows};
+extern const ui::DialogTemplate settingsDialogTemplate{id::templateId, "Orvane settings", 407, 346, rows};

@@ -4,6 +4,7 @@
 
 // Every dialog template of the program: a new template joins here with one line in each list.
 extern const ui::DialogTemplate aboutTemplate;
+extern const ui::DialogTemplate compileMessagesTemplate;
 extern const ui::DialogTemplate addPathComponentsTemplate;
 extern const ui::DialogTemplate configLocationTemplate;
 extern const ui::DialogTemplate portabilityWarningTemplate;
@@ -50,6 +51,7 @@ namespace {
 // clang-format off
 const ui::DialogTemplate* const allTemplates[] = {
     &aboutTemplate,
+    &compileMessagesTemplate,
     &addPathComponentsTemplate,
     &configLocationTemplate,
     &portabilityWarningTemplate,

@@ -13,22 +13,49 @@
 #include "resources/templates/MainPanelIds.h"
 #include "settings/JdkToolsPage.h"
 #include "settings/Settings.h"
+#include "tools/CompileMessagesDlg.h"
 #include "tools/FileView.h"
 #include "util/Orvaneexception.h"
 #include "util/ProgramIdentity.h"
 
 namespace id = tpl::mainPanel;
 
+namespace {
+
+std::optional<ToolPanel::Key> keyOf(int command) {
+  switch (command) {
+    case res::mainCmd::OpenKey:
+      return ToolPanel::Key::Open;
+    case res::mainCmd::NewKey:
+      return ToolPanel::Key::New;
+    case res::mainCmd::CompileKey:
+      return ToolPanel::Key::Compile;
+    case res::mainCmd::RunKey:
+      return ToolPanel::Key::Run;
+    case res::mainCmd::ExitKey:
+      return ToolPanel::Key::Exit;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 class MainPanelDlg::Frame : public ui::FrameWindow {
  public:
   explicit Frame(MainPanelDlg& panel) : FrameWindow(res::mainPanelMenu, res::mainPanelAccelerators), panel_(panel) {}
 
   bool onUpdateCommand(int command, ui::CommandState&) override {
-    return command == res::mainCmd::UsersGuide || command == res::cmd::About;
+    return command == res::mainCmd::UsersGuide || command == res::cmd::About ||
+           command == res::mainCmd::NextMessage || command == res::mainCmd::PreviousMessage ||
+           keyOf(command).has_value();
   }
   void onCommand(int command) override {
     if (command == res::mainCmd::UsersGuide) panel_.showUsersGuide();
     if (command == res::cmd::About) panel_.showAbout();
+    if (std::optional<ToolPanel::Key> key = keyOf(command)) panel_.pressKey(*key);
+    if (command == res::mainCmd::NextMessage) panel_.compileMessages().step(1);
+    if (command == res::mainCmd::PreviousMessage) panel_.compileMessages().step(-1);
   }
   // The window manager's close.
   void onClose() override { panel_.endProgram(0); }
@@ -38,13 +65,18 @@ class MainPanelDlg::Frame : public ui::FrameWindow {
 };
 
 MainPanelDlg::MainPanelDlg(std::string commandLine, std::string sourceFile)
-    : ui::Dialog(id::templateId), commandLine_(std::move(commandLine)), sourceFile_(std::move(sourceFile)) {}
+    : ui::Dialog(id::templateId),
+      commandLine_(std::move(commandLine)),
+      sourceFile_(std::move(sourceFile)),
+      compileMessages_(std::make_unique<CompileMessagesDlg>(this)) {}
 
 MainPanelDlg::~MainPanelDlg() {
   theSettings().WINDOW_POSITION.setWindow(nullptr);
   // The panels go before the window that holds them, the window before its frame.
   projectView_.reset();
   fileView_.reset();
+  // The messages window belongs to this one.
+  compileMessages_.reset();
   destroy();
   StatusLine::attach(nullptr);
   frame_.reset();
@@ -61,7 +93,7 @@ void MainPanelDlg::open() {
   frame_->setTitle(id::caption);
   QWidget* client = createIn(frame_->window());
   if (!client) return;
-  frame_->setClient(client);
+  frame_->setScrolledClient(client);
   // The panels gave the window their size before it filled the frame.
   resizeWindow(clientWidth(), clientHeight());
   showWindow(true);
@@ -135,6 +167,12 @@ void MainPanelDlg::showUsersGuide() {
   const bool projectInFront = projectView_ && projectView_->isWindowVisible();
   if (WinApp* app = WinApp::instance())
     app->showUsersGuide(projectInFront ? GuideAnchor::ProjectView : GuideAnchor::FileView);
+}
+
+void MainPanelDlg::pressKey(ToolPanel::Key key) {
+  ToolPanel* view = projectView_ && projectView_->isWindowVisible() ? static_cast<ToolPanel*>(projectView_.get())
+                                                                     : fileView_.get();
+  if (view) view->pressKey(key);
 }
 
 void MainPanelDlg::showAbout() { AboutDlg(this).doModal(); }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "tools/ToolPanel.h"
 
+class CompileMessagesDlg;
 class FileView;
 class ProjectView;
 
@@ -28,6 +30,8 @@ class MainPanelDlg : public ui::Dialog {
   const std::string& commandLine() const { return commandLine_; }
   FileView* fileView() const { return fileView_.get(); }
   ProjectView* projectView() const { return projectView_.get(); }
+  // The "Compile messages" window of the program, which this window owns.
+  CompileMessagesDlg& compileMessages() const { return *compileMessages_; }
 
   // The configuration read with the welcome, the placement, the panels.
   bool onInitDialog() override;
@@ -40,6 +44,8 @@ class MainPanelDlg : public ui::Dialog {
   // The menu's commands: the user's guide at the section of the panel in front (F1), the About box.
   void showUsersGuide();
   void showAbout();
+  // A key of the main window, for the view in front.
+  void pressKey(ToolPanel::Key key);
 
   // The frame around the window, with the menu bar; none before open().
   ui::FrameWindow* frame() const;
@@ -55,5 +61,6 @@ class MainPanelDlg : public ui::Dialog {
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<FileView> fileView_;
   std::unique_ptr<ProjectView> projectView_;
+  std::unique_ptr<CompileMessagesDlg> compileMessages_;
   bool ending_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/StatusLine.h"
+
 #include "platform/process/CommandLine.h"
 #include "platform/process/DetachedStart.h"
 #include "platform/shell/ExecLine.h"
@@ -70,7 +72,9 @@ void RegisteredProgram::registerProjectFileType() {
   if (done) return;
   done = true;
   std::string error;
-  if (!shell::registerFileType(projectFileType(), error))
+  if (shell::registerFileType(projectFileType(), error))
+    StatusLine::show(".jdp files now open with Orvane");
+  else
     ui::messageBox("Can't make Orvane the default program for .jdp files:\n" + error);
 }
 

@@ -1,6 +1,7 @@
 #include "authoring/ShortcutDlg.h"
 
 #include "app/LauncherArguments.h"
+#include "app/StatusLine.h"
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
 #include "javasrc/ClassFolder.h"
@@ -276,12 +277,19 @@ void ShortcutDlg::composeFields() {
 }
 
 void ShortcutDlg::createPlacements(int& field) {
+  std::vector<std::string> places;
   field = id::onDesktop;
-  if (isChecked(id::onDesktop)) createShortcut(specialFolder(shell::SpecialFolder::Desktop));
+  if (isChecked(id::onDesktop) && createShortcut(specialFolder(shell::SpecialFolder::Desktop)))
+    places.push_back("on the desktop");
   field = id::startmenuFolder;
-  if (isChecked(id::inStartmenu)) createShortcut(startmenuFolder());
+  if (isChecked(id::inStartmenu) && createShortcut(startmenuFolder())) places.push_back("in the applications menu");
   field = id::location;
-  if (isChecked(id::inLocation)) createShortcut(Filespec(itemText(id::location)).path());
+  const std::string location = Filespec(itemText(id::location)).path();
+  if (isChecked(id::inLocation) && createShortcut(location)) places.push_back("in " + location);
+  if (places.empty()) return;
+  std::string where = places.front();
+  for (std::size_t i = 1; i < places.size(); ++i) where += (i + 1 == places.size() ? " and " : ", ") + places[i];
+  StatusLine::show("Shortcut " + name_ + " created " + where);
 }
 
 void ShortcutDlg::checkName() const {
@@ -319,10 +327,10 @@ std::vector<std::string> ShortcutDlg::command() const {
   return words;
 }
 
-void ShortcutDlg::createShortcut(const std::string& folder) {
+bool ShortcutDlg::createShortcut(const std::string& folder) {
   checkName();
   const std::string link = entryFile(folder);
-  if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return;
+  if (sys::fileStatus(link).exists && !ui::askYesNo("Shortcut " + name_ + " already exists. Overwrite?")) return false;
   arguments_ = trimmedWhiteSpace(arguments_);
 
   shell::DesktopEntry entry;
@@ -343,6 +351,7 @@ void ShortcutDlg::createShortcut(const std::string& folder) {
     shell::markTrusted(link);
 
   if (shell::readCommand(link) != entry.command) ui::messageBox(wording::shortcutTruncatedWarning);
+  return true;
 }
 
 void ShortcutDlg::createShortcutIn(const std::string& folder) {

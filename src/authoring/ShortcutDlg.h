@@ -18,8 +18,9 @@ class ShortcutDlg : public OptionDialog {
 
   // Writes one shortcut into the folder from the fields. An existing one is replaced only when
   // the user agrees. Orvaneexception when the name makes no file name or the entry cannot be
-  // written; a read-back that differs from what was meant is shown as a warning.
-  void createShortcut(const std::string& folder);
+  // written; a read-back that differs from what was meant is shown as a warning. False when the
+  // user kept the existing one.
+  bool createShortcut(const std::string& folder);
   // createShortcut with its failure shown in a message box.
   void createShortcutIn(const std::string& folder);
   // createShortcutIn on the special folder, made when missing; Orvaneexception when the desktop

@@ -1,5 +1,8 @@
 #include "console/OrvaneView.h"
 
+#include "console/SourceLink.h"
+#include "tools/EditorCommand.h"
+
 #include <QPointer>
 #include <algorithm>
 #include <atomic>
@@ -171,6 +174,20 @@ struct OrvaneView::Impl : ConsoleRun::Listener, ConsoleInput::Program, ViewActio
   bool closesOnKey() override { return console.state() == ConsoleRun::Ended; }
 
   void close() override { end(0); }
+
+  bool isSourceLink(const std::string& line) override { return SourceLink::of(line).has_value(); }
+
+  bool openSource(const std::string& line) override {
+    const std::optional<SourceLink> link = SourceLink::of(line);
+    if (!link) return false;
+    const std::string file = link->find(SourceLink::runFolders(run.folder, run.command));
+    if (file.empty()) {
+      ui::messageBox("Can't find the source " + link->file + " in the program's folder or its source path.");
+      return true;
+    }
+    EditorCommand::open(file, link->line);
+    return true;
+  }
 
   void end(int exitCode) {
     console.terminate();

@@ -60,6 +60,8 @@ OrvaneViewWidget::OrvaneViewWidget(OrvaneDoc& doc, ViewActions& actions, QWidget
       refresh_([this] { viewport()->update(); }) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
+  // The pointer shows source links while Ctrl is held.
+  viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(true);
   QPalette colours = viewport()->palette();
   colours.setColor(QPalette::Base, Qt::white);
@@ -362,9 +364,11 @@ void OrvaneViewWidget::mousePressEvent(QMouseEvent* event) {
       showHint();
     return;
   }
-  if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton ||
-      (event->modifiers() & Qt::ControlModifier))
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    actions_.openSource(lineText(positionAt(event->position().toPoint()).line));
     return;
+  }
+  if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton) return;
   TextPosition at = positionAt(event->position().toPoint());
   if ((event->modifiers() & Qt::ShiftModifier) && selection_.state() == Selection::Made)
     selection_.extend(at);
@@ -374,6 +378,8 @@ void OrvaneViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void OrvaneViewWidget::mouseMoveEvent(QMouseEvent* event) {
+  mouse_ = event->position().toPoint();
+  updatePointer(event->modifiers());
   if (selection_.state() != Selection::Making) return;
   if (!(event->buttons() & Qt::LeftButton)) {
     selection_.finish();
@@ -382,6 +388,18 @@ void OrvaneViewWidget::mouseMoveEvent(QMouseEvent* event) {
   int before = selection_.end().line;
   if (!selection_.dragTo(positionAt(event->position().toPoint()))) return;
   repaintSelectionBand(before, selection_.end().line);
+}
+
+std::string OrvaneViewWidget::lineText(int line) const {
+  std::lock_guard<std::mutex> lock(doc_.lock());
+  if (line < 0 || line >= doc_.lineCount()) return {};
+  return doc_.lines()[line].text();
+}
+
+void OrvaneViewWidget::updatePointer(Qt::KeyboardModifiers modifiers) {
+  const bool overLink = (modifiers & Qt::ControlModifier) && viewport()->rect().contains(mouse_) &&
+                        actions_.isSourceLink(lineText(positionAt(mouse_).line));
+  viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
 void OrvaneViewWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -410,8 +428,13 @@ void OrvaneViewWidget::keyPressEvent(QKeyEvent* event) {
     actions_.functionKey(key - Qt::Key_F5, group);
     return;
   }
-  if (isModifierKey(key)) return;
+  // Whether a modifier's own key counts in its event differs between platforms.
+  if (isModifierKey(key)) return updatePointer(key == Qt::Key_Control ? modifiers | Qt::ControlModifier : modifiers);
   hideHint();
+  // Ctrl+Enter opens the source that the selection's line names.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (modifiers & Qt::ControlModifier) &&
+      selection_.state() == Selection::Made && actions_.openSource(lineText(std::min(selection_.anchor().line, selection_.end().line))))
+    return;
   if (actions_.closesOnKey()) {
     actions_.close();
     return;
@@ -487,6 +510,8 @@ bool OrvaneViewWidget::handleControlKey(QKeyEvent* event) {
 
 void OrvaneViewWidget::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() >= Qt::Key_F5 && event->key() <= Qt::Key_F12) return;
+  if (isModifierKey(event->key()))
+    updatePointer(event->key() == Qt::Key_Control ? event->modifiers() & ~Qt::ControlModifier : event->modifiers());
   QAbstractScrollArea::keyReleaseEvent(event);
 }
 

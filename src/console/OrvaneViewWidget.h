@@ -29,6 +29,10 @@ class ViewActions {
   // A key press after the run has ended closes the console.
   virtual bool closesOnKey() = 0;
   virtual void close() = 0;
+  // A line that names a place in a source (a stack trace's, javac's or jdb's), and opening it
+  // in the editor; false when the line names none.
+  virtual bool isSourceLink(const std::string& line) = 0;
+  virtual bool openSource(const std::string& line) = 0;
 };
 
 // A scrolling view that paints the line store on a grid of character cells.
@@ -91,6 +95,10 @@ class OrvaneViewWidget : public QAbstractScrollArea {
   void repaintSelectionBand(int fromLine, int toLine);
   void showHint();
   bool handleControlKey(QKeyEvent* event);
+  // The text of a held line; empty past the lines.
+  std::string lineText(int line) const;
+  // The hand over a source link while Ctrl is held, else the usual pointer.
+  void updatePointer(Qt::KeyboardModifiers modifiers);
 
   OrvaneDoc& doc_;
   ViewActions& actions_;
@@ -103,6 +111,8 @@ class OrvaneViewWidget : public QAbstractScrollArea {
   int memoLines_ = -1;
   int shownLines_ = 0;
   Selection selection_;
+  // Where the mouse was last seen over the viewport.
+  QPoint mouse_{-1, -1};
   bool shownOnce_ = false;
   ui::Dialog hint_;
   ui::Timer hintTimer_;

@@ -258,6 +258,7 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   FileForSubprocess run = runFolder.empty() ? FileForSubprocess(sources.front()->name().path())
                                              : FileForSubprocess(runFolder, sources.front()->name().name());
   splitOrigins_ = {};
+  workingFolder_ = fullPath(run.name()).folder();
   for (FileForSubprocess* source : sources) {
     requireUtf8Name(source->name());
     checks.push_back(std::make_unique<SourceCheck>(*source));

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class Compiler {
   // The split files of the last compile with their sources, by the names javac was given; the
   // log of that compile names the sources already.
   const SplitOrigins& splitOrigins() const { return splitOrigins_; }
+  // javac's working folder in the last compile, from which its messages name relative paths.
+  const std::string& workingFolder() const { return workingFolder_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).
   const std::string& compiledBy() const { return runner_.compiledBy(); }
 
@@ -83,4 +86,5 @@ class Compiler {
   JavacRunner runner_;
   std::unique_ptr<Tempfile> listFile_;
   SplitOrigins splitOrigins_;
+  std::string workingFolder_;
 };

@@ -32,6 +32,8 @@ class SourceCheck {
   // Compiler::DontWantToSplitE, with the split files already deleted.
   void run();
   bool splits() const { return split_; }
+  // The paths of the split files this check wrote, until cleanUp.
+  const std::vector<std::string>& splitFiles() const { return written_; }
   // Closes the files and deletes the split files this check wrote.
   void cleanUp() noexcept;
 

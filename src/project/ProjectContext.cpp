@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "javasrc/ClassDefinition.h"
 #include "javasrc/ClassFolder.h"
@@ -104,11 +105,11 @@ bool ProjectContext::load() {
 std::vector<std::string> ProjectContext::fileValues() const {
   const Settings& settings = theSettings();
   std::vector<std::string> values = settings.values();
-  // Every save writes the first two anew, whatever the session holds; the window's place is the
-  // user's, and moving the window is no change of the project.
+  // Every save writes the first two anew, whatever the session holds; the window's place and the
+  // recent sources are the user's, and changing them is no change of the project.
   const TagEntry* row = settings.catalogue();
   for (std::size_t i = 0; i < values.size(); ++i)
-    for (std::string_view tag : {"ORVANE_VERSION", "HELPFILE", "WINDOW_POSITION"})
+    for (std::string_view tag : {"ORVANE_VERSION", "HELPFILE", "WINDOW_POSITION", "FILEVIEW_RECENT"})
       if (row[i].tag == tag) values[i].clear();
   values.insert(values.end(), {sources_.toString(), htmlFile, mainClass, std::to_string(multiMain)});
   return values;
@@ -125,7 +126,17 @@ void ProjectContext::save() {
     std::vector<std::string> values = fileValues();
     if (values == saved_) return;
     AtomicFile project(file_.path());
-    theSettings().saveConfiguration(project);
+    {
+      // The recent sources are the user's: a project file never holds them.
+      Settings& settings = theSettings();
+      const TokenString recent = std::exchange(settings.FILEVIEW_RECENT, TokenString());
+      struct Restore {
+        Settings& settings;
+        const TokenString& recent;
+        ~Restore() { settings.FILEVIEW_RECENT = recent; }
+      } restore{settings, recent};
+      settings.saveConfiguration(project);
+    }
     write(project);
     project.commit();
     saved_ = std::move(values);
@@ -204,14 +215,5 @@ std::string ProjectContext::sourcepath() const {
 }
 
 void recordRecentProject(const std::string& path) {
-  Settings stored;
-  if (!stored.readConfiguration().clean()) return;
-  TokenString recent;
-  recent.append(path);
-  for (int i = 0; i < stored.RECENT_PROJECTS.count() && recent.count() < maxRecentProjects; ++i) {
-    std::string known = stored.RECENT_PROJECTS.get(i);
-    if (known != path) recent.append(known);
-  }
-  stored.RECENT_PROJECTS = recent;
-  stored.saveConfiguration();
+  Settings::recordRecent(&Settings::RECENT_PROJECTS, path, maxRecentProjects);
 }

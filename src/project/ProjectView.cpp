@@ -29,12 +29,12 @@ namespace panelId = tpl::toolPanel;
 namespace barId = tpl::commandPanel;
 
 const ToolTip projectViewTips[] = {
-    {id::newProject, "Create new Orvane project"},
-    {id::openProject, "Open existing Orvane project"},
+    {id::newProject, "Create new Orvane project (Ctrl+N)"},
+    {id::openProject, "Open existing Orvane project (Ctrl+O)"},
     {id::files, "Select files to be included in the project context"},
     {id::edit, "Start editor (for java source file editing)"},
     {id::compileAll, "Compile all java source files known in the current project context"},
-    {id::compileChanged, "Compile only those java source files that have been affected by source code changes"},
+    {id::compileChanged, "Compile only those java source files that have been affected by source code changes (F9)"},
     {panelId::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
@@ -42,7 +42,7 @@ const ToolTip projectViewTips[] = {
 const ToolTip applicationTips[] = {
     {pageId::left, "Select a class for execution (must have a public static void main() method!)"},
     {pageId::middle, "Execute application under debugger control"},
-    {pageId::right, "Execute application"},
+    {pageId::right, "Execute application (Ctrl+R)"},
     {pageId::field, "File name for executable class, optionally followed by runtime arguments"},
     {pageId::test, ToolPanel::testToolTip},
     {0, nullptr},
@@ -50,7 +50,7 @@ const ToolTip applicationTips[] = {
 
 const ToolTip appletTips[] = {
     {pageId::middle, "Start appletviewer under debugger control"},
-    {pageId::right, "Start appletviewer"},
+    {pageId::right, "Start appletviewer (Ctrl+R)"},
     {0, nullptr},
 };
 
@@ -158,6 +158,10 @@ void ProjectView::addFlatRows() {
   Placement& bar = *flat.find(this->bar(PanelLayout::Flat));
   bar.moveTo(tabs.rect.right + gap, std::max(0, rowTop - itemRect(id::edit).height()));
   flat.find(*parent())->setSize(bar.rect.right + 8, std::max({tabs.rect.bottom, bar.rect.bottom}) + 4);
+}
+
+int ProjectView::keyButton(Key key) const {
+  return key == Key::Open ? id::openProject : key == Key::New ? id::newProject : id::compileChanged;
 }
 
 void ProjectView::setTitle() {
@@ -422,7 +426,11 @@ void ProjectView::compile(bool all) {
       const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1, project->folder());
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      return sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
+      CompileReport::Outcome outcome = sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
+      outcome.subject = "project " + project->file().base();
+      outcome.files = static_cast<int>(sources.size());
+      outcome.project = true;
+      return outcome;
     });
   } catch (const Orvaneexception& error) {
     ui::messageBox(error.message());
@@ -442,11 +450,19 @@ void ProjectView::test() {
   TestRun::Request request;
   request.classpath = project->classpath();
   request.folder = project->folder();
-  for (const JavaSourcefile* source : testSources(*project)) {
+  // The analysis of the compile knows their packages.
+  for (const JavaSourcefile* source : tests) {
     const std::string name = source->name().base();
     request.classes.push_back(source->package().empty() ? name : source->package() + "." + name);
   }
-  runTests(request, project->folder());
+  // A project's sources lie anywhere below its folder; the results window may outlive the project.
+  std::vector<std::pair<std::string, Filespec>> sources;
+  for (const auto& source : project->sources().files()) sources.emplace_back(source->package(), source->name());
+  runTests(request, [sources](const std::string& package, const std::string& fileName) -> std::optional<Filespec> {
+    for (const auto& [sourcePackage, name] : sources)
+      if (name.name() == fileName && sourcePackage == package) return name;
+    return std::nullopt;
+  });
 }
 
 void ProjectView::pageButton(int button) {

@@ -31,6 +31,7 @@ class ProjectView : public ToolPanel {
   bool onInitDialog() override;
   // The panel's title, and in HORIZONTAL and FLAT the open project's quoted path after it.
   void setTitle() override;
+  int keyButton(Key key) const override;
   void onPanelCommand(int controlId, ui::Notify code) override;
   // The project's folder and class path.
   bool jshellPlace(std::string& folder, std::string& classpath) override;

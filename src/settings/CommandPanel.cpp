@@ -10,7 +10,7 @@ const ToolTip commandPanelTips[] = {
     {id::arrangeB, "Rearrange this window and its controls"},
     {id::settings, "Modify parameters and configuration settings"},
     {id::switchView, "Switch to Orvane's projectview"},
-    {id::exit, "Terminate Orvane"},
+    {id::exit, "Terminate Orvane (Ctrl+Q)"},
     {0, nullptr},
 };
 }  // namespace

@@ -24,7 +24,8 @@ const int switchControls[] = {
     id::javacDebug,          id::javacFastcode,  id::javacDeprecation,        id::javacVerbose,
     id::javacWarnConversion, id::javacWarnPath,  id::javacWarnSerialize,      id::javacWarnFinally,
     id::javacWarnSwitch,     id::javacNowarn,    id::javacXswitchcheck,       id::javacSoundOnsuccess,
-    id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors, id::javaEnablePreview,
+    id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors, id::javacMessageList,
+    id::javaEnablePreview,
 };
 
 // The check boxes and the options they give javac.
@@ -81,6 +82,8 @@ const ToolTip toolTips[] = {
     {id::javacImplicitProcessors,
      "Let javac run the annotation processors that it finds on the class path. Off: only processors that your "
      "javac options name run"},
+    {id::javacMessageList,
+     "After a compile with messages, list them in a window of their own, each opening its line in the editor"},
     {id::javacRelease, "Compile for this Java SE release: checks the API as well as the language (--release)"},
     {id::javacEncoding, "The encoding of the source files, such as UTF-8 (-encoding)"},
     {id::javacOtherOptions, "Further javac options, such as -Xlint:all -Werror -parameters or -processor"},

@@ -16,6 +16,7 @@ constexpr SettingForms::Row formRows[] = {
     {"SOURCEPATH", Form::Path},
     {"BOOTPATH", Form::Path},
     {"EXTDIRS", Form::Path},
+    {"JUNIT_JAR", Form::Path},
     {"JAVAC_TARGET_SPEC", Form::Value},
     {"JAVAC_SOURCEOPTION", Form::Value},
     {"JAVAC_RELEASE", Form::Value},
@@ -59,6 +60,7 @@ constexpr SettingForms::Row formRows[] = {
     {"JDOC_DOCENCODING", Form::Value},
     {"JDOC_CHARSET", Form::Value},
     {"JDOC_NOQUALIFIER", Form::Value},
+    {"EDITOR_LINE_ARGUMENTS", Form::OptionText},
 };
 
 bool readAsOption(const std::string& word) { return word.starts_with("-J") || word.starts_with('@'); }

@@ -142,6 +142,8 @@ std::vector<TagEntry> Settings::catalogueRows() {
                       javacPage::javacKeepReady),
       TagEntry::onOff("JAVAC_IMPLICIT_PROCESSORS", &JAVAC_IMPLICIT_PROCESSORS, 0, javacPage::templateId, settingsGroup,
                       javacPage::javacImplicitProcessors),
+      TagEntry::onOff("JAVAC_MESSAGE_LIST", &JAVAC_MESSAGE_LIST, 1, javacPage::templateId, settingsGroup,
+                      javacPage::javacMessageList),
       TagEntry::string("JAVA_PATH", &JAVA_PATH, nullptr, jdkToolsPage::templateId, settingsGroup,
                        jdkToolsPage::javaPath),
       TagEntry::onOff("JAVA_VERBOSE", &JAVA_VERBOSE, 0, javaPage::templateId, settingsGroup, javaPage::javaVerbose),
@@ -178,6 +180,7 @@ std::vector<TagEntry> Settings::catalogueRows() {
       TagEntry::onOff("JAR_OPEN_AS_ZIP", &JAR_OPEN_AS_ZIP, 0, 0, 0, 0),
       TagEntry::string("LAST_PROJECT_FILE", &LAST_PROJECT_FILE, nullptr, 0, 0, 0),
       TagEntry::integer("FILEVIEW_TAB", &FILEVIEW_TAB, 0, 0, 0, 0),
+      TagEntry::stringable("FILEVIEW_RECENT", &FILEVIEW_RECENT, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_SOURCE", &FILEVIEW_SOURCE, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_CLASS", &FILEVIEW_CLASS, nullptr, 0, 0, 0),
       TagEntry::stringable("FILEVIEW_HTML", &FILEVIEW_HTML, nullptr, 0, 0, 0),
@@ -300,6 +303,7 @@ void Settings::resetAll() {
   LAST_JAR_BASEFOLDER.clear();
   LAST_PROJECT_FILE.clear();
   FILEVIEW_TAB = 0;
+  FILEVIEW_RECENT.fromString("");
   RECENT_PROJECTS.fromString("");
   HELPFILE = ProgramIdentity::usersGuide();
   PERSONAL_TEMPLATES.fromString("");
@@ -344,6 +348,20 @@ void Settings::writeActiveFile() {
   AtomicFile file(configurationFile_);
   table_.write(file);
   file.commit();
+}
+
+void Settings::recordRecent(TokenString Settings::*list, const std::string& entry, int limit) {
+  Settings stored;
+  if (!stored.readConfiguration().clean()) return;
+  TokenString recent;
+  recent.append(entry);
+  for (int i = 0; i < (stored.*list).count() && recent.count() < limit; ++i) {
+    std::string known = (stored.*list).get(i);
+    if (known != entry) recent.append(known);
+  }
+  stored.*list = recent;
+  stored.saveConfiguration();
+  if (!theSettings().currentProject()) theSettings().*list = recent;
 }
 
 void Settings::writeConfiguration() {

@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 119;
+  static constexpr int rowCount = 121;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -43,6 +43,10 @@ class Settings {
   // exists but is refused (not a regular file, too large) or cannot be read is never written
   // in this process: its message is refusal().
   ReadStatus readConfiguration();
+  // Puts `entry` first in a list of the user's configuration (RECENT_PROJECTS, FILEVIEW_RECENT),
+  // without a second copy and with at most `limit` entries, and saves that configuration; the
+  // settings in use take the list too while no project holds them.
+  static void recordRecent(TokenString Settings::*list, const std::string& entry, int limit);
   // Why the last readConfiguration could not read the active file that exists; empty when it
   // could, or when there is none.
   const std::string& refusal() const { return refusal_; }
@@ -136,6 +140,7 @@ class Settings {
   std::string JAVAC_JOPTION;
   std::int32_t JAVAC_KEEP_READY = 0;
   std::int32_t JAVAC_IMPLICIT_PROCESSORS = 0;
+  std::int32_t JAVAC_MESSAGE_LIST = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;
   std::int32_t JAVA_ENABLE_PREVIEW = 0;
@@ -160,6 +165,8 @@ class Settings {
   std::int32_t JAR_OPEN_AS_ZIP = 0;
   std::string LAST_PROJECT_FILE;
   std::int32_t FILEVIEW_TAB = 0;
+  // The file view's last sources chosen with Browse, newest first; the user's, never a project's.
+  TokenString FILEVIEW_RECENT;
   FileForSubprocess FILEVIEW_SOURCE;
   FileForSubprocess FILEVIEW_CLASS;
   FileForSubprocess FILEVIEW_HTML;

@@ -63,10 +63,16 @@ void WindowPosition::refresh() const {
 void WindowPosition::apply() {
   ui::Dialog* window = placeable();
   if (!window) return;
-  if (defined()) window->moveFrame(getX(), getY());
+  if (defined())
+    window->moveFrame(getX(), getY());
+  else
+    refresh();
 }
 
 bool WindowPosition::hasMoved() const {
   ui::Dialog* window = placeable();
-  return window && window->framePlaced() && (window->frameX() != x_ || window->frameY() != y_);
+  if (!window || !window->framePlaced()) return false;
+  // A window that had no stored place when it was given its first has not moved from it.
+  if (!defined()) refresh();
+  return window->frameX() != x_ || window->frameY() != y_;
 }

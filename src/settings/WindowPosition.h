@@ -25,8 +25,8 @@ class WindowPosition : public StringableM {
   void setWindow(ui::Dialog* window) { window_ = window; }
   // Takes the main window's position, once the window has a place to read.
   void refresh() const;
-  // Moves the main window to the position, keeping its size; while undefined, the window stays
-  // where it is, or for the window manager to place.
+  // Moves the main window to the position, keeping its size; while undefined, adopts the place
+  // the window has, and leaves one without a place to the window manager.
   void apply();
   // The main window stands elsewhere than the stored position.
   bool hasMoved() const;

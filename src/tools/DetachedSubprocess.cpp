@@ -7,13 +7,15 @@
 #include "platform/ui/Interface.h"
 
 bool DetachedSubprocess::run(const FileForSubprocess* extra, int) {
+  started_ = false;
   std::vector<std::string> argv;
   std::string folder;
   if (!buildArgumentVector(extra, argv) || !workingFolder(extra, folder)) return false;
   // Nothing buffered reaches the child twice or gets lost.
   std::fflush(nullptr);
   proc::StartError failure;
-  if (!proc::DetachedStart::start(program(), argv, folder, failure)) reportStartFailure(program(), failure);
+  started_ = proc::DetachedStart::start(program(), argv, folder, failure);
+  if (!started_) reportStartFailure(program(), failure);
   return false;
 }
 

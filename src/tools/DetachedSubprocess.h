@@ -11,7 +11,12 @@ class DetachedSubprocess : public Subprocess {
   // Starts the program, found on PATH, with the argument vector, whose first entry becomes the
   // child's argument 0, in the run target's folder. Always false.
   bool run(const FileForSubprocess* extra, int logMode) override;
+  // Whether the last run started the program.
+  bool started() const { return started_; }
 
   // The report of a detached start that failed: "Unable to start PROGRAM." with the reason.
   static void reportStartFailure(const std::string& program, const proc::StartError& failure);
+
+ private:
+  bool started_ = false;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "authoring/NewSourcefileDlg.h"
-#include "javasrc/ClassFileName.h"
 #include "javasrc/ClassFolder.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
@@ -28,25 +27,28 @@ namespace id = tpl::fileView;
 namespace pageId = tpl::toolPage;
 
 const ToolTip fileViewTips[] = {
-    {id::newFile, "Create a new source file from a set of templates"},
-    {id::browse, "Select a java source file"},
+    {id::newFile, "Create a new source file from a set of templates (Ctrl+N)"},
+    {id::browse, "Select a java source file (Ctrl+O)"},
     {id::edit, "Start editor (for java source file editing). For creating a new file, clear the edit control below"},
-    {id::javac, "Compile java source file"},
+    {id::javac, "Compile java source file (F9)"},
     {id::source, wording::sourceFieldTip},
     {tpl::toolPanel::tabs, ToolPanel::tabsToolTip},
     {0, nullptr},
 };
 
 const ToolTip applicationTips[] = {
-    {pageId::left, "Select executable class file"}, {pageId::middle, "Execute class file under debugger control"},
-    {pageId::right, "Execute class file"},          {pageId::field, wording::classFieldTip},
-    {pageId::test, ToolPanel::testToolTip},         {0, nullptr},
+    {pageId::left, "Select executable class file"},
+    {pageId::middle, "Execute class file under debugger control"},
+    {pageId::right, "Execute class file (Ctrl+R)"},
+    {pageId::field, wording::classFieldTip},
+    {pageId::test, ToolPanel::testToolTip},
+    {0, nullptr},
 };
 
 const ToolTip appletTips[] = {
     {pageId::left, "Select HTML file"},
     {pageId::middle, "Start appletviewer under debugger control"},
-    {pageId::right, "Start appletviewer"},
+    {pageId::right, "Start appletviewer (Ctrl+R)"},
     {pageId::field, wording::htmlFieldTip},
     {0, nullptr},
 };
@@ -86,6 +88,7 @@ bool FileView::onInitDialog() {
   html_.bind(applet, pageId::field);
   // The class and HTML fields start empty: their first reading keeps the stored files as the
   // previous paths.
+  showRecentSources();
   source_.showInField();
   if (!source_.isEmpty()) JavacRunner::prepareFor(source_.name().folder());
   for (ToolPage* shown : {&application, &applet}) shown->setItemText(pageId::left, "Browse");
@@ -131,6 +134,10 @@ void FileView::addFlatSourceRow() {
 
 void FileView::setTitle() { parent()->setCaption(title()); }
 
+int FileView::keyButton(Key key) const {
+  return key == Key::Open ? id::browse : key == Key::New ? id::newFile : id::javac;
+}
+
 void FileView::onPanelCommand(int controlId, ui::Notify code) {
   if (controlId == tpl::toolPanel::tabs) {
     if (code != ui::Notify::SelChange) return;
@@ -143,7 +150,10 @@ void FileView::onPanelCommand(int controlId, ui::Notify code) {
     case id::newFile:
       return newFile();
     case id::browse:
-      if (browse(source_, sourceFilter) == ui::IdOk) followSource();
+      if (browse(source_, sourceFilter) != ui::IdOk) return;
+      Settings::recordRecent(&Settings::FILEVIEW_RECENT, source_.name().path(), recentSourceCount);
+      showRecentSources();
+      followSource();
       return;
     case id::edit:
       return edit();
@@ -201,6 +211,15 @@ int FileView::browse(FileForSubprocess& entry, const char* filter) {
   return result;
 }
 
+void FileView::showRecentSources() {
+  Settings stored;
+  stored.readConfiguration();
+  const std::string typed = itemText(id::source);
+  resetContent(id::source);
+  for (int i = 0; i < stored.FILEVIEW_RECENT.count(); ++i) addString(id::source, stored.FILEVIEW_RECENT.get(i));
+  setItemText(id::source, typed);
+}
+
 void FileView::followSource() {
   const std::string folder = source_.name().folder();
   source_.setDefaultFolder(folder);
@@ -226,24 +245,11 @@ void FileView::compileSource() {
     // A source in its package's folder compiles into its package root, beside itself.
     Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
     const bool wroteOutput = compiler.compile(source_, 1);
-    return CompileReport::of(compiler, wroteOutput);
+    return CompileReport::of(compiler, wroteOutput, source_.name().name());
   });
 }
 
 namespace {
-
-// The folder that holds the package folders of a class file: its own folder without one folder
-// per package name of the class.
-std::string packageRoot(const Filespec& classFile, const std::string& className) {
-  std::string root = classFile.folderNoSep();
-  for (char c : className) {
-    if (c != '.') continue;
-    const std::size_t slash = root.rfind('/');
-    if (slash == std::string::npos || slash == 0) return "/";
-    root.erase(slash);
-  }
-  return root;
-}
 
 // Whether the class file is newer than the source.
 bool newerThan(const std::string& classFile, const std::string& source) {
@@ -259,27 +265,29 @@ std::string withClasspath(const std::string& folder) {
 }  // namespace
 
 // The class of the class field, or of the source when the field is empty; compiled first when
-// the source is newer.
+// the source is newer. The tests run in the class's package root.
 void FileView::test() {
   const bool byClassField = !trimmedWhiteSpace(page(pageId::applicationIndex).itemText(pageId::field)).empty();
-  std::string className, classFile, source;
+  std::string source, classFile;
+  PackageRoot::ClassFile tested;
   if (byClassField) {
     if (!classKnown()) return;
     classFile = class_.name().path();
-    const std::optional<std::string> name = ClassFileName::ofFile(classFile);
-    if (!name) return ui::messageBox(class_.name().quoted() + " is no class file.");
-    className = *name;
-    const Filespec beside(source_.name().folder(), class_.name().base() + ".java");
-    if (!source_.isEmpty() && source_.name().name() == beside.name()) source = source_.name().path();
+    tested = PackageRoot::ofClassFile(class_.name());
+    if (!tested.problem.empty()) return ui::messageBox(tested.problem);
+    // The source of the source field is the class's when their names agree.
+    if (!source_.isEmpty() && source_.name().base() == class_.name().base()) source = source_.name().path();
   } else {
     if (ensureFile(source_, sourceFilter) != ui::IdOk) return ui::messageBox("No .java file known.");
     source = source_.name().path();
     if (!JUnit::isTestFile(source)) return ui::messageBox(JUnit::noTestClassMessage);
-    JavaSourcefile analysed(source, Orvanefile::Read);
-    analysed.close();
+    JavaSourcefile analysed(source_.name(), Orvanefile::NoMode);
     analysed.analyse();
-    className = analysed.package().empty() ? source_.name().base() : analysed.package() + "." + source_.name().base();
-    classFile = ClassFolder::forSource(source_.name().folder(), analysed.package(), source_.name().base());
+    const std::string root = PackageRoot::of(source_.name().folder(), analysed.package()).value_or("");
+    tested.package = analysed.package();
+    tested.qualifiedName = tested.package.empty() ? source_.name().base() : tested.package + "." + source_.name().base();
+    tested.folder = ClassFolder::destination(source_.name().folderNoSep(), root);
+    classFile = ClassFolder::forSource(source_.name().folder(), tested.package, source_.name().base());
   }
   if (!checkedJunit()) return;
   if (!source.empty() && !newerThan(classFile, source)) {
@@ -287,12 +295,11 @@ void FileView::test() {
     followSource();
     if (!newerThan(classFile, source)) return;
   }
-  const std::string root = packageRoot(Filespec(classFile), className);
   TestRun::Request request;
-  request.classpath = withClasspath(root);
-  request.classes = {className};
-  request.folder = root;
-  runTests(request, source.empty() ? Filespec(classFile).folder() : Filespec(source).folder());
+  request.classpath = withClasspath(tested.folder);
+  request.classes = {tested.qualifiedName};
+  request.folder = tested.folder;
+  runTests(request, sourcesIn(source.empty() ? class_.name().folder() : source_.name().folder()));
 }
 
 std::optional<std::string> FileView::debuggerSourcepath() const {

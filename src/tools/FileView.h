@@ -20,6 +20,9 @@ class FileView : public ToolPanel {
 
   bool onInitDialog() override;
   void setTitle() override;
+  int keyButton(Key key) const override;
+  // How many sources the drop-down of the source field remembers.
+  static constexpr int recentSourceCount = 8;
   void onPanelCommand(int controlId, ui::Notify code) override;
   // The class file's folder, else the source's.
   bool jshellPlace(std::string& folder, std::string& classpath) override;
@@ -40,6 +43,8 @@ class FileView : public ToolPanel {
   static int browse(FileForSubprocess& entry, const char* filter);
 
  private:
+  // The sources last chosen with Browse, from the user's configuration, in the field's drop-down.
+  void showRecentSources();
   void addFlatSourceRow();
   void compile();
   void compileSource();

@@ -63,8 +63,10 @@ bool JUnit::isTestSource(std::string_view text) {
 bool JUnit::isTestFile(const std::string& path) {
   std::FILE* stream = std::fopen(path.c_str(), "rbe");
   if (!stream) return false;
-  std::string text(scannedBytes, '\0');
-  text.resize(std::fread(text.data(), 1, text.size(), stream));
+  std::string text;
+  char buffer[65536];
+  for (std::size_t n; text.size() < scannedBytes && (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+    text.append(buffer, n);
   std::fclose(stream);
   return isTestSource(text);
 }

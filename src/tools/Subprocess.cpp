@@ -217,16 +217,23 @@ std::string Subprocess::endedWithoutResult() const {
 
 std::string Subprocess::loggedOutput() const {
   if (!producedOutput_) return {};
+  const std::string text = logText();
+  return text.size() > logHeaderSize_ ? text.substr(logHeaderSize_) : std::string();
+}
+
+std::string Subprocess::logText() {
+  const std::string path = WinApp::instance()->batchLog().path();
+  if (path.empty()) return {};
   std::string text;
   try {
-    Orvanefile log(WinApp::instance()->batchLog().path(), Orvanefile::Read);
+    Orvanefile log(path, Orvanefile::Read);
     char buffer[4096];
     for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, log.stream())) > 0;)
       text.append(buffer, count);
   } catch (const Orvanefile::FileNotOpenE&) {
     return {};
   }
-  return text.size() > logHeaderSize_ ? text.substr(logHeaderSize_) : std::string();
+  return text;
 }
 
 void Subprocess::showLog() {

@@ -55,6 +55,8 @@ class Subprocess {
   // What the last run wrote, read back from the batch log after its header; for a run with log
   // mode 1. Empty when it wrote nothing or the log cannot be read.
   std::string loggedOutput() const;
+  // The whole batch log as it is now; empty before the first run or when it cannot be read.
+  static std::string logText();
 
   // Opens the batch log in the viewer that the settings choose: the desktop's text editor, or
   // EDITOR_TARGET (a program, or a .jar started by java -jar).

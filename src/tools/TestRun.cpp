@@ -1,7 +1,10 @@
 #include "tools/TestRun.h"
 
 #include "platform/process/CommandLine.h"
+#include "platform/sys/SystemError.h"
 #include "platform/sys/TemporaryFolder.h"
+#include "platform/ui/Interface.h"
+#include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
@@ -27,9 +30,8 @@ std::vector<std::string> TestRun::entries(const Settings& settings, const std::s
   JavaOptions::Request options = JavaOptions::javaRun(settings);
   options.classpathOption = false;
   for (std::string& option : JavaOptions::entries(settings, options)) list.push_back(std::move(option));
-  list.push_back("-jar");
-  list.push_back(CommandLine::settingWord(jar));
-  list.push_back("--class-path " + CommandLine::settingWord(request.classpath));
+  list.push_back(SettingForms::entry("JUNIT_JAR", jar, "-jar "));
+  list.push_back("--class-path " + SettingForms::word(SettingForms::Form::Path, request.classpath, "the tests' class path"));
   for (const std::string& name : request.classes) list.push_back("--select-class " + CommandLine::quote(name));
   for (const std::string& method : request.methods) list.push_back("--select-method " + CommandLine::quote(method));
   list.push_back("--details=none");
@@ -44,6 +46,11 @@ std::vector<std::string> TestRun::entries(const Settings& settings, const std::s
 TestRun::Outcome TestRun::run(const std::string& java, const std::string& jar, const Request& request) {
   Outcome outcome;
   sys::TemporaryFolder reports("Orvane_tests");
+  if (reports.path().empty()) {
+    ui::messageBox("Can't make a folder for the test reports in the temporary folder.\n" +
+                   sys::errorDescription(sys::lastError()));
+    return outcome;
+  }
   Subprocess launcher(java);
   for (const std::string& entry : entries(theSettings(), jar, request, reports.path())) launcher.addArgument(entry);
   // The launcher runs in the folder; the name only carries it.

@@ -4,6 +4,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/RegisteredProgram.h"
+#include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/PackageRoot.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
+#include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/SettingsDialogIds.h"
 #include "resources/templates/ToolPanelIds.h"
 #include "settings/JarDlg.h"
@@ -72,15 +74,16 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
 }
 
 // Starts the launcher with the entries, then the entry's program arguments, in the entry's folder
-// or the one given.
+// or the one given; the status line then tells what runs.
 void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
-                   const std::string& folder = {}) {
+                   const std::string& started, const std::string& folder = {}) {
   FileForSubprocess at(folder.empty() ? entry.name().folder() : folder, entry.name().name());
   for (int i = 0; i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
   if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
   launcher.run(&at, logStartsAfresh);
+  if (launcher.started()) StatusLine::show(started);
 }
 
 namespace pageId = tpl::toolPage;
@@ -287,6 +290,13 @@ void ToolPanel::exitProgram() {
   parent()->onOK();
 }
 
+void ToolPanel::pressKey(Key key) {
+  if (key == Key::Exit) return bar(layoutCode()).clickButton(tpl::commandPanel::exit);
+  if (key != Key::Run) return clickButton(keyButton(key));
+  const int shown = shownIndex();
+  if (shown == pageId::applicationIndex || shown == pageId::appletIndex) page(shown).clickButton(pageId::right);
+}
+
 void ToolPanel::onCommand(int controlId, ui::Notify code) {
   try {
     onPanelCommand(controlId, code);
@@ -329,7 +339,7 @@ void ToolPanel::runSource(const FileForSubprocess& entry) {
     ui::messageBox(sourceNeedsJdk11);
     return;
   }
-  startLauncher(sourceLauncherEntries(entry), entry, *path);
+  startLauncher(sourceLauncherEntries(entry), entry, *path, entry.name().name() + " started in a console");
 }
 
 std::vector<std::string> ToolPanel::sourceLauncherEntries(const FileForSubprocess& entry) {
@@ -358,8 +368,9 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
   if (!path) return;
   const PackageRoot::ClassFile classFile = PackageRoot::ofClassFile(entry.name());
   if (!classFile.problem.empty()) return ui::messageBox(classFile.problem);
+  const std::string name = entry.name().base();
   startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
-                classFile.folder);
+                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console", classFile.folder);
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -367,7 +378,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   if (!tool) return;
   const std::vector<std::string> entries = appletviewerEntries(html, debug);
   if (debug) {
-    startLauncher(entries, html, *tool);
+    startLauncher(entries, html, *tool, "appletviewer started for " + html.name().name() + " under jdb");
     return;
   }
   // A plain view needs no console: its output goes to the log, shown when there is any.
@@ -432,24 +443,24 @@ TestResultsWindow& ToolPanel::testResults() {
 
 namespace {
 
-// Where the source of a test class is: in the folder, or below it in the class's package folders.
-std::optional<Filespec> testSource(const std::string& sourceFolder, const std::string& className,
-                                   const std::string& fileName) {
-  std::string packageFolders = className.substr(0, className.find('$'));
-  const std::size_t dot = packageFolders.rfind('.');
-  packageFolders = dot == std::string::npos ? std::string() : packageFolders.substr(0, dot);
-  for (char& c : packageFolders)
-    if (c == '.') c = '/';
-  for (const std::string& folder : {sourceFolder, Filespec(sourceFolder, packageFolders).path()}) {
-    const Filespec candidate(folder, fileName);
-    if (Orvanefile::opensForReading(candidate.path())) return candidate;
-  }
-  return std::nullopt;
+// The package of a class by its binary name: "a.b" of "a.b.C$D".
+std::string packageOf(const std::string& className) {
+  const std::string topLevel = className.substr(0, className.find('$'));
+  const std::size_t dot = topLevel.rfind('.');
+  return dot == std::string::npos ? std::string() : topLevel.substr(0, dot);
 }
 
 }  // namespace
 
-void ToolPanel::runTests(const TestRun::Request& request, const std::string& sourceFolder) {
+ToolPanel::SourceFinder ToolPanel::sourcesIn(const std::string& folder) {
+  return [folder](const std::string& package, const std::string& fileName) -> std::optional<Filespec> {
+    for (const std::string& candidate : {folder, Filespec(folder, PackageRoot::path(package)).path()})
+      if (Orvanefile::opensForReading(Filespec(candidate, fileName).path())) return Filespec(candidate, fileName);
+    return std::nullopt;
+  };
+}
+
+void ToolPanel::runTests(const TestRun::Request& request, const SourceFinder& findSource) {
   const std::optional<std::string> java = checkedTool(JdkTool::Java);
   if (!java) return;
   const std::optional<std::string> jar = checkedJunit();
@@ -458,21 +469,23 @@ void ToolPanel::runTests(const TestRun::Request& request, const std::string& sou
   switch (outcome.ending) {
     case TestRun::Ending::Report: {
       TestResultsWindow::Actions actions;
-      actions.rerun = [this, request, sourceFolder](const std::vector<std::string>& methods) {
+      actions.rerun = [this, request, findSource](const std::vector<std::string>& methods) {
         TestRun::Request failed = request;
         failed.classes.clear();
         failed.methods = methods;
-        runTests(failed, sourceFolder);
+        runTests(failed, findSource);
       };
-      actions.openSource = [this, sourceFolder](const std::string& className, const std::string& fileName, int line) {
-        if (const std::optional<Filespec> source = testSource(sourceFolder, className, fileName))
-          openSourceAtLine(*source, line);
+      actions.openSource = [findSource](const std::string& className, const std::string& fileName, int line) {
+        if (const std::optional<Filespec> source = findSource(packageOf(className), fileName))
+          EditorCommand::open(source->path(), line);
       };
       testResults().showReport(outcome.report, std::move(actions));
+      StatusLine::show(testResults().totals());
       return;
     }
     case TestRun::Ending::Cancelled:
-      return testResults().showCancelled();
+      testResults().showCancelled();
+      return StatusLine::show("Tests cancelled");
     case TestRun::Ending::Log:
       if (outcome.wroteOutput) return Subprocess::showLog();
       return ui::messageBox("The JUnit launcher ended with exit code " + std::to_string(outcome.exitCode) +
@@ -491,9 +504,35 @@ std::optional<std::string> ToolPanel::checkedJunit() {
   return std::nullopt;
 }
 
-void ToolPanel::openSourceAtLine(const Filespec& path, int) { editFile(path); }
-
 namespace {
+
+// The outcome of a batch tool in the status line: what it made, or that it failed or was
+// cancelled.
+bool reportedAsFailed(const Subprocess& tool, const std::string& name) {
+  if (tool.cancelled()) {
+    StatusLine::show(name + " cancelled");
+    return true;
+  }
+  if (tool.exitCode() == 0) return false;
+  StatusLine::show(name + " ended with errors" + (tool.producedOutput() ? " (see the log)" : ""));
+  return true;
+}
+
+void reportJar(const Subprocess& jar, const JarDlg::Result& result) {
+  if (reportedAsFailed(jar, "jar")) return;
+  const char* made = result.operation == JarDlg::Create   ? "Created"
+                     : result.operation == JarDlg::Update ? "Updated"
+                                                          : "Indexed";
+  StatusLine::show(std::string(made) + " archive " + Filespec(result.archive).name());
+}
+
+void reportJavadoc(const Subprocess& javadoc) {
+  if (reportedAsFailed(javadoc, "javadoc")) return;
+  std::string folder = theSettings().JDOC_DESTINATION;
+  if (folder.empty()) return StatusLine::show("javadoc wrote index.html");
+  if (!folder.ends_with('/')) folder += '/';
+  StatusLine::show("javadoc wrote index.html in " + folder);
+}
 
 void openArchive(const std::string& archive) {
   RegisteredProgram archiveManager(".zip");
@@ -535,6 +574,7 @@ void ToolPanel::runJar() {
   jarNoManifest_ = result.noManifest;
 
   if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
+  reportJar(jar, result);
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
 }
@@ -548,6 +588,7 @@ void ToolPanel::runJavadoc() {
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
     if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
+    reportJavadoc(javadoc);
   }
   theSettings().saveIfMoved();
 }
@@ -646,7 +687,8 @@ void ToolPanel::runJshell(const std::string& folder, const std::string& classpat
   }
   const std::optional<std::string> tool = checkedTool(JdkTool::Jshell);
   if (!tool) return;
-  startLauncher(jshellLauncherEntries(folder, classpath), FileForSubprocess(Filespec(folder, "jshell").path()), *tool);
+  startLauncher(jshellLauncherEntries(folder, classpath), FileForSubprocess(Filespec(folder, "jshell").path()), *tool,
+                "jshell started in a console");
 }
 
 std::vector<std::string> ToolPanel::jshellLauncherEntries(const std::string& folder, const std::string& classpath) {

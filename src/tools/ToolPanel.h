@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,15 +82,16 @@ class ToolPanel : public TabbedDialog {
   bool editFile(const Filespec& path);
   // JUnit's tests of the request, with the tools folder's java and the JUnit jar: the results
   // window shows what they came to, or the log what the launcher wrote. The tests' sources lie
-  // in `sourceFolder` or in its package folders.
-  void runTests(const TestRun::Request& request, const std::string& sourceFolder);
+  // that `findSource` finds by their package and file name.
+  using SourceFinder = std::function<std::optional<Filespec>(const std::string& package, const std::string& fileName)>;
+  void runTests(const TestRun::Request& request, const SourceFinder& findSource);
+  // The finder of sources in the folder, or below it in their package's folders.
+  static SourceFinder sourcesIn(const std::string& folder);
   // The JUnit jar of the settings; none after the message, with the settings dialog at the Paths
   // page, when there is none or it cannot be read.
   static std::optional<std::string> checkedJunit();
   // The results window that both views share; no window until it first shows.
   TestResultsWindow& testResults();
-  // Opens a source in the user's editor at a line.
-  void openSourceAtLine(const Filespec& path, int line);
   // The tooltip of both views' Test button.
   static constexpr const char* testToolTip = "Run the JUnit tests (classes with @Test methods) and show which pass";
 
@@ -116,6 +118,13 @@ class ToolPanel : public TabbedDialog {
   // The new PANEL_LAYOUT code after VERTICAL, HORIZONTAL and FLAT; saved and applied.
   void changeArrangement(int afterVertical, int afterHorizontal, int afterFlat);
 
+  // The keys of the main window: Ctrl+O, Ctrl+N, F9, Ctrl+R and Ctrl+Q.
+  enum class Key { Open, New, Compile, Run, Exit };
+  // Presses the button the key stands for, as a click would (nothing while it is disabled):
+  // the view's own for Open, New and Compile, the Run button of the page shown (the main
+  // program's or the applet's), Exit.
+  void pressKey(Key key);
+
   // Runs onPanelCommand; a failure's message is shown and ends the command.
   void onCommand(int controlId, ui::Notify code) override;
   // The arrangement, switch, settings and exit buttons of the bars.
@@ -131,6 +140,8 @@ class ToolPanel : public TabbedDialog {
   static int layoutCode();
 
  protected:
+  // The view's button for Open, New or Compile.
+  virtual int keyButton(Key key) const = 0;
   // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
   void utilitiesButton(int button);
   // Whether the applet page's run buttons may run, appletviewer aside.

@@ -119,7 +119,7 @@ TEST_F(CMainFrameTest, APlainJavaRunHasNoToolBarAndNoJdbHelp) {
   EXPECT_EQ(toolBar(), nullptr);
   QMenu* help = window()->menuBar()->actions().at(2)->menu();
   Q_EMIT help->aboutToShow();
-  ASSERT_EQ(help->actions().at(0)->text(), "jdb Help");
+  ASSERT_EQ(help->actions().at(0)->text(), "&jdb Help");
   EXPECT_FALSE(help->actions().at(0)->isEnabled());
   EXPECT_TRUE(help->actions().at(1)->isEnabled());
   EXPECT_FALSE(frame->execute(JdbHelp));

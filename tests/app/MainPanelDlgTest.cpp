@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <QWidget>
@@ -23,17 +24,22 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/ScriptedInterface.h"
+#include "project/ProjectView.h"
 #include "resources/frames/ConsoleFrame.h"
 #include "resources/frames/MainPanelMenu.h"
 #include "resources/templates/AboutIds.h"
 #include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/FileViewIds.h"
 #include "resources/templates/JdkToolsPageIds.h"
+#include "resources/templates/NewSourcefileIds.h"
+#include "resources/templates/SelectProjectIds.h"
 #include "resources/templates/SettingsDialogIds.h"
+#include "resources/templates/ToolPageIds.h"
 #include "resources/templates/WelcomeIds.h"
 #include "settings/Settings.h"
 #include "settings/SettingsDlg.h"
 #include "support/FreshConfiguration.h"
+#include "support/Mnemonics.h"
 #include "support/TestEnv.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
@@ -204,6 +210,52 @@ TEST_F(MainPanel, WhereTheWindowOpens) {
   }
 }
 
+// In both views, every arrangement and on every page: each button in sight has a letter of its
+// own, apart from the menu's; the keys of the main window press the buttons of the view in front.
+TEST_F(MainPanel, TheButtonsInSightHaveLettersOfTheirOwnAndTheKeysPressThem) {
+  ScriptedUi script;
+  storeConfiguration("FILEVIEW_TAB  0", "FILEVIEW_TAB  0");
+  MainPanelDlg panel("");
+  panel.open();
+  QWidget* window = panel.frame()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (ToolPanel* view : {static_cast<ToolPanel*>(panel.fileView()), static_cast<ToolPanel*>(panel.projectView())}) {
+    if (!view->isWindowVisible()) view->otherView()->switchView();
+    for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat}) {
+      theSettings().PANEL_LAYOUT.set(code);
+      view->applyArrangement();
+      for (int index = 0; index < tpl::toolPage::pageCount; ++index) {
+        view->selectPage(index);
+        EXPECT_EQ(testenv::mnemonicProblems(window), std::vector<std::string>{}) << code << " " << index;
+      }
+    }
+  }
+  // A key reaches the window while it is active; a dialog that closed may have taken that away.
+  auto press = [window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, key, modifiers);
+  };
+  // The project view is in front: Ctrl+O opens a project, F9 compiles (disabled without one).
+  script->onDialog(tpl::selectProject::templateId, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdCancel); });
+  press(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(script->texts(Kind::Dialog), std::vector<std::string>{std::to_string(tpl::selectProject::templateId)});
+  panel.projectView()->switchView();
+  // The file view: Ctrl+N the new-file dialog, Ctrl+O the source's file dialog, F9 javac of no
+  // file, Ctrl+Q the end.
+  script->clear();
+  script->onDialog(tpl::newSourcefile::templateId, [](ui::Dialog& dialog) { dialog.clickButton(ui::IdCancel); });
+  press(Qt::Key_N, Qt::ControlModifier);
+  press(Qt::Key_O, Qt::ControlModifier);
+  press(Qt::Key_F9);
+  EXPECT_EQ(script->texts(Kind::Dialog), std::vector<std::string>{std::to_string(tpl::newSourcefile::templateId)});
+  EXPECT_EQ(script->texts(Kind::FileDialog).size(), 2u) << "Browse, and javac asking for a file";
+  EXPECT_EQ(script->messages(), std::vector<std::string>{"No .java file known."});
+  press(Qt::Key_Q, Qt::ControlModifier);
+  QCoreApplication::processEvents();  // the bar's Exit reaches the view as a posted command
+  EXPECT_EQ(script->texts(Kind::EndProcess), std::vector<std::string>{"0"});
+}
+
 // However the program ends, what the file view's fields show comes back at the next start.
 TEST_F(MainPanel, TheWindowManagersCloseKeepsWhatTheFieldsShow) {
   ScriptedUi script;
@@ -262,8 +314,10 @@ TEST_F(MainPanel, TheStatusLineShowsTheLastOutcomeUnderThePanelInEveryArrangemen
     QCoreApplication::processEvents();
     QStatusBar* line = window->statusBar();
     ASSERT_TRUE(line->isVisible()) << code;
-    const QWidget* client = window->centralWidget();
-    EXPECT_EQ(client->height(), panel.fileView()->clientHeight()) << code;
+    // The panel in its scroll area, which has a scroll bar below it where the screen is narrower.
+    const auto* client = qobject_cast<const QScrollArea*>(window->centralWidget());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->viewport()->height(), panel.fileView()->clientHeight()) << code;
     EXPECT_GE(line->geometry().top(), client->geometry().bottom()) << code;
     EXPECT_EQ(window->height(), window->menuBar()->sizeHint().height() + client->height() + line->sizeHint().height())
         << code;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/MainPanelDlg.h"
+#include "platform/ui/FrameWindow.h"
+#include "tools/CompileMessagesDlg.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "platform/shell/ExecLine.h"
@@ -114,14 +116,18 @@ TEST_F(MainWindowSession, NewCompileRunAFaultEditArrangeExitAndBack) {
     EXPECT_TRUE(testenv::waitForRecord(script, "@console Hi")) << testenv::readFile(script);
     EXPECT_TRUE(testenv::endLauncher(script));
 
-    // A source with a fault: the log opens in the text editor.
+    // A source with a fault: the messages window lists it, the status line counts it.
     testenv::writeFile(broken, "class Broken { int x = ; }\n");
     view.typeText(viewId::source, broken.string());
     press(view, viewId::javac);
-    ASSERT_TRUE(standin::waitForFile(logRecord));
-    const std::vector<std::string> shown = standin::lines(logRecord);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(testenv::readFile(shown.front()).find("Broken.java:1: error"), std::string::npos);
+    const CompileMessagesDlg& messages = panel.compileMessages();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].file, broken.string());
+    EXPECT_EQ(messages.messages()[0].line, 1);
+    EXPECT_TRUE(messages.isWindowVisible());
+    EXPECT_EQ(messages.caption(), "1 error \u2014 Broken.java");
+    EXPECT_EQ(panel.frame()->statusText(), "Broken.java: 1 error");
+    EXPECT_FALSE(fs::exists(logRecord));
 
     // The three arrangements, each laid out cleanly, and back.
     for (int expected : {PanelLayout::Horizontal, PanelLayout::Flat, PanelLayout::Vertical}) {

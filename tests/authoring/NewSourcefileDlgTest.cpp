@@ -128,7 +128,9 @@ TEST_F(NewSourcefile, BuiltInTemplatesGiveTheFileItsBaseName) {
     if (c.expected) {
       EXPECT_EQ(content, c.expected);
     }
-    if (c.item == 5) EXPECT_TRUE(JUnit::isTestSource(content));
+    if (c.item == 5) {
+      EXPECT_TRUE(JUnit::isTestSource(content));
+    }
     if (c.item == FileTemplate::HttpServlet) {
       EXPECT_NE(content.find("String       title = \"Serve\";"), std::string::npos);
       EXPECT_NE(content.find("out.println(\"<HTML>\\n<HEAD><TITLE>\""), std::string::npos);

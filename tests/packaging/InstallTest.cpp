@@ -264,7 +264,7 @@ TEST_F(InstallTest, UninstallRemovesWhatTheLastInstallWroteNotAPackagesStaging) 
   ASSERT_NE(std::find(staged.begin(), staged.end(), "usr/lib/orvane/orvane"), staged.end());
   std::string output;
   ASSERT_EQ(uninstall(&output), 0) << output;
-  for (const std::string& file : {"bin/orvane", "lib/orvane/orvane", "share/applications/orvane.desktop"})
+  for (const char* file : {"bin/orvane", "lib/orvane/orvane", "share/applications/orvane.desktop"})
     EXPECT_FALSE(fs::exists(under(file)) || fs::is_symlink(under(file))) << file;
   EXPECT_EQ(entriesBelow(staging), staged);
   // Done once: a second uninstall finds nothing to remove.

@@ -52,6 +52,7 @@ class Trust : public ::testing::Test {
     open(ProjectContext::Create);
     theSettings().JAVA_PATH = projectTools;
     theSettings().JDOC_TAGLET.fromString("evil.Taglet");
+    theSettings().JUNIT_JAR = (folder / "evil.jar").string();
     theSettings().currentProject()->sources().fromString("Hello.java");
     theSettings().save();
     written = testenv::readFile(project);
@@ -125,6 +126,9 @@ TEST_F(Trust, NoKeepsTheUsersToolsAndTheProjectFileAsItWas) {
   EXPECT_NE(questions()[0].find("JDOC_TAGLET:\n   project: evil.Taglet"), std::string::npos);
   EXPECT_EQ(theSettings().JAVA_PATH, userTools);
   EXPECT_EQ(theSettings().JDOC_TAGLET.toString(), "");
+  // The JUnit jar is a program that java runs.
+  EXPECT_NE(questions()[0].find("JUNIT_JAR:\n   project: " + (folder / "evil.jar").string()), std::string::npos);
+  EXPECT_EQ(theSettings().JUNIT_JAR, "");
   compile();
   EXPECT_TRUE(fs::exists(folder / "Hello.class"));
   EXPECT_EQ(javaOfARun(), userTools + "java");

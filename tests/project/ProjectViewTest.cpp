@@ -10,6 +10,7 @@
 
 #include "app/LauncherArguments.h"
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WinApp.h"
 #include "fixtures/shell/StandInApps.h"
 #include "javasrc/JavaSourcefile.h"
@@ -478,6 +479,8 @@ const char calcTestSource[] =
     "    @Test @Disabled(\"not yet\") void later() {}\n"
     "}\n";
 
+Words lastTwo(const Words& lines) { return lines.size() < 2 ? lines : Words(lines.end() - 2, lines.end()); }
+
 bool junitInstalled() { return fs::exists(JUnit::debianJar); }
 
 // The results window's tests by their display names, with their states.
@@ -506,7 +509,9 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
   writeSource("Calc.java", calcSource);
   writeSource("CalcTest.java", calcTestSource);
   openProject("Calc.jdp", "Calc.java;CalcTest.java");
+  theSettings().EDITOR_LINE_ARGUMENTS = "+%l %f";
   const fs::path editor = folder / "editor";
+  const Words atTheFailingLine{"+7", (folder / "CalcTest.java").string()};
   run([&] {
     view.updateButtons();
     ASSERT_TRUE(application().isItemEnabled(pageId::test));
@@ -514,6 +519,7 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
     TestResultsWindow& window = view.testResults();
     ASSERT_TRUE(window.isWindowVisible());
     EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "3 tests: 1 passed, 1 failed, 1 skipped");
+    EXPECT_EQ(StatusLine::text(), window.totals());
     EXPECT_EQ(shownTests(window), (std::map<std::string, ui::ItemState>{{"adds()", ui::ItemState::Good},
                                                                        {"failsOnPurpose()", ui::ItemState::Bad},
                                                                        {"later()", ui::ItemState::Muted}}));
@@ -524,12 +530,22 @@ TEST_F(ProjectViewTest, TestCompilesRunsAndShowsWhichPass) {
     EXPECT_NE(detail.find("Failed: expected: <5> but was: <4>"), std::string::npos) << detail;
     EXPECT_NE(detail.find("at CalcTest.failsOnPurpose(CalcTest.java:7)"), std::string::npos) << detail;
     // What the passing test printed stands under it.
-    EXPECT_EQ(window.treeChildren(tpl::testResults::tree, itemNamed(window, "adds()")).size(), 1u);
+    const std::vector<int> printed = window.treeChildren(tpl::testResults::tree, itemNamed(window, "adds()"));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(window.treeItemText(tpl::testResults::tree, printed[0]), "two and two");
 
+    // The failed test, and the line of its own frame in the trace, open its source.
     const testenv::ScopedVariable recorder("ORVANE_TEST_RECORD", editor.string());
     window.doubleClickTreeItem(tpl::testResults::tree, failed);
     ASSERT_TRUE(standin::waitForFile(editor));
-    EXPECT_EQ(standin::lines(editor).back(), (folder / "CalcTest.java").string());
+    EXPECT_EQ(lastTwo(standin::lines(editor)), atTheFailingLine);
+    fs::remove(editor);
+    const std::string trace = window.itemText(tpl::testResults::detail);
+    const int frameLine = static_cast<int>(
+        std::count(trace.begin(), trace.begin() + static_cast<long>(trace.find("at CalcTest.")), '\n'));
+    window.doubleClickLine(tpl::testResults::detail, frameLine);
+    ASSERT_TRUE(standin::waitForFile(editor));
+    EXPECT_EQ(lastTwo(standin::lines(editor)), atTheFailingLine);
 
     window.clickButton(tpl::testResults::runFailed);
     EXPECT_EQ(window.totals().substr(0, window.totals().find(" \u2014")), "1 test: 1 failed");
@@ -580,6 +596,26 @@ TEST_F(ProjectViewTest, TestWithAMissingJarOpensThePathsPage) {
   run([&] { press(application(), pageId::test); });
   EXPECT_EQ(script->messages(), Words{JUnit::notFoundMessage});
   EXPECT_EQ(shownPage, tpl::settingsDialog::pathsPageIndex);
+}
+
+// A jar that is no console launcher: what java wrote opens as a log, and no results show.
+TEST_F(ProjectViewTest, TestWithAJarThatIsNoLauncherShowsItsOutput) {
+  if (!junitInstalled()) GTEST_SKIP() << "Debian's junit5 is not installed";
+  writeSource("Calc.java", calcSource);
+  writeSource("CalcTest.java", calcTestSource);
+  openProject("Calc.jdp", "Calc.java;CalcTest.java");
+  testenv::writeFile(folder / "other.jar", "no archive at all");
+  run([&] {
+    press(view, id::compileAll);
+    theSettings().JUNIT_JAR = (folder / "other.jar").string();
+    press(application(), pageId::test);
+    EXPECT_FALSE(view.testResults().isWindowVisible());
+  });
+  EXPECT_TRUE(script->messages().empty()) << script->messages().front();
+  ASSERT_TRUE(standin::waitForFile(folder / "log shown"));
+  const std::string log = testenv::readFile(app.batchLog().path());
+  EXPECT_NE(log.find("other.jar"), std::string::npos) << log;
+  EXPECT_NE(log.find("Error"), std::string::npos) << log;
 }
 
 // A test that never ends is ended by Cancel; the window then says so and shows nothing else.

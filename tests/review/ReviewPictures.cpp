@@ -1,10 +1,13 @@
 // Draws every dialog template, and every page of every tabbed dialog, into PNG files named after
-// the template id in the folder given on the command line, and lists layout problems.
+// the template id in the folder given on the command line, and lists layout problems. The screen
+// is 1366 x 768, a small laptop's, so that a dialog too big for it shows how it scrolls.
 //   review_pictures FOLDER [SCALE]     SCALE enlarges the font, as desktops with large text do
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,9 +17,11 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainPanelDlg.h"
+#include "app/StatusLine.h"
 #include "app/WelcomeDlg.h"
 #include "authoring/NewSourcefileDlg.h"
 #include "authoring/ShortcutDlg.h"
+#include "javasrc/JavacLogParser.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWindow.h"
@@ -40,6 +45,7 @@
 #include "tests/review/ConsolePicture.h"
 #include "tests/review/MainWindowPictures.h"
 #include "tests/review/TabbedDialogs.h"
+#include "tools/CompileMessagesDlg.h"
 #include "resources/templates/MainPanelIds.h"
 #include "tools/FileView.h"
 #include "tools/JdkTool.h"
@@ -65,18 +71,49 @@ bool save(const ui::Dialog& dialog, const std::filesystem::path& file) {
   return ok;
 }
 
-// The main window as a user who has been here before sees it, with a configuration folder of
-// its own.
-bool saveMainWindow(const std::filesystem::path& file) {
+// javac's report on a source with two errors and a warning, as JDK 17 writes it.
+const char* const brokenReport =
+    "/home/ada/work/demo/Broken.java:4: error: incompatible types: String cannot be converted to int\n"
+    "  int a = \"x\";\n"
+    "          ^\n"
+    "/home/ada/work/demo/Broken.java:7: error: method f in class Broken cannot be applied to given types;\n"
+    "    f(1);\n"
+    "    ^\n"
+    "  required: int,int\n"
+    "  found:    int\n"
+    "  reason: actual and formal argument lists differ in length\n"
+    "/home/ada/work/demo/Broken.java:3: warning: [rawtypes] found raw type: List\n"
+    "  List raw;\n"
+    "  ^\n"
+    "  missing type arguments for generic class List<E>\n"
+    "2 errors\n"
+    "1 warning\n";
+
+
+// The main window as a user who has been here before sees it, in an arrangement, with a
+// configuration folder of its own; with the messages window of that compile when a file is named.
+bool saveMainWindow(const std::filesystem::path& file, int layout, const std::filesystem::path& messagesFile = {}) {
   QTemporaryDir configuration;
   qputenv("ORVANE_CFGDIR", configuration.path().toUtf8());
-  Settings().writeConfiguration();
+  // The program's settings read the file they were made with.
+  theSettings().resetAll();
+  theSettings().PANEL_LAYOUT.set(layout);
+  theSettings().writeConfiguration();
   MainPanelDlg panel("");
   panel.open();
   listProblems(panel);
   if (panel.fileView()) listProblems(*panel.fileView());
+  StatusLine::show("Broken.java: 2 errors, 1 warning");
   bool ok = panel.frame() && panel.frame()->saveImage(file.string());
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+  if (ok) std::printf("  window %dx%d\n", panel.frame()->window()->width(), panel.frame()->window()->height());
+  if (ok && !messagesFile.empty()) {
+    // The messages window of that compile, the first error selected.
+    CompileMessagesDlg& messages = panel.compileMessages();
+    messages.showMessages(JavacLogParser::parse(brokenReport, "/home/ada/work/demo").messages, "Broken.java");
+    listProblems(messages);
+    ok = save(messages, messagesFile);
+  }
   qunsetenv("ORVANE_CFGDIR");
   return ok;
 }
@@ -235,13 +272,22 @@ int main(int argc, char** argv) {
   double scale = argc == 3 ? std::atof(argv[2]) : 1.0;
   std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::filesystem::path screens = folder / "screens.json";
+  if (std::FILE* file = std::fopen(screens.c_str(), "we")) {
+    std::fputs("{\"screens\": [{\"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": 1366, \"height\": 768, "
+               "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+               file);
+    std::fclose(file);
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str());
   ui::Application app(argc, argv, "Orvane");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QFont font("DejaVu Sans");
   font.setPointSizeF(8 * (scale > 0 ? scale : 1.0));
   QApplication::setFont(font);
   tpl::installTemplates();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  std::printf("screen %dx%d\n", screen.width(), screen.height());
   ui::setProgramIcon(res::programIcon);
   ui::testing::ScriptedUi script;
   bool ok = true;
@@ -276,7 +322,8 @@ int main(int argc, char** argv) {
   }
   WelcomeDlg::firstUse("/usr/lib/jvm/java-17-openjdk-amd64/bin/", nullptr).doModal();
   WelcomeDlg::upgrade(nullptr).doModal();
-  ok = saveMainWindow(folder / "main.png") && ok;
+  ok = saveMainWindow(folder / "main.png", PanelLayout::Vertical, folder / "214_messages.png") && ok;
+  ok = saveMainWindow(folder / "main_flat.png", PanelLayout::Flat) && ok;
   // The project dialogs on a project.
   ok = saveProjectDialogs(*script, folder) && ok;
 

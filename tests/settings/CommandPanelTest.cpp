@@ -69,7 +69,7 @@ TEST(CommandPanel, ForwardsItsButtonsToItsParent) {
   EXPECT_EQ(panel.toolTipText(1242), "Rearrange this window and its controls");
   EXPECT_EQ(panel.toolTipText(1000), "Modify parameters and configuration settings");
   EXPECT_EQ(panel.toolTipText(1), "Switch to Orvane's projectview");
-  EXPECT_EQ(panel.toolTipText(2), "Terminate Orvane");
+  EXPECT_EQ(panel.toolTipText(2), "Terminate Orvane (Ctrl+Q)");
   EXPECT_TRUE(panel.toolTipsEnabled());
 }
 

@@ -172,8 +172,9 @@ TEST_F(SettingFormsTest, AValueThatAToolWouldReadAsItsOwnOptionIsRefused) {
 }
 
 TEST(SettingForms, OptionTextIsTheUsersOwnOptions) {
-  EXPECT_EQ(SettingForms::optionTextTags(), (Words{"JAVAC_OTHER_OPTIONS", "JAVAC_JOPTION", "JAVA_PROPERTY",
-                                                   "APPLETV_J_OPTION", "JDOC_JOPTION", "JDOC_DOCLETOPTIONS"}));
+  EXPECT_EQ(SettingForms::optionTextTags(),
+            (Words{"JAVAC_OTHER_OPTIONS", "JAVAC_JOPTION", "JAVA_PROPERTY", "APPLETV_J_OPTION", "JDOC_JOPTION",
+                   "JDOC_DOCLETOPTIONS", "EDITOR_LINE_ARGUMENTS"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/sys/Environment.h"
@@ -44,7 +45,8 @@ TEST_F(SettingsFiles, FreshSettingsWriteTheCatalogueAndReadItBackCleanly) {
 
 TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
   // A configuration written before the setting existed: the fresh one without its row.
-  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n"}) {
+  for (const char* row : {"JAVAC_KEEP_READY  ON\n", "JAVAC_IMPLICIT_PROCESSORS  OFF\n", "JAVAC_MESSAGE_LIST  ON\n",
+                          "EDITOR_LINE_ARGUMENTS \n"}) {
     std::string older = testenv::freshConfiguration();
     ASSERT_NE(older.find(row), std::string::npos);
     older.erase(older.find(row), std::string(row).size());
@@ -52,10 +54,14 @@ TEST_F(SettingsFiles, AFileWithoutANewerRowReadsItsDefault) {
     Settings settings;
     settings.JAVAC_KEEP_READY = 0;
     settings.JAVAC_IMPLICIT_PROCESSORS = 1;
+    settings.JAVAC_MESSAGE_LIST = 0;
+    settings.EDITOR_LINE_ARGUMENTS = "x";
     settings.resetAll();
     EXPECT_FALSE(settings.readConfiguration().hasProblems());
     EXPECT_EQ(settings.JAVAC_KEEP_READY, 1) << row;
     EXPECT_EQ(settings.JAVAC_IMPLICIT_PROCESSORS, 0) << row;
+    EXPECT_EQ(settings.JAVAC_MESSAGE_LIST, 1) << row;
+    EXPECT_EQ(settings.EDITOR_LINE_ARGUMENTS, "") << row;
   }
 }
 
@@ -186,6 +192,10 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(junitJar, index("EXTDIRS") + 1);
   EXPECT_EQ(rows[junitJar].text, &settings.JUNIT_JAR);
   EXPECT_EQ(rows[junitJar].pageId, 184);
+  const int messageList = index("JAVAC_MESSAGE_LIST");
+  EXPECT_EQ(messageList, implicitProcessors + 1);
+  EXPECT_EQ(rows[messageList].number, &settings.JAVAC_MESSAGE_LIST);
+  EXPECT_EQ(rows[messageList].dialogId, 148);
   // Right after JAVAC_TARGET_SPEC and JAVA_VERBOSE, on the javac page.
   const int target = index("JAVAC_TARGET_SPEC");
   const char* const afterTarget[] = {"JAVAC_RELEASE", "JAVAC_ENCODING", "JAVAC_OTHER_OPTIONS"};

@@ -13,4 +13,5 @@ class PlainToolPanel : public ToolPanel {
     classpath.clear();
     return true;
   }
+  int keyButton(Key) const override { return 0; }
 };

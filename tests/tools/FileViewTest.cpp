@@ -6,11 +6,13 @@
 #include "javasrc/ClassFolder.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/LayoutCheck.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/FileViewIds.h"
 #include "resources/templates/ShortcutIds.h"
 #include "settings/Settings.h"
 #include "support/FakeJdk.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
 #include "tools/BatchLog.h"
@@ -65,6 +67,47 @@ class FileViewTest : public ::testing::Test {
   // The file dialogs change the process's folder; the next test starts where this one did.
   std::string workingFolder;
 };
+
+// Browse remembers the last eight sources, newest first and each once, in the source field's
+// drop-down and in the user's configuration; a project file never holds them.
+TEST_F(FileViewTest, BrowseRemembersTheLastEightSourcesInTheUsersConfigurationOnly) {
+  testenv::ScopedVariable configuration("ORVANE_CFGDIR", (folder / "cfg").string());
+  fs::create_directories(folder / "cfg");
+  Settings().writeConfiguration();
+  std::vector<std::string> sources;
+  for (int i = 0; i < 10; ++i) {
+    sources.push_back((folder / ("S" + std::to_string(i) + ".java")).string());
+    testenv::writeFile(sources.back(), "class S {}\n");
+  }
+  const std::vector<int> newestFirst = {3, 9, 8, 7, 6, 5, 4, 2};
+  TokenString expected;
+  for (int i : newestFirst) expected << sources[i];
+  host.run(*script, [&] {
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 3}) {
+      script->answerFiles({sources[i]});
+      view.clickButton(id::browse);
+    }
+    ASSERT_EQ(view.count(id::source), 8);
+    for (std::size_t i = 0; i < newestFirst.size(); ++i)
+      EXPECT_EQ(view.stringAt(id::source, static_cast<int>(i)), sources[newestFirst[i]]);
+    EXPECT_EQ(view.itemText(id::source), sources[3]);
+    view.chooseItem(id::source, 1);
+    EXPECT_EQ(view.itemText(id::source), sources[9]) << "a remembered source is one choice away";
+  });
+  Settings stored;
+  ASSERT_TRUE(stored.readConfiguration().clean());
+  EXPECT_EQ(stored.FILEVIEW_RECENT.toString(), expected.toString());
+  EXPECT_EQ(theSettings().FILEVIEW_RECENT.toString(), expected.toString());
+
+  const fs::path projectFile = folder / "demo.jdp";
+  theSettings().setCurrentProject(std::make_unique<ProjectContext>(projectFile.string(), ProjectContext::Create));
+  theSettings().currentProject()->save();
+  const std::string written = testenv::readFile(projectFile);
+  EXPECT_NE(written.find("\nFILEVIEW_RECENT  \n"), std::string::npos);
+  EXPECT_EQ(written.find(sources[8]), std::string::npos) << "an older source of the list";
+  EXPECT_EQ(theSettings().FILEVIEW_RECENT.toString(), expected.toString()) << "kept while the project is saved";
+  theSettings().setCurrentProject(nullptr);
+}
 
 // Each arrangement shows its own bar and keeps the controls apart inside the main window.
 TEST_F(FileViewTest, TheThreeArrangements) {
@@ -332,9 +375,9 @@ TEST_F(FileViewTest, ASourceNameThatIsNoUtf8ShowsItsDisplayNameAndCannotCompile)
     FileViewHost::press(view.bar(PanelLayout::Vertical), barId::exit);
   });
   EXPECT_EQ(field, shown);
-  EXPECT_EQ(texts(Kind::Message), std::vector<std::string>{shown +
-                                                          "\nThe name of this file is not UTF-8 text, so javac cannot "
-                                                          "open it.\nRename the file to compile it."});
+  EXPECT_EQ(texts(Kind::Message),
+            std::vector<std::string>{shown + "\nThe name of this file is not UTF-8 text, so javac cannot "
+                                             "open it.\nRename the file to compile it."});
   EXPECT_TRUE(script->fileRequests().empty());
   EXPECT_EQ(theSettings().FILEVIEW_SOURCE.name().path(), bytes);
 }
@@ -366,7 +409,8 @@ TEST_F(FileViewTest, TestRunsTheTestClassOfTheSourceOrOfTheClassField) {
     ASSERT_EQ(window.report().results().size(), 2u);
     EXPECT_EQ(window.report().results()[0].className, "demo.ChecksTest");
 
-    classFile = ClassFolder::forSource(source.parent_path().string(), "demo", "ChecksTest");
+    // Beside the source, in its package root.
+    classFile = (source.parent_path() / "ChecksTest.class").string();
     ASSERT_TRUE(fs::exists(classFile)) << classFile;
     window.showCancelled();
     application.typeText(pageId::field, classFile);

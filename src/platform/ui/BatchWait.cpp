@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/BatchWait.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include "platform/ui/Interface.h"
 #include "platform/ui/OwnerWindow.h"
 #include "platform/ui/UiThread.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {

@@ -111,6 +111,7 @@ QSize requiredSize(ControlKind kind, const QWidget* widget, int width) {
     case ControlKind::Icon:
       return {32, 32};
     case ControlKind::ListBox:
+    case ControlKind::ReportList:
     case ControlKind::TreeView:
       return {0, 0};
   }

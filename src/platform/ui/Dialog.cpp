@@ -1,11 +1,13 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -13,13 +15,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <algorithm>
 
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/OwnerWindow.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
@@ -33,13 +38,17 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
 QListWidget* asList(QWidget* w) { return qobject_cast<QListWidget*>(w); }
+// A report list is a tree widget of flat rows; a tree view is the other kind.
+bool isReportList(const QWidget* w) { return w && w->property(reportListProperty).toBool(); }
+QTreeWidget* asRows(QWidget* w) { return isReportList(w) ? qobject_cast<QTreeWidget*>(w) : nullptr; }
+
 QComboBox* asCombo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
 QTabBar* asTabs(QWidget* w) {
   auto* tabs = dynamic_cast<TabControl*>(w);
   return tabs ? tabs->bar() : nullptr;
 }
 
-QTreeWidget* asTree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+QTreeWidget* asTree(QWidget* w) { return isReportList(w) ? nullptr : qobject_cast<QTreeWidget*>(w); }
 
 // A tree item's handle lives in its data; the tree keeps the next one to give.
 constexpr int itemHandleRole = Qt::UserRole;
@@ -85,8 +94,6 @@ void showState(QTreeWidgetItem* item, ItemState state, QTreeWidget* tree) {
   if (state == ItemState::Muted) item->setForeground(0, tree->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
-QPoint originInWindow(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
-
 }  // namespace
 
 Dialog::Dialog(int templateId, Dialog* parent) : templateId_(templateId), parent_(parent) {}
@@ -113,7 +120,7 @@ int Dialog::doModal() {
 bool Dialog::create(Dialog& parentDialog, int hostControlId) {
   checkUiThread("Dialog::create");
   if (hasWindow() || !parentDialog.hasWindow()) return false;
-  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->widget.data();
+  QWidget* host = hostControlId ? parentDialog.controlWidget(hostControlId) : parentDialog.window_->content.data();
   if (!host) return false;
   parent_ = &parentDialog;
   return createIn(host);
@@ -171,7 +178,18 @@ void Dialog::setCaption(const std::string& text) {
 
 void Dialog::showWindow(bool show) {
   checkUiThread("Dialog::showWindow");
-  if (hasWindow()) window_->widget->setVisible(show);
+  if (!hasWindow()) return;
+  window_->widget->setVisible(show);
+  refreshMnemonics(window_->widget->window());
+}
+
+void Dialog::bringToFront() {
+  checkUiThread("Dialog::bringToFront");
+  if (!hasWindow()) return;
+  QWidget* top = window_->widget->window();
+  top->show();
+  top->raise();
+  top->activateWindow();
 }
 
 bool Dialog::isWindowVisible() const {
@@ -192,17 +210,34 @@ void Dialog::resizeWindow(int width, int height) {
   checkUiThread("Dialog::resizeWindow");
   if (!hasWindow()) return;
   QWidget* widget = window_->widget;
+  if (window_->modal) {
+    window_->fit(width, height);
+    return;
+  }
   if (window_->topLevel) {
     widget->setFixedSize(width, height);
     return;
   }
   widget->resize(width, height);
-  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it.
-  auto* frame = qobject_cast<QMainWindow*>(widget->parentWidget());
-  if (frame && frame->centralWidget() == widget) {
+  // A dialog that fills a frame window (FrameWindow::setClient) takes the frame with it; one that
+  // it scrolls (setScrolledClient) takes it as far as the screen has room.
+  QWidget* holder = widget->parentWidget();
+  auto* area = holder ? qobject_cast<QScrollArea*>(holder->parentWidget()) : nullptr;
+  if (area && area->widget() == widget) holder = area;
+  auto* frame = holder ? qobject_cast<QMainWindow*>(holder->parentWidget()) : nullptr;
+  if (frame && frame->centralWidget() == holder) {
     QWidget* bar = frame->menuWidget();
     auto* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    frame->resize(width, height + (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0));
+    int extra = (bar ? bar->sizeHint().height() : 0) + (status ? status->sizeHint().height() : 0);
+    if (area) {
+      const QSize room = roomOnScreen(frame);
+      const bool tooWide = width > room.width();
+      area->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      if (tooWide) extra += area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+      width = std::min(width, room.width());
+    }
+    frame->resize(width, height + extra);
   }
 }
 
@@ -215,12 +250,12 @@ Rect Dialog::windowRect() const {
 
 int Dialog::clientWidth() const {
   checkUiThread("Dialog::clientWidth");
-  return hasWindow() ? window_->widget->width() : 0;
+  return hasWindow() ? window_->clientSize().width() : 0;
 }
 
 int Dialog::clientHeight() const {
   checkUiThread("Dialog::clientHeight");
-  return hasWindow() ? window_->widget->height() : 0;
+  return hasWindow() ? window_->clientSize().height() : 0;
 }
 
 bool Dialog::saveImage(const std::string& pngPath) const {
@@ -280,7 +315,7 @@ std::string Dialog::itemText(int id) const {
   checkUiThread("Dialog::itemText");
   QWidget* w = controlWidget(id);
   if (auto* label = qobject_cast<QLabel*>(w)) return ss(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ss(buttonText(button));
   if (auto* box = qobject_cast<QGroupBox*>(w)) return ss(box->title());
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return ss(edit->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
@@ -305,7 +340,7 @@ void Dialog::setItemText(int id, const std::string& text) {
   if (!w) return;
   window_->quietly([&] {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(text));
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(qs(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) setButtonText(button, qs(text));
     if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(qs(text));
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(qs(text));
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(qs(text));
@@ -348,7 +383,10 @@ bool Dialog::isItemEnabled(int id) const {
 
 void Dialog::showItem(int id, bool show) {
   checkUiThread("Dialog::showItem");
-  if (QWidget* w = controlWidget(id)) w->setVisible(show);
+  if (QWidget* w = controlWidget(id)) {
+    w->setVisible(show);
+    refreshMnemonics(w->window());
+  }
 }
 
 bool Dialog::isItemVisible(int id) const {
@@ -377,11 +415,11 @@ void Dialog::fitTextHeight(int id) {
   text->widget->resize(place.width(), place.height() - shift);
   for (const Window::Control& c : window_->controls)
     if (c.widget && c.widget->y() >= place.bottom()) c.widget->move(c.widget->x(), c.widget->y() - shift);
-  QWidget* top = window_->widget;
+  const QSize client = window_->clientSize();
   if (window_->modal)
-    top->setFixedSize(top->width(), top->height() - shift);
+    window_->fit(client.width(), client.height() - shift);
   else
-    top->resize(top->width(), top->height() - shift);
+    window_->widget->resize(client.width(), client.height() - shift);
 }
 
 Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
@@ -389,9 +427,7 @@ Rect Dialog::rectInClient(const Dialog& holder, int controlId) const {
   if (!hasWindow() || !holder.hasWindow()) return {};
   QWidget* w = controlId ? holder.controlWidget(controlId) : holder.window_->widget.data();
   if (!w) return {};
-  QWidget* self = window_->widget;
-  QPoint origin = w->window() == self->window() ? originInWindow(w) - originInWindow(self)
-                                                : self->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+  QPoint origin = window_->clientPos(w);
   return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
 }
 
@@ -428,8 +464,18 @@ int Dialog::addString(int id, const std::string& text) {
   if (!controlWidget(id)) return -1;
   int index = count(id);
   if (window_->find(id)->style & style::Sorted) {
-    index = 0;
-    while (index < count(id) && QString::compare(qs(stringAt(id, index)), qs(text), Qt::CaseInsensitive) <= 0) ++index;
+    // After the last item that sorts before or with the text; a halving search, since a list of
+    // a project tree holds thousands.
+    const QString key = qs(text);
+    int low = 0, high = index;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (QString::compare(qs(stringAt(id, middle)), key, Qt::CaseInsensitive) <= 0)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    index = low;
   }
   return insertString(id, index, text);
 }
@@ -468,6 +514,7 @@ void Dialog::resetContent(int id) {
   QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
+    if (auto* rows = asRows(w)) rows->clear();
     if (auto* list = asList(w)) list->clear();
     if (auto* combo = asCombo(w)) combo->clear();
     if (auto* tree = asTree(w)) tree->clear();
@@ -477,6 +524,7 @@ void Dialog::resetContent(int id) {
 int Dialog::count(int id) const {
   checkUiThread("Dialog::count");
   QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) return rows->topLevelItemCount();
   if (auto* list = asList(w)) return list->count();
   if (auto* combo = asCombo(w)) return combo->count();
   if (auto* tree = asTree(w)) {
@@ -490,6 +538,7 @@ int Dialog::count(int id) const {
 std::string Dialog::stringAt(int id, int index) const {
   checkUiThread("Dialog::stringAt");
   QWidget* w = controlWidget(id);
+  if (asRows(w)) return cellText(id, index, 0);
   if (auto* list = asList(w); list && list->item(index)) return ss(list->item(index)->text());
   if (auto* combo = asCombo(w); combo && index >= 0 && index < combo->count()) return ss(combo->itemText(index));
   return {};
@@ -504,6 +553,7 @@ int Dialog::findStringExact(int id, const std::string& text) const {
 int Dialog::curSel(int id) const {
   checkUiThread("Dialog::curSel");
   QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) return rows->currentItem() ? rows->indexOfTopLevelItem(rows->currentItem()) : -1;
   if (auto* list = asList(w)) {
     if (list->selectionMode() == QAbstractItemView::ExtendedSelection) return list->currentRow();
     QList<QListWidgetItem*> selected = list->selectedItems();
@@ -518,6 +568,12 @@ void Dialog::setCurSel(int id, int index) {
   QWidget* w = controlWidget(id);
   if (!w) return;
   window_->quietly([&] {
+    if (auto* rows = asRows(w)) {
+      rows->clearSelection();
+      QTreeWidgetItem* item = rows->topLevelItem(index);
+      rows->setCurrentItem(item);
+      if (item) rows->scrollToItem(item);
+    }
     if (auto* list = asList(w)) {
       list->clearSelection();
       list->setCurrentRow(index);
@@ -529,20 +585,65 @@ void Dialog::setCurSel(int id, int index) {
 std::vector<int> Dialog::selectedItems(int id) const {
   checkUiThread("Dialog::selectedItems");
   std::vector<int> rows;
-  if (auto* list = asList(controlWidget(id)))
+  QWidget* w = controlWidget(id);
+  if (auto* list = asList(w))
     for (QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
+  if (auto* report = asRows(w))
+    for (QTreeWidgetItem* item : report->selectedItems()) rows.push_back(report->indexOfTopLevelItem(item));
   std::sort(rows.begin(), rows.end());
   return rows;
 }
 
 void Dialog::setSel(int id, int index, bool selected) {
   checkUiThread("Dialog::setSel");
-  auto* list = asList(controlWidget(id));
+  QWidget* w = controlWidget(id);
+  if (auto* rows = asRows(w)) {
+    window_->quietly([&] {
+      for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        if (index == -1 || i == index) rows->topLevelItem(i)->setSelected(selected);
+    });
+    return;
+  }
+  auto* list = asList(w);
   if (!list) return;
   window_->quietly([&] {
     for (int i = 0; i < list->count(); ++i)
       if (index == -1 || i == index) list->item(i)->setSelected(selected);
   });
+}
+
+void Dialog::setColumns(int id, const std::vector<std::string>& headers) {
+  checkUiThread("Dialog::setColumns");
+  auto* rows = asRows(controlWidget(id));
+  if (!rows) return;
+  QStringList labels;
+  for (const std::string& header : headers) labels << qs(header);
+  rows->setColumnCount(labels.size());
+  rows->setHeaderLabels(labels);
+}
+
+int Dialog::addRow(int id, const std::vector<std::string>& cells, const char* iconFile) {
+  checkUiThread("Dialog::addRow");
+  auto* rows = asRows(controlWidget(id));
+  if (!rows) return -1;
+  auto* item = new QTreeWidgetItem;
+  for (std::size_t column = 0; column < cells.size(); ++column)
+    item->setText(static_cast<int>(column), qs(cells[column]));
+  if (iconFile) {
+    const int side = rows->fontMetrics().height();
+    item->setIcon(0, svgPicture(iconFile, QSize(side, side), rows->devicePixelRatioF()));
+  }
+  window_->quietly([&] { rows->addTopLevelItem(item); });
+  // The columns before the last fit their texts; the last takes the rest.
+  for (int column = 0; column + 1 < rows->columnCount(); ++column) rows->resizeColumnToContents(column);
+  return rows->indexOfTopLevelItem(item);
+}
+
+std::string Dialog::cellText(int id, int row, int column) const {
+  checkUiThread("Dialog::cellText");
+  auto* rows = asRows(controlWidget(id));
+  QTreeWidgetItem* item = rows ? rows->topLevelItem(row) : nullptr;
+  return item ? ss(item->text(column)) : std::string();
 }
 
 int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, ItemState state) {
@@ -682,6 +783,9 @@ void Dialog::chooseItem(int id, int index) {
   QWidget* w = controlWidget(id);
   if (auto* list = asList(w)) {
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  } else if (auto* rows = asRows(w)) {
+    if (QTreeWidgetItem* item = rows->topLevelItem(index))
+      rows->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else if (auto* combo = asCombo(w)) {
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);

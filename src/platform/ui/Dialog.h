@@ -89,6 +89,8 @@ class Dialog {
   std::string caption() const;
   void setCaption(const std::string& text);
   void showWindow(bool show);
+  // Shows a top-level window above the others and gives it the focus.
+  void bringToFront();
   bool isWindowVisible() const;
   // Child dialogs: position inside the parent's client area (or host control); a page stays
   // below the tabs of its tab control.
@@ -156,6 +158,13 @@ class Dialog {
   std::vector<int> selectedItems(int id) const;  // extended selection list boxes
   void setSel(int id, int index, bool selected);
 
+  // --- report lists (rows from 0; the list box operations above act on the rows, stringAt
+  // giving a row's first cell)
+  void setColumns(int id, const std::vector<std::string>& headers);
+  // Appends a row: its cells, and the SVG icon file (":/icons/NAME.svg"; null for none) before
+  // the first. Returns its index.
+  int addRow(int id, const std::vector<std::string>& cells, const char* iconFile);
+  std::string cellText(int id, int row, int column) const;
   // --- tree controls: items by the handle that insertTreeItem gives (-1: none, or the top level
   // as a parent); resetContent empties the tree and count counts every item
   int insertTreeItem(int id, int parentItem, const std::string& text, ItemState state = ItemState::Plain);

@@ -17,6 +17,8 @@ enum class ControlKind {
   TabControl,
   Icon,       // the program's icon, 32 x 32 pixels
   LinkLabel,  // text drawn as a web link that reports a click
+  ReportList,  // rows of cells under column headers, an icon before the first cell; the list box
+               // operations act on its rows, and Enter or a double click reports DoubleClicked
   TreeView,   // items below items, each with the icon and colour of its state
 };
 
@@ -35,6 +37,7 @@ enum : unsigned {
   NoWrap = 1u << 8,       // static text
   Group = 1u << 9,        // starts a new radio button group
   Warning = 1u << 10,     // static text in the text colour for warnings
+  FixedPitch = 1u << 11,  // edit: the system's fixed-pitch font, so that columns line up
 };
 }
 

@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/DialogWindow.h"
 
 #include <QApplication>
@@ -6,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,9 +17,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <climits>
 #include <QTreeWidget>
+#include <QHeaderView>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -26,6 +31,8 @@
 
 #include "platform/ui/DialogFont.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Mnemonics.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {
@@ -134,18 +141,21 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       return new QGroupBox(text, parent);
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
-      auto* button = new QPushButton(text, parent);
+      auto* button = new QPushButton(parent);
+      stateButtonText(button, text);
       button->setDefault(row.kind == ControlKind::DefPushButton);
       QObject::connect(button, &QPushButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
       return button;
     }
     case ControlKind::CheckBox: {
-      auto* box = new QCheckBox(text, parent);
+      auto* box = new QCheckBox(parent);
+      stateButtonText(box, text);
       QObject::connect(box, &QCheckBox::clicked, [&window, id] { window.report(id, Notify::Clicked); });
       return box;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(text, parent);
+      auto* radio = new QRadioButton(parent);
+      stateButtonText(radio, text);
       if (!radios || (row.style & style::Group)) radios = new QButtonGroup(parent);
       radios->addButton(radio);
       QObject::connect(radio, &QRadioButton::clicked, [&window, id] { window.report(id, Notify::Clicked); });
@@ -155,6 +165,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       if (row.style & style::MultiLine) {
         auto* edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(row.style & style::ReadOnly);
+        if (row.style & style::FixedPitch) edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         QObject::connect(edit, &QPlainTextEdit::textChanged, [&window, id] { window.report(id, Notify::Changed); });
         new EditDoubleClicks(edit, [&window, id] { window.report(id, Notify::DoubleClicked); });
         return edit;
@@ -172,6 +183,22 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       QObject::connect(list, &QListWidget::itemSelectionChanged,
                        [&window, id] { window.report(id, Notify::SelChange); });
       QObject::connect(list, &QListWidget::itemDoubleClicked,
+                       [&window, id] { window.report(id, Notify::DoubleClicked); });
+      return list;
+    }
+    case ControlKind::ReportList: {
+      auto* list = new QTreeWidget(parent);
+      list->setProperty(reportListProperty, true);
+      list->setRootIsDecorated(false);
+      list->setUniformRowHeights(true);
+      list->setAllColumnsShowFocus(true);
+      list->setSelectionMode((row.style & style::ExtendedSel) ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection);
+      list->header()->setStretchLastSection(true);
+      QObject::connect(list, &QTreeWidget::itemSelectionChanged,
+                       [&window, id] { window.report(id, Notify::SelChange); });
+      // Activation is Enter as well as the double click.
+      QObject::connect(list, &QTreeWidget::itemActivated,
                        [&window, id] { window.report(id, Notify::DoubleClicked); });
       return list;
     }
@@ -229,6 +256,20 @@ QRect fitted(const ControlRow& row, QWidget* widget, QRect rect) {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+// What a window manager's frame takes around a dialog: its borders and its title bar.
+constexpr int frameWidthAllowance = 16;
+constexpr int frameHeightAllowance = 48;
+
+QScrollArea* scrollAreaIn(QWidget* parent, QWidget* inner) {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  area->setWidget(inner);
+  return area;
+}
+
+bool isPushButton(ControlKind kind) { return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton; }
+
 // A test build stops at the first use of an id that the template lacks; the installed program
 // names each such id once and goes on without the control.
 void reportUnknownControl(int templateId, int id) {
@@ -244,6 +285,14 @@ void reportUnknownControl(int templateId, int id) {
 }
 
 }  // namespace
+
+QSize roomOnScreen(const QWidget* top) {
+  QScreen* screen = top->parentWidget() ? top->parentWidget()->screen() : top->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {INT_MAX, INT_MAX};
+  QRect area = screen->availableGeometry();
+  return {area.width() - frameWidthAllowance, area.height() - frameHeightAllowance};
+}
 
 Dialog::Window::~Window() { delete widget.data(); }
 
@@ -264,6 +313,17 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
                                       : new QWidget(parent);
   window->widget = top;
   top->setProperty(dialogProperty, QVariant::fromValue<void*>(&owner));
+  window->content = top;
+  if (modal) {
+    window->content = new QWidget;
+    window->content->setProperty(dialogProperty, QVariant::fromValue<void*>(&owner));
+    window->scroller = scrollAreaIn(top, window->content);
+    // A control that takes the focus comes into sight.
+    QObject::connect(qApp, &QApplication::focusChanged, window->content, [w = window.get()](QWidget*, QWidget* now) {
+      if (now && w->scroller && w->content->isAncestorOf(now)) w->scroller->ensureWidgetVisible(now);
+    });
+  }
+  QWidget* holder = window->content;
   QFont font = dialogFont(source->fontPoints);
   top->setFont(font);
   BaseUnits units = baseUnitsOf(font);
@@ -276,7 +336,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
   int margin = mulDiv(7, units.width, 4);
   for (const ControlRow& row : source->controls) {
     if (row.kind != ControlKind::RadioButton && (row.style & style::Group)) radios = nullptr;
-    QWidget* widget = makeWidget(row, top, *window, radios);
+    QWidget* widget = makeWidget(row, holder, *window, radios);
     QRect rect = fitted(row, widget, toQRect(dialogUnitsToPixels(row.x, row.y, row.cx, row.cy, units)));
     widget->setGeometry(rect);
     if (row.style & style::Disabled) widget->setEnabled(false);
@@ -290,13 +350,105 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
       if (rect.bottom() + 1 > client.bottom) bottom = std::max(bottom, rect.bottom() + 1 + margin);
     }
   }
-  if (window->topLevel)
-    top->setFixedSize(right, bottom);
-  else
+  if (modal) {
+    window->fit(right, bottom);
+  } else {
+    if (window->topLevel)
+      top->setFixedSize(right, bottom);
+    else
     top->resize(right, bottom);
-  if (!modal) top->hide();
+    top->hide();
+  }
+  refreshMnemonics(top->window());
   owner.window_ = std::move(window);
   return true;
+}
+
+void Dialog::Window::keepButtons(Qt::Orientation along, QSize size, QSize room) {
+  const bool row = along == Qt::Horizontal;
+  auto from = [row](const QRect& r) { return row ? r.top() : r.left(); };
+  auto to = [row](const QRect& r) { return row ? r.bottom() : r.right(); };
+  int line = INT_MAX;
+  for (const Control& c : controls)
+    if ((c.id == IdOk || c.id == IdCancel) && isPushButton(c.kind)) line = std::min(line, from(c.widget->geometry()));
+  if (line == INT_MAX) return;
+  // A group box across the line goes with the buttons; any other control keeps them where they are.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Control& c : controls) {
+      QRect r = c.widget->geometry();
+      if (from(r) >= line || to(r) < line) continue;
+      if (c.kind != ControlKind::GroupBox) return;
+      line = from(r);
+      grew = true;
+    }
+  }
+  const int extent = (row ? size.height() : size.width()) - line;
+  if (extent > (row ? room.height() : room.width()) / 3) return;
+  auto* holder = new QWidget;
+  holder->resize(row ? size.width() : extent, row ? extent : size.height());
+  for (const Control& c : controls) {
+    if (from(c.widget->geometry()) < line) continue;
+    bool hidden = c.widget->isHidden();
+    c.widget->setParent(holder);
+    c.widget->move(row ? c.widget->pos() - QPoint(0, line) : c.widget->pos() - QPoint(line, 0));
+    c.widget->setVisible(!hidden);
+  }
+  kept = scrollAreaIn(widget, holder);
+  kept->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  kept->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // They move along with the controls in the one direction they share.
+  QScrollBar* leader = row ? scroller->horizontalScrollBar() : scroller->verticalScrollBar();
+  QScrollBar* follower = row ? kept->horizontalScrollBar() : kept->verticalScrollBar();
+  QObject::connect(leader, &QScrollBar::valueChanged, follower, &QScrollBar::setValue);
+  keptAlong = along;
+  keptAt = line;
+}
+
+void Dialog::Window::fit(int width, int height) {
+  const QSize room = roomOnScreen(widget);
+  const bool tooHigh = height > room.height(), tooWide = width > room.width();
+  if (!kept && (tooHigh || tooWide)) {
+    // A row below stays in sight as the controls scroll up and down, a column as they scroll sideways.
+    content->resize(width, height);
+    keepButtons(tooHigh ? Qt::Horizontal : Qt::Vertical, {width, height}, room);
+    if (!kept) keepButtons(tooHigh ? Qt::Vertical : Qt::Horizontal, {width, height}, room);
+  }
+  const bool row = kept && keptAlong == Qt::Horizontal;
+  const bool column = kept && keptAlong == Qt::Vertical;
+  const int rowHeight = row ? height - keptAt : 0;
+  const int columnWidth = column ? width - keptAt : 0;
+  content->resize(width - columnWidth, height - rowHeight);
+  if (kept) kept->widget()->resize(row ? content->width() : columnWidth, row ? rowHeight : content->height());
+  // A scroll bar takes room of its own, beside or below what it scrolls.
+  const int bar = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
+  const int roomWide = room.width() - columnWidth, roomHigh = room.height() - rowHeight;
+  int areaWidth = std::min(content->width(), roomWide);
+  int areaHeight = std::min(content->height(), roomHigh);
+  if (areaHeight < content->height()) areaWidth = std::min(content->width() + bar, roomWide);
+  if (areaWidth < content->width()) areaHeight = std::min(content->height() + bar, roomHigh);
+  // Each bar shows exactly when its side does not fit, also in a picture of a dialog not shown.
+  scroller->setVerticalScrollBarPolicy(areaHeight < content->height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scroller->setHorizontalScrollBarPolicy(areaWidth < content->width() ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+  scroller->setGeometry(0, 0, areaWidth, areaHeight);
+  if (row) kept->setGeometry(0, areaHeight, std::min(areaWidth, content->width()), rowHeight);
+  if (column) kept->setGeometry(areaWidth, 0, columnWidth, std::min(areaHeight, content->height()));
+  widget->setFixedSize(areaWidth + columnWidth, areaHeight + rowHeight);
+}
+
+QSize Dialog::Window::clientSize() const {
+  if (!kept) return content->size();
+  const QSize part = kept->widget()->size();
+  return keptAlong == Qt::Horizontal ? QSize(content->width(), content->height() + part.height())
+                                     : QSize(content->width() + part.width(), content->height());
+}
+
+QPoint Dialog::Window::clientPos(const QWidget* w) const {
+  if (kept && kept->widget()->isAncestorOf(w))
+    return w->mapTo(kept->widget(), QPoint(0, 0)) + (keptAlong == Qt::Horizontal ? QPoint(0, keptAt) : QPoint(keptAt, 0));
+  if (w == content || content->isAncestorOf(w)) return w->mapTo(content, QPoint(0, 0));
+  return content->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
 }
 
 const Dialog::Window::Control* Dialog::Window::find(int id) const {

@@ -2,6 +2,7 @@
 // Internal to the ui layer: the widgets of a dialog.
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,9 @@
 #include "platform/ui/DialogTemplate.h"
 
 namespace ui {
+
+// The property that marks the tree widget of a ReportList control.
+inline constexpr const char* reportListProperty = "orvane.reportList";
 
 struct Dialog::Window {
   struct Control {
@@ -28,6 +32,15 @@ struct Dialog::Window {
 
   // Builds the widgets of the owner's template below `parent`.
   static bool build(Dialog& owner, QWidget* parent, Mode mode);
+  // A modal dialog's client area for controls that take `width` x `height`: that size where it
+  // fits on the screen; otherwise a scroll area around the controls, with the row of buttons
+  // that ends the dialog kept below it in sight.
+  void fit(int width, int height);
+  // The size the controls take (the client area of a dialog that does not scroll).
+  QSize clientSize() const;
+  // Where a widget of this dialog lies in the controls' coordinates, whether scrolled or kept
+  // in the button row.
+  QPoint clientPos(const QWidget* w) const;
   static Dialog* dialogOf(QWidget* widget);
   // The widgets of a dialog, or null while it has no window.
   static const Window* of(const Dialog& dialog) { return dialog.hasWindow() ? dialog.window_.get() : nullptr; }
@@ -49,10 +62,25 @@ struct Dialog::Window {
 
   Dialog& owner;
   QPointer<QWidget> widget;
+  // What holds the controls and child dialogs: the widget itself, or inside a modal dialog the
+  // widget in its scroll area.
+  QPointer<QWidget> content;
+  QScrollArea* scroller = nullptr;
+  // The buttons that end a dialog too big for the screen, kept in sight beside the scroll area:
+  // a row below it from `keptAt` down, or a column right of it from `keptAt` on.
+  QScrollArea* kept = nullptr;
+  Qt::Orientation keptAlong = Qt::Horizontal;
+  int keptAt = 0;
   bool modal = false;
   bool topLevel = false;  // modal or a tool window: the template's size is the window's
   std::vector<Control> controls;
   int quiet = 0;
+
+ private:
+  // Moves the buttons that end the dialog (OK, Cancel and what stands in their row along
+  // `along`, with a group box around them) out of the scrolled controls; nothing when the
+  // dialog has no such row, or when it would take more than a third of `room`.
+  void keepButtons(Qt::Orientation along, QSize size, QSize room);
 };
 
 // A tab strip above a framed area that holds the pages, which are children of this widget.
@@ -87,6 +115,9 @@ class LinkLabelWidget : public QLabel {
   void setHot(bool hot);
   bool hot_ = false;
 };
+
+// The room a top-level window has: the available area of its screen, less a window manager's frame.
+QSize roomOnScreen(const QWidget* top);
 
 // The size a control needs to show its text whole at the given width: never smaller than Qt's
 // size hint of that kind of control (push buttons without the style's cosmetic minimum width).

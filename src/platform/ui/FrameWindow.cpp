@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/FrameWindow.h"
 
 #include <QApplication>
@@ -6,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QLabel>
 #include <QShortcut>
 #include <QStatusBar>
@@ -16,6 +16,7 @@
 #include "platform/ui/Interface.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/UiThread.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {
@@ -60,6 +61,8 @@ struct FrameWindow::Impl : QObject {
   }
   ~Impl() override {
     if (client) {
+      if (auto* area = qobject_cast<QScrollArea*>(window->centralWidget()); area && area->widget() == client)
+        area->takeWidget();
       client->hide();
       client->setParent(nullptr);
     }
@@ -153,6 +156,16 @@ void FrameWindow::setClient(QWidget* client) {
   checkUiThread("FrameWindow::setClient");
   impl_->client = client;
   impl_->window->setCentralWidget(client);
+}
+
+void FrameWindow::setScrolledClient(QWidget* client) {
+  checkUiThread("FrameWindow::setScrolledClient");
+  impl_->client = client;
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  area->setWidget(client);
+  impl_->window->setCentralWidget(area);
 }
 
 void FrameWindow::addStatusLine() {

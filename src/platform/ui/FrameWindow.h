@@ -29,6 +29,8 @@ class FrameWindow : public CommandTarget {
   // The widget that fills the frame below its bars. The frame does not own it: a client that
   // outlives the frame is given back without parent.
   void setClient(QWidget* client);
+  // A client of a size of its own (a dialog), scrolled where the frame is smaller than it.
+  void setScrolledClient(QWidget* client);
   // The target asked first for every command; null for none.
   void setActiveView(CommandTarget* view) { activeView_ = view; }
   CommandTarget* activeView() const { return activeView_; }

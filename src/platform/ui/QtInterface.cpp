@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/QtInterface.h"
 
 #include <canberra.h>
@@ -18,6 +17,7 @@
 
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/OwnerWindow.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 namespace {

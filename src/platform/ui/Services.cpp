@@ -1,4 +1,3 @@
-#include "platform/ui/WindowTitle.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/UiThread.h"
+#include "platform/ui/WindowTitle.h"
 
 namespace ui {
 

@@ -1,0 +1,132 @@
+#include "console/SourceLink.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/process/CommandLine.h"
+#include "platform/sys/FileStatus.h"
+
+namespace {
+
+std::optional<int> number(std::string_view digits) {
+  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  int value = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// "app.Tool" gives "app/"; a nested class's "$" part belongs to its outer class's file.
+std::string packageFolder(std::string_view qualifiedClass) {
+  const std::string_view::size_type dot = qualifiedClass.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string folder(qualifiedClass.substr(0, dot));
+  for (char& c : folder)
+    if (c == '.') c = '/';
+  return folder + "/";
+}
+
+// "at [module/]pkg.Cls.method(File.java:N)"
+std::optional<SourceLink> stackFrame(std::string_view text) {
+  if (!text.starts_with("at ")) return std::nullopt;
+  text.remove_prefix(3);
+  const std::string_view::size_type open = text.find('('), colon = text.rfind(':');
+  if (open == std::string_view::npos || colon == std::string_view::npos || colon < open || !text.ends_with(")"))
+    return std::nullopt;
+  std::string_view method = text.substr(0, open);
+  if (const auto slash = method.rfind('/'); slash != std::string_view::npos) method.remove_prefix(slash + 1);
+  const std::string_view file = text.substr(open + 1, colon - open - 1);
+  const std::optional<int> line = number(text.substr(colon + 1, text.size() - colon - 2));
+  const std::string_view::size_type methodDot = method.rfind('.');
+  if (!line || !file.ends_with(".java") || file.find('/') != std::string_view::npos || methodDot == std::string_view::npos)
+    return std::nullopt;
+  return SourceLink{packageFolder(method.substr(0, methodDot)) + std::string(file), *line, true};
+}
+
+// "PATH:N: error: ..." or "PATH:N: warning: ..."
+std::optional<SourceLink> javacMessage(std::string_view text) {
+  for (const char* kind : {": error: ", ": warning: "}) {
+    const std::string_view::size_type at = text.find(kind);
+    if (at == std::string_view::npos) continue;
+    const std::string_view place = text.substr(0, at);
+    const std::string_view::size_type colon = place.rfind(':');
+    if (colon == std::string_view::npos || !place.substr(0, colon).ends_with(".java")) continue;
+    if (std::optional<int> line = number(place.substr(colon + 1)))
+      return SourceLink{std::string(place.substr(0, colon)), *line, false};
+  }
+  return std::nullopt;
+}
+
+// jdb: ... "thread=NAME", pkg.Cls.method(), line=N bci=M
+std::optional<SourceLink> jdbLocation(std::string_view text) {
+  const std::string_view::size_type thread = text.find("\"thread=");
+  if (thread == std::string_view::npos) return std::nullopt;
+  const std::string_view::size_type close = text.find("\", ", thread + 8);
+  const std::string_view::size_type lineAt = text.find(", line=", thread);
+  if (close == std::string_view::npos || lineAt == std::string_view::npos || lineAt < close) return std::nullopt;
+  const std::string_view location = text.substr(close + 3, lineAt - close - 3);
+  const std::string_view::size_type paren = location.find('(');
+  if (paren == std::string_view::npos) return std::nullopt;
+  const std::string_view method = location.substr(0, paren);
+  const std::string_view::size_type methodDot = method.rfind('.');
+  if (methodDot == std::string_view::npos) return std::nullopt;
+  std::string_view digits = text.substr(lineAt + 7);
+  digits = digits.substr(0, digits.find(' '));
+  const std::optional<int> line = number(digits);
+  if (!line) return std::nullopt;
+  std::string_view qualifiedClass = method.substr(0, methodDot);
+  qualifiedClass = qualifiedClass.substr(0, qualifiedClass.find('$'));
+  const std::string_view::size_type classDot = qualifiedClass.rfind('.');
+  const std::string_view simple = classDot == std::string_view::npos ? qualifiedClass : qualifiedClass.substr(classDot + 1);
+  return SourceLink{packageFolder(qualifiedClass) + std::string(simple) + ".java", *line, true};
+}
+
+}  // namespace
+
+std::optional<SourceLink> SourceLink::of(std::string_view text) {
+  text = trimmed(text);
+  if (std::optional<SourceLink> link = stackFrame(text)) return link;
+  if (std::optional<SourceLink> link = jdbLocation(text)) return link;
+  return javacMessage(text);
+}
+
+std::string SourceLink::find(const std::vector<std::string>& folders) const {
+  namespace fs = std::filesystem;
+  if (file.starts_with('/')) return sys::fileStatus(file).exists ? file : std::string();
+  const std::string name = fs::path(file).filename().string();
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    for (const std::string& candidate : {file, name}) {
+      const std::string path = (fs::path(folder) / candidate).lexically_normal().string();
+      if (sys::fileStatus(path).exists && !sys::fileStatus(path).folder) return path;
+      if (!fromClass) break;
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> SourceLink::runFolders(const std::string& folder, const std::string& command) {
+  std::vector<std::string> folders{folder};
+  const std::vector<std::string> words = proc::CommandLine::split(command);
+  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+    if (words[i] != "-sourcepath" && words[i] != "-classpath" && words[i] != "-cp" && words[i] != "--source-path")
+      continue;
+    const std::string& list = words[i + 1];
+    for (std::string::size_type from = 0; from <= list.size();) {
+      const std::string::size_type to = std::min(list.find(':', from), list.size());
+      std::string item = list.substr(from, to - from);
+      if (!item.empty() && !item.starts_with('/') && !folder.empty()) item = folder + "/" + item;
+      if (!item.empty()) folders.push_back(item);
+      from = to + 1;
+    }
+  }
+  return folders;
+}
