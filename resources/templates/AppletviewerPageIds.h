@@ -6,4 +6,6 @@ namespace tpl::appletviewerPage {
 inline constexpr int templateId = 147;
 inline constexpr int appletvJOption = 1033;
 inline constexpr int appletvEncoding = 1034;
+// The other controls.
+inline constexpr int noAppletviewer = 1035;  // shown when the JDK has no appletviewer
 }  // namespace tpl::appletviewerPage

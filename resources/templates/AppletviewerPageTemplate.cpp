@@ -10,6 +10,8 @@ const ui::ControlRow rows[] = {
     {id::appletvJOption, ControlKind::Edit, "", 76, 8, 220, 14},
     {ui::IdStatic, ControlKind::Static, "html encoding", 0, 30, 70, 8, ui::style::NoWrap},
     {id::appletvEncoding, ControlKind::Edit, "", 76, 28, 120, 14},
+    {id::noAppletviewer, ControlKind::Static, "This JDK has no appletviewer (removed in JDK 11)", 0, 52, 296, 8,
+     ui::style::NoWrap | ui::style::Warning | ui::style::Hidden},
 };
 }  // namespace
 

@@ -25,6 +25,10 @@ inline constexpr int javacJoption = 1117;
 inline constexpr int javacKeepReady = 1272;
 inline constexpr int javacImplicitProcessors = 1273;
 inline constexpr int javacMessageList = 1274;
+inline constexpr int javacRelease = 1278;
+inline constexpr int javacEncoding = 1279;
+inline constexpr int javacOtherOptions = 1280;
+inline constexpr int javaEnablePreview = 1281;
 // The edit boxes of the "User-defined" source and target options.
 inline constexpr int sourceOptionText = 1186;
 inline constexpr int targetOptionText = 1122;

@@ -9,7 +9,7 @@ namespace style = ui::style;
 namespace {
 const ui::ControlRow rows[] = {
     {ui::IdStatic, ControlKind::Static, wording::toolsFolderLabel, 7, 11, 64, 8, style::NoWrap},
-    {id::javaPath, ControlKind::Edit, "", 74, 8, 164, 14},
+    {id::javaPath, ControlKind::ComboBox, "", 74, 8, 164, 100},
     {id::browse, ControlKind::PushButton, "Browse", 243, 8, 50, 14},
     {id::noJavacWarning, ControlKind::Static, "No javac in this folder", 74, 25, 164, 8,
      style::NoWrap | style::Warning | style::Hidden},

@@ -10,6 +10,8 @@ inline constexpr int right = 1230;
 // Shown on the application page only, beside Run.
 inline constexpr int test = 1232;
 inline constexpr int field = 1223;
+// A fourth button, on the utilities page only: jshell.
+inline constexpr int extra = 1233;
 
 // The pages by tab index.
 inline constexpr int applicationIndex = 0;

@@ -11,6 +11,7 @@ const ui::ControlRow rows[] = {
     {id::right, ControlKind::PushButton, "Right", 120, 4, 54, 14},
     {id::test, ControlKind::PushButton, "&Test", 178, 4, 32, 14},
     {id::field, ControlKind::Edit, "", 4, 22, 206, 12},
+    {id::extra, ControlKind::PushButton, "", 4, 22, 54, 12, ui::style::Hidden},
 };
 }  // namespace
 

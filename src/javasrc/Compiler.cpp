@@ -20,6 +20,8 @@
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 #include "util/Tempfile.h"
@@ -119,13 +121,20 @@ std::string processorOption(const Settings& settings, const std::vector<std::str
 }
 
 // The entries of the argument list; values of one meaning are one word each (SettingForms).
+// What the JDK is known to refuse is left out when asked.
 std::vector<std::string> javacEntries(const Settings& settings, const std::optional<std::string>& classpath,
-                                      const std::string& packageRoot) {
+                                      const std::string& packageRoot, bool leaveOutRefused) {
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
+  // javac refuses --release together with -source, -target, -bootclasspath and -extdirs.
+  const std::string release = Compiler::release(settings, jdk.get());
+  const bool released = !release.empty();
   std::vector<std::string> list{
       JdkTool::fileName(JdkTool::Javac),
       Compiler::warningOptions(settings),
-      OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
-      OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
+      released ? SettingForms::entry("JAVAC_RELEASE", release, "--release ")
+               : OptionChoice(OptionChoice::sourceVersion, settings.JAVAC_SOURCEOPTION).optionText(),
+      released ? std::string(settings.JAVA_ENABLE_PREVIEW ? "--enable-preview" : "")
+               : OptionChoice(OptionChoice::targetVersion, settings.JAVAC_TARGET_SPEC).optionText(),
       "-d",
       SettingForms::entry("JAVAC_DESTINATION", ClassFolder::destinationSetting(settings, packageRoot))};
   auto addIf = [&list](bool condition, const std::string& entry) {
@@ -149,10 +158,15 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
     list.push_back(SettingForms::entry("CLASSPATH", *classpath, "-classpath "));
   else
     addValue("CLASSPATH", settings.effectiveClasspath(), "-classpath ");
-  addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
-  addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  if (!released) {
+    addValue("BOOTPATH", settings.BOOTPATH, "-bootclasspath ");
+    addValue("EXTDIRS", settings.EXTDIRS, "-extdirs ");
+  }
+  addValue("JAVAC_ENCODING", settings.JAVAC_ENCODING, "-encoding ");
+  addValue("JAVAC_OTHER_OPTIONS", settings.JAVAC_OTHER_OPTIONS, "");
   const std::string processors = processorOption(settings, optionTexts);
   addIf(!processors.empty(), processors);
+  if (jdk && leaveOutRefused) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javac, list);
   return list;
 }
 
@@ -203,10 +217,28 @@ std::string Compiler::warningOptions(const Settings& settings) {
   return w;
 }
 
+std::string Compiler::release(const Settings& settings, const Jdk* jdk) {
+  std::string release = settings.JAVAC_RELEASE;
+  while (!release.empty() && release.back() == ' ') release.pop_back();
+  while (!release.empty() && release.front() == ' ') release.erase(release.begin());
+  // Preview features exist only for the release that javac itself is.
+  if (release.empty() && settings.JAVA_ENABLE_PREVIEW && jdk && jdk->featureVersion())
+    release = std::to_string(jdk->featureVersion());
+  return release;
+}
+
 std::vector<std::string> Compiler::argumentList(const Settings& settings, const std::optional<std::string>& classpath,
-                                               const std::string& packageRoot) {
+                                                const std::string& packageRoot) {
   try {
-    return javacEntries(settings, classpath, packageRoot);
+    return javacEntries(settings, classpath, packageRoot, true);
+  } catch (const SettingForms::UnsafeValueE& error) {
+    throw CannotCompileE(error.message());
+  }
+}
+
+std::vector<std::string> Compiler::argumentListAsSet(const Settings& settings) {
+  try {
+    return javacEntries(settings, std::nullopt, {}, false);
   } catch (const SettingForms::UnsafeValueE& error) {
     throw CannotCompileE(error.message());
   }

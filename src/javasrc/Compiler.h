@@ -10,6 +10,7 @@
 #include "util/Orvaneexception.h"
 
 class FileForSubprocess;
+class Jdk;
 class Settings;
 class Tempfile;
 
@@ -65,11 +66,17 @@ class Compiler {
 
   // The warning options for the installed javac's version, each followed by a blank.
   static std::string warningOptions(const Settings& settings);
+  // The release javac compiles for (--release): JAVAC_RELEASE, else with preview features the
+  // JDK's own; empty for none.
+  static std::string release(const Settings& settings, const Jdk* jdk);
   // The argument list that the settings give, as arguments() holds it. A class path given
   // replaces the effective class path of the settings; a package root as for the constructor.
-  // Throws CannotCompileE for a value that javac would read as an option of its own.
+  // What the tools folder's JDK is known to refuse is left out. Throws CannotCompileE for a
+  // value that javac would read as an option of its own.
   static std::vector<std::string> argumentList(const Settings& settings, const std::optional<std::string>& classpath,
                                                const std::string& packageRoot = {});
+  // The same with every option the settings give, refused ones too.
+  static std::vector<std::string> argumentListAsSet(const Settings& settings);
 
  private:
   // Writes the run target's names into a list file that lives until the next compile; gives

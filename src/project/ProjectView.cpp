@@ -209,7 +209,6 @@ void ProjectView::updateButtons() {
   const bool hasFiles = open && !project->sources().empty();
   const bool upToDate = hasFiles && project->allUpToDate();
   const bool hasMain = open && !project->mainClass.empty();
-  const bool hasHtml = open && !project->htmlFile.empty();
   const bool multi = open && project->multiMain;
   for (int code : {PanelLayout::Vertical, PanelLayout::Horizontal, PanelLayout::Flat})
     bar(code).enableItem(barId::settings, open);
@@ -222,9 +221,12 @@ void ProjectView::updateButtons() {
   application.enableItem(pageId::test, hasFiles);
   application.enableItem(pageId::field, upToDate && hasMain);
   if (hasMain) application.setItemText(pageId::field, project->mainClass);
-  ToolPage& applet = page(pageId::appletIndex);
-  applet.enableItem(pageId::right, upToDate && hasHtml);
-  applet.enableItem(pageId::middle, upToDate && hasHtml);
+  markAppletviewer();
+}
+
+bool ProjectView::appletRunnable() {
+  const ProjectContext* project = theSettings().currentProject();
+  return project && !project->sources().empty() && project->allUpToDate() && !project->htmlFile.empty();
 }
 
 void ProjectView::adoptProject(const std::string& path) {
@@ -475,6 +477,14 @@ void ProjectView::pageButton(int button) {
     default:
       return;
   }
+}
+
+bool ProjectView::jshellPlace(std::string& folder, std::string& classpath) {
+  const ProjectContext* project = requiredProject();
+  if (!project) return false;
+  folder = project->folder();
+  classpath = project->classpath();
+  return true;
 }
 
 void ProjectView::selectMainClass() {

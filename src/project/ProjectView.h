@@ -33,6 +33,10 @@ class ProjectView : public ToolPanel {
   void setTitle() override;
   int keyButton(Key key) const override;
   void onPanelCommand(int controlId, ui::Notify code) override;
+  // The project's folder and class path.
+  bool jshellPlace(std::string& folder, std::string& classpath) override;
+  // An open, compiled project with an HTML file.
+  bool appletRunnable() override;
 
   // Opens the project file named on the command line and, when it opens and its analysis works,
   // brings the project view to the front.

@@ -1,6 +1,9 @@
 #include "settings/AppletviewerPage.h"
 
 #include "resources/templates/AppletviewerPageIds.h"
+#include "settings/JdkToolsPage.h"
+#include "settings/Settings.h"
+#include "tools/Jdk.h"
 
 namespace id = tpl::appletviewerPage;
 
@@ -12,12 +15,16 @@ const ToolTip toolTips[] = {
 };
 }  // namespace
 
-AppletviewerPage::AppletviewerPage(ui::Dialog* parent)
+AppletviewerPage::AppletviewerPage(ui::Dialog* parent, JdkToolsPage* tools)
     : OptionPage(id::templateId, toolTips, nullptr, parent),
+      tools_(tools),
       bindings_{ControlBinding::textOf(id::appletvJOption, &jOption_),
                 ControlBinding::textOf(id::appletvEncoding, &encoding_), ControlBinding::end()} {}
 
 bool AppletviewerPage::onInitDialog() {
   setBindings(bindings_);
-  return OptionPage::onInitDialog();
+  OptionPage::onInitDialog();
+  const std::shared_ptr<const Jdk> jdk = tools_ ? tools_->shownJdk() : Jdk::of(theSettings().JAVA_PATH);
+  showItem(id::noAppletviewer, jdk && !jdk->has(JdkTool::Appletviewer));
+  return true;
 }

@@ -1,5 +1,6 @@
 #include "settings/JavaPage.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/ui/Interface.h"
@@ -7,6 +8,8 @@
 #include "resources/templates/JavaPageIds.h"
 #include "resources/templates/JdkToolsPageIds.h"
 #include "settings/JdkToolsPage.h"
+#include "settings/Settings.h"
+#include "tools/Jdk.h"
 #include "tools/Subprocess.h"
 
 namespace id = tpl::javaPage;
@@ -14,6 +17,17 @@ namespace id = tpl::javaPage;
 namespace {
 
 const char* const collectorItems[] = {"Default", "Disabled", "Incremental", "Concurrent"};
+const char* const collectorOptions[] = {"", "-Xnoclassgc", "-Xincgc", "-Xconcgc"};
+
+// The check boxes and fields and the options they give java.
+const JdkMarks::Offer offers[] = {
+    {id::javaXfuture, JdkTool::Java, "-Xfuture"},
+    {id::javaXprof, JdkTool::Java, "-Xprof"},
+    {id::javaJniValidate, JdkTool::Java, "-Xcheck:jni"},
+    {id::javaXrunhprof, JdkTool::Java, "-Xrunhprof"},
+    {id::javaSystemassertenable, JdkTool::Java, "-enablesystemassertions"},
+    {id::javaSystemassertdisable, JdkTool::Java, "-disablesystemassertions"},
+};
 
 // The controls bound to on/off and to text settings, in the order of the page's variables.
 const int switchControls[] = {id::javaVerbose,
@@ -51,10 +65,17 @@ JavaPage::JavaPage(ui::Dialog* parent, JdkToolsPage& tools)
     : OptionPage(id::templateId, toolTips, nullptr, parent),
       tools_(tools),
       switches_(std::size(switchControls)),
-      texts_(std::size(textControls)) {}
+      texts_(std::size(textControls)),
+      marks_(*this, {std::begin(offers), std::end(offers)}) {}
 
 bool JavaPage::onInitDialog() {
-  for (const char* item : collectorItems) addString(id::javaGarbagecollector, item);
+  const std::shared_ptr<const Jdk> jdk = tools_.shownJdk();
+  // The items are the choice's ids: the ones after the last the JDK takes go, unless chosen.
+  const int chosen = OptionChoice(OptionChoice::garbageCollector, theSettings().JAVA_GARBAGECOLLECTOR).currentId();
+  int last = 0;
+  for (int i = 1; i < static_cast<int>(std::size(collectorItems)); ++i)
+    if (!jdk || !jdk->refuses(JdkTool::Java, collectorOptions[i]) || i == chosen) last = i;
+  for (int i = 0; i <= last; ++i) addString(id::javaGarbagecollector, collectorItems[i]);
   bindings_.clear();
   for (std::size_t i = 0; i < std::size(switchControls); ++i)
     bindings_.push_back(ControlBinding::onOff(switchControls[i], &switches_[i]));
@@ -65,6 +86,8 @@ bool JavaPage::onInitDialog() {
   setBindings(bindings_.data());
   OptionPage::onInitDialog();
   collector_.attach(this);
+  marks_.show(jdk);
+  if (jdk) setToolTipNote(id::javaGarbagecollector, jdk->note(JdkTool::Java, collectorOptions[std::max(chosen, 0)]));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/JdkMarks.h"
 #include "settings/OptionChoice.h"
 #include "settings/OptionPage.h"
 
@@ -10,6 +11,7 @@ class JdkToolsPage;
 
 // The page "java" of the settings dialog: the launcher's options, with the garbage-collector
 // choice list, and "Show java version" for the java of the tools folder on the "JDK tools" page.
+// Options that the JDK there refuses are disabled; collectors it refuses are not offered.
 class JavaPage : public OptionPage {
  public:
   JavaPage(ui::Dialog* parent, JdkToolsPage& tools);
@@ -29,5 +31,6 @@ class JavaPage : public OptionPage {
   std::vector<std::int32_t> switches_;
   std::vector<std::string> texts_;
   OptionChoice collector_{OptionChoice::garbageCollector};
+  JdkMarks marks_;
   std::vector<ControlBinding> bindings_;
 };

@@ -5,6 +5,8 @@
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JavacPageIds.h"
 #include "settings/DirDialog.h"
+#include "settings/JdkToolsPage.h"
+#include "settings/Settings.h"
 
 namespace id = tpl::javacPage;
 
@@ -15,8 +17,6 @@ constexpr int preJdk14 = 0;
 constexpr int jdk14 = 1;
 constexpr int jdk15 = 2;
 
-const char* const sourceItems[] = {"Default", "1.3", "1.4", "1.5", "User-defined"};
-const char* const targetItems[] = {"Default", "1.1", "1.2", "1.3", "1.4", "1.5", "User-defined"};
 const char* const jdkVersionItems[] = {"Pre-JDK 1.4", "JDK 1.4", "JDK 1.5"};
 
 // The check boxes bound to on/off settings, in the order of the page's variables.
@@ -25,7 +25,24 @@ const int switchControls[] = {
     id::javacWarnConversion, id::javacWarnPath,  id::javacWarnSerialize,      id::javacWarnFinally,
     id::javacWarnSwitch,     id::javacNowarn,    id::javacXswitchcheck,       id::javacSoundOnsuccess,
     id::javacSoundOnerror,   id::javacKeepReady, id::javacImplicitProcessors, id::javacMessageList,
+    id::javaEnablePreview,
 };
+
+// The check boxes and the options they give javac.
+const JdkMarks::Offer offers[] = {
+    {id::javacFastcode, JdkTool::Javac, "-O"},
+    {id::javacDeprecation, JdkTool::Javac, "-deprecation"},
+    {id::javacVerbose, JdkTool::Javac, "-verbose"},
+    {id::javacNowarn, JdkTool::Javac, "-nowarn"},
+    {id::javacXswitchcheck, JdkTool::Javac, "-Xswitchcheck"},
+    {id::javacWarnConversion, JdkTool::Javac, "-Xlint:unchecked"},
+    {id::javacWarnPath, JdkTool::Javac, "-Xlint:path"},
+    {id::javacWarnSerialize, JdkTool::Javac, "-Xlint:serial"},
+    {id::javacWarnFinally, JdkTool::Javac, "-Xlint:finally"},
+    {id::javacWarnSwitch, JdkTool::Javac, "-Xlint:fallthrough"},
+};
+
+constexpr const char* defaultRelease = "Default";
 const int jdk15Warnings[] = {id::javacWarnConversion, id::javacWarnPath, id::javacWarnSerialize, id::javacWarnFinally,
                              id::javacWarnSwitch};
 
@@ -67,17 +84,30 @@ const ToolTip toolTips[] = {
      "javac options name run"},
     {id::javacMessageList,
      "After a compile with messages, list them in a window of their own, each opening its line in the editor"},
+    {id::javacRelease, "Compile for this Java SE release: checks the API as well as the language (--release)"},
+    {id::javacEncoding, "The encoding of the source files, such as UTF-8 (-encoding)"},
+    {id::javacOtherOptions, "Further javac options, such as -Xlint:all -Werror -parameters or -processor"},
+    {id::javaEnablePreview,
+     "Let javac, java and jshell use the preview language features of the JDK (needs its own release)"},
     {0, nullptr},
 };
 
 }  // namespace
 
-JavacPage::JavacPage(ui::Dialog* parent)
-    : OptionPage(id::templateId, toolTips, nullptr, parent), switches_(std::size(switchControls)) {}
+JavacPage::JavacPage(ui::Dialog* parent, JdkToolsPage* tools)
+    : OptionPage(id::templateId, toolTips, nullptr, parent),
+      switches_(std::size(switchControls)),
+      tools_(tools),
+      marks_(*this, {std::begin(offers), std::end(offers)}) {}
 
 bool JavacPage::onInitDialog() {
-  for (const char* item : sourceItems) addString(id::javacSourceoption, item);
-  for (const char* item : targetItems) addString(id::javacTargetSpec, item);
+  jdk_ = tools_ ? tools_->shownJdk() : Jdk::of(theSettings().JAVA_PATH);
+  sourceChoices_ = std::make_unique<ReleaseChoices>(OptionChoice::sourceVersion, "-source ", jdk_.get());
+  targetChoices_ = std::make_unique<ReleaseChoices>(OptionChoice::targetVersion, "-target ", jdk_.get());
+  source_ = OptionChoice(sourceChoices_->choices(), source_.toString());
+  target_ = OptionChoice(targetChoices_->choices(), target_.toString());
+  for (const std::string& item : sourceChoices_->items()) addString(id::javacSourceoption, item);
+  for (const std::string& item : targetChoices_->items()) addString(id::javacTargetSpec, item);
   for (const char* item : jdkVersionItems) addString(id::javacMyJdkversion, item);
   bindings_.clear();
   for (std::size_t i = 0; i < std::size(switchControls); ++i)
@@ -87,6 +117,9 @@ bool JavacPage::onInitDialog() {
   bindings_.push_back(ControlBinding::objectOf(id::javacMyJdkversion, &jdkVersion_));
   bindings_.push_back(ControlBinding::textOf(id::javacDestination, &destination_));
   bindings_.push_back(ControlBinding::textOf(id::javacJoption, &jOption_));
+  bindings_.push_back(ControlBinding::textOf(id::javacRelease, &release_));
+  bindings_.push_back(ControlBinding::textOf(id::javacEncoding, &encoding_));
+  bindings_.push_back(ControlBinding::textOf(id::javacOtherOptions, &otherOptions_));
   bindings_.push_back(ControlBinding::end());
   setBindings(bindings_.data());
   OptionPage::onInitDialog();
@@ -96,8 +129,35 @@ bool JavacPage::onInitDialog() {
   jdkVersion_.attach(this);
   moveControl(id::javacNowarn, controlRect(id::javacWarnConversion));
   moveControl(id::javacXswitchcheck, controlRect(id::javacWarnPath));
+  offerForJdk();
   arrangeWarnings();
   return true;
+}
+
+void JavacPage::offerForJdk() {
+  resetContent(id::javacRelease);
+  addString(id::javacRelease, defaultRelease);
+  if (jdk_)
+    for (int release : jdk_->supportedReleases()) addString(id::javacRelease, std::to_string(release));
+  showRelease();
+  marks_.show(jdk_);
+  // A stored choice that the JDK does not take stays, marked.
+  auto noteChoice = [this](int listId, const OptionChoice& choice) {
+    setToolTipNote(listId, jdk_ ? jdk_->note(JdkTool::Javac, choice.optionText()) : std::string());
+  };
+  noteChoice(id::javacSourceoption, source_);
+  noteChoice(id::javacTargetSpec, target_);
+}
+
+void JavacPage::showRelease() {
+  if (!isInitialised()) return;
+  const std::string shown = release_.empty() ? defaultRelease : release_;
+  int index = findStringExact(id::javacRelease, shown);
+  // A stored release that this JDK does not offer is kept and shown.
+  if (index < 0) index = addString(id::javacRelease, shown);
+  setCurSel(id::javacRelease, index);
+  setToolTipNote(id::javacRelease,
+                 jdk_ && !release_.empty() ? jdk_->note(JdkTool::Javac, "--release " + release_) : std::string());
 }
 
 OptionChoice* JavacPage::choiceOf(int listId) {
@@ -161,14 +221,19 @@ void JavacPage::showSettings() {
 
 void JavacPage::showBindings() {
   OptionPage::showBindings();
+  showRelease();
   source_.updateControls();
   target_.updateControls();
   jdkVersion_.updateControls();
 }
 
 void JavacPage::getText(int ctrl, std::string& text) {
-  if (OptionChoice* choice = choiceOf(ctrl))
+  if (OptionChoice* choice = choiceOf(ctrl)) {
     text = choice->toString();
-  else
+  } else if (ctrl == id::javacRelease) {
+    const int selected = curSel(ctrl);
+    const std::string item = selected < 0 ? std::string() : stringAt(ctrl, selected);
+    text = item == defaultRelease ? "" : item;
+  } else
     OptionPage::getText(ctrl, text);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/JdkToolsPageIds.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "util/Filespec.h"
 #include "util/Orvaneexception.h"
@@ -69,10 +70,15 @@ JdkToolsPage::JdkToolsPage(ui::Dialog* parent)
 }
 
 std::string JdkToolsPage::offeredToolsFolder(const std::string& javaPath) {
-  return javaPath.empty() ? JdkTool::installedToolsFolder() : std::string();
+  return javaPath.empty() ? JdkTool::preferredToolsFolder() : std::string();
 }
 
 bool JdkToolsPage::onInitDialog() {
+  offeredFolders_.clear();
+  for (const JdkTool::Installed& jdk : JdkTool::installedJdks()) {
+    addString(id::javaPath, jdk.label());
+    offeredFolders_.push_back(jdk.toolsFolder);
+  }
   OptionPage::onInitDialog();
   std::string offered = offeredToolsFolder(javaPath_);
   if (!offered.empty()) setText(id::javaPath, offered);
@@ -81,7 +87,12 @@ bool JdkToolsPage::onInitDialog() {
 }
 
 void JdkToolsPage::onCommand(int controlId, ui::Notify code) {
-  if (controlId == id::javaPath && code == ui::Notify::Changed) {
+  if (controlId == id::javaPath && code == ui::Notify::SelChange) {
+    const int chosen = curSel(id::javaPath);
+    if (chosen >= 0 && chosen < static_cast<int>(offeredFolders_.size()))
+      setText(id::javaPath, offeredFolders_[chosen]);
+  }
+  if (controlId == id::javaPath && (code == ui::Notify::Changed || code == ui::Notify::SelChange)) {
     showJavacWarning();
     return;
   }
@@ -119,6 +130,12 @@ void JdkToolsPage::getText(int ctrl, std::string& text) {
   if (ctrl != id::javaPath) return;
   text = toolsFolderOf(text);
   javaPath_ = text;
+}
+
+std::shared_ptr<const Jdk> JdkToolsPage::shownJdk() {
+  std::string folder = javaPath_;
+  if (hasWindow()) getText(id::javaPath, folder);
+  return Jdk::of(folder);
 }
 
 void JdkToolsPage::browseForJavac() {

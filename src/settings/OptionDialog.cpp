@@ -23,9 +23,21 @@ bool OptionDialog::onInitDialog() {
 }
 
 std::string OptionDialog::toolTipText(int controlId) const {
+  std::string text;
   for (const ToolTip* tip = toolTips_; tip && tip->text; ++tip)
-    if (tip->controlId == controlId) return tip->text;
-  return {};
+    if (tip->controlId == controlId) {
+      text = tip->text;
+      break;
+    }
+  if (auto note = notes_.find(controlId); note != notes_.end()) text += (text.empty() ? "" : "\n") + note->second;
+  return text;
+}
+
+void OptionDialog::setToolTipNote(int ctrl, const std::string& note) {
+  if (note.empty())
+    notes_.erase(ctrl);
+  else
+    notes_[ctrl] = note;
 }
 
 void OptionDialog::caretToEnd(int ctrl) { ui::Dialog::caretToEnd(ctrl); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/ui/Dialog.h"
@@ -52,6 +53,8 @@ class OptionDialog : public ui::Dialog {
   void refuseInput(int ctrl, const std::string& message);
   // Replaces the tooltip table; tooltips are on while there is one.
   void setToolTips(const ToolTip* table);
+  // A line after the control's tooltip ("Not supported by JDK 25"); empty removes it.
+  void setToolTipNote(int ctrl, const std::string& note);
 
  protected:
   // Pages build their binding table in their initialisation, before the controls are shown.
@@ -64,4 +67,5 @@ class OptionDialog : public ui::Dialog {
   const ControlBinding* bindings_;
   bool initialised_ = false;
   const ToolTip* toolTips_;
+  std::map<int, std::string> notes_;
 };

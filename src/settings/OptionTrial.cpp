@@ -9,6 +9,8 @@
 #include "settings/Settings.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 #include "util/Orvanefile.h"
@@ -23,7 +25,7 @@ constexpr const char* trialSource = "// The options of the settings dialog, trie
 // message goes into `unsafe`.
 std::vector<std::string> javacOptions(const Settings& settings, std::string& unsafe) {
   try {
-    return Compiler::argumentList(settings, std::nullopt);
+    return Compiler::argumentListAsSet(settings);
   } catch (const Orvaneexception& error) {
     unsafe = error.message();
     return {};
@@ -32,7 +34,9 @@ std::vector<std::string> javacOptions(const Settings& settings, std::string& uns
 
 std::vector<std::string> javaOptions(const Settings& settings, std::string& unsafe) {
   try {
-    return JavaOptions::entries(settings, JavaOptions::javaRun(settings));
+    JavaOptions::Request request = JavaOptions::javaRun(settings);
+    request.asSet = true;
+    return JavaOptions::entries(settings, request);
   } catch (const Orvaneexception& error) {
     unsafe = error.message();
     return {};
@@ -75,6 +79,36 @@ std::string javaRefusal(const std::string& java, const std::vector<std::string>&
 
 bool present(const std::string& tool) { return sys::fileStatus(tool).regular; }
 
+// javac takes no -source, -target, -bootclasspath or -extdirs with --release.
+std::string releaseConflict(const Settings& settings) {
+  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
+  if (release.empty()) return {};
+  std::vector<std::string> set;
+  if (!settings.JAVAC_SOURCEOPTION.empty()) set.push_back("-source");
+  if (!settings.JAVAC_TARGET_SPEC.empty()) set.push_back("-target");
+  if (!settings.BOOTPATH.empty()) set.push_back("-bootclasspath");
+  if (!settings.EXTDIRS.empty()) set.push_back("-extdirs");
+  if (set.empty()) return {};
+  std::string named;
+  for (const std::string& option : set) named += (named.empty() ? "" : ", ") + option;
+  return "With --release " + release + ", javac takes no " + named +
+         ": they are kept in the settings and left out of javac's command line.";
+}
+
+// What the JDK is known to refuse of the options; they stay stored and off its command lines.
+std::string knownRefusals(const Settings& settings, const std::vector<std::string>& javac,
+                          const std::vector<std::string>& java) {
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(settings.JAVA_PATH);
+  if (!jdk) return {};
+  std::vector<std::string> refused = JdkOptionFilter::refused(*jdk, JdkTool::Javac, javac);
+  for (const std::string& option : JdkOptionFilter::refused(*jdk, JdkTool::Java, java)) refused.push_back(option);
+  if (refused.empty()) return {};
+  std::string named;
+  for (const std::string& option : refused) named += "\n" + option;
+  return jdk->name() + " does not support these options; they are kept in the settings and left out of its " +
+         "command lines:" + named;
+}
+
 }  // namespace
 
 OptionTrial::OptionTrial(const Settings& opened) {
@@ -107,6 +141,9 @@ bool OptionTrial::accepted(const Settings& shown) {
     add("Java", javaUnsafe);
   else if (java != java_ && present(javaTool))
     note("Java", "java", javaRefusal(javaTool, java));
+  if (javac != javac_ || java != java_)
+    for (const std::string& line : {releaseConflict(shown), knownRefusals(shown, javac, java)})
+      if (!line.empty()) report += (report.empty() ? "" : "\n\n") + line;
   if (!report.empty() && !ui::askOkCancel(report + "\n\nOK keeps these options, Cancel returns to the settings."))
     return false;
   javac_ = javac;

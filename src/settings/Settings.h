@@ -28,7 +28,7 @@ class Settings {
   // The groups that resetGroup resets, named by the dialogs whose pages show them.
   static constexpr int settingsGroup = tpl::settingsDialog::templateId;
   static constexpr int javadocGroup = tpl::javadocDialog::templateId;
-  static constexpr int rowCount = 117;
+  static constexpr int rowCount = 121;
 
   Settings();
   Settings(const Settings&) = delete;
@@ -122,6 +122,9 @@ class Settings {
   std::int32_t JAVAC_SOUND_ONSUCCESS = 0;
   std::int32_t JAVAC_SOUND_ONERROR = 0;
   std::string JAVAC_TARGET_SPEC;
+  std::string JAVAC_RELEASE;
+  std::string JAVAC_ENCODING;
+  std::string JAVAC_OTHER_OPTIONS;
   std::string JAVAC_SOURCEOPTION;
   std::string JAVAC_MY_JDKVERSION;
   TokenString RECENT_PROJECTS;
@@ -140,6 +143,7 @@ class Settings {
   std::int32_t JAVAC_MESSAGE_LIST = 0;
   std::string JAVA_PATH;
   std::int32_t JAVA_VERBOSE = 0;
+  std::int32_t JAVA_ENABLE_PREVIEW = 0;
   std::int32_t JAVA_XFUTURE = 0;
   std::int32_t JAVA_XPROF = 0;
   std::int32_t JAVA_JNI_VALIDATE = 0;

@@ -44,10 +44,10 @@ class SettingsDlg : public TabbedDialog {
   void showHelp();
 
   JdkToolsPage tools_{this};
-  JavacPage javac_{this};
+  JavacPage javac_{this, &tools_};
   JavaPage java_{this, tools_};
   JdbPage jdb_{this};
-  AppletviewerPage appletviewer_{this};
+  AppletviewerPage appletviewer_{this, &tools_};
   EditorPage editor_{this};
   PathsPage paths_{this};
   OptionTrial trial_;

@@ -24,8 +24,7 @@ constexpr std::uint32_t outputLimit = 1u << 30;
 // JVM's own messages (a full code cache, say) go to standard error, never into a reply. No
 // performance data file: nobody watches the service with jstat, and making it moves the JVM's
 // current folder into /tmp/hsperfdata_USER for a moment during the start.
-const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr",
-                                         "-XX:-UsePerfData"};
+const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr", "-XX:-UsePerfData"};
 
 // A service that grew past this after a compile ends; the next compile starts a new one.
 constexpr std::uint64_t residentLimit = 512ull << 20;
@@ -96,6 +95,14 @@ bool exchange(proc::ChildProcess& child, bool awaitReady, const std::string& req
   return true;
 }
 
+// Ours without JDK_JAVA_OPTIONS, which java reads and javac's launcher does not: a language or
+// file encoding given there would change the log and how the sources read.
+std::vector<std::string> serviceEnvironment() {
+  std::vector<std::string> entries = sys::environmentEntries();
+  std::erase_if(entries, [](const std::string& entry) { return entry.starts_with("JDK_JAVA_OPTIONS="); });
+  return entries;
+}
+
 }  // namespace
 
 CompileService::CompileService() = default;
@@ -114,6 +121,8 @@ int CompileService::pid() const { return child_ && !child_->hasEnded() ? child_-
 
 bool CompileService::runsFor(const std::string& javaPath, const std::string& folder) const {
   if (!child_ || javaPath != javaPath_ || folder != folder_ || environment_ != sys::environmentEntries()) return false;
+  // A tools folder that is a link flipped to another JDK, or a JDK replaced in place.
+  if (!(Jdk::identityOf(javaPath) == jdk_)) return false;
   const sys::FileStatus status = sys::fileStatus(folder);
   return status.device == folderDevice_ && status.inode == folderInode_;
 }
@@ -134,6 +143,7 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   folderDevice_ = status.device;
   folderInode_ = status.inode;
   environment_ = sys::environmentEntries();
+  jdk_ = Jdk::identityOf(javaPath);
   ready_ = false;
   const std::string classFile = classFolder() + className + ".class";
   if (!sys::fileStatus(classFile).regular) {
@@ -149,6 +159,7 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   add(classFolder());
   add(className);
   child_ = std::make_unique<proc::ChildProcess>();
+  child_->setEnvironment(serviceEnvironment());
   // Its standard error stays ours: what the JVM says of a failure is not javac's.
   if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), commandLine, folder, {true, true, false})) noteFailure();
 }

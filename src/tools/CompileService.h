@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/Jdk.h"
+
 namespace proc {
 class ChildProcess;
 }
@@ -11,7 +13,7 @@ class ChildProcess;
 // javac kept ready: Orvane's compile service, a JVM running the class CompileService from the
 // program folder under the tools folder's java, started in the folder of the compiles it
 // serves. It answers each compile with javac's exit code and output. A compile in another
-// folder, or with another tools folder or environment, ends it and starts a new one there. It
+// folder, or with another tools folder, JDK or environment, ends it and starts a new one there. It
 // ends with this object, after Cancel, after a compile that left it with more than 512 MB
 // resident, and by itself after a quarter of an hour without a request. A service that failed
 // twice in a row is not started again.
@@ -70,6 +72,7 @@ class CompileService {
   std::uint64_t folderDevice_ = 0;  // the folder the service runs in, which a folder made
   std::uint64_t folderInode_ = 0;   // anew at the same path is not
   std::vector<std::string> environment_;
+  Jdk::Identity jdk_;  // the JDK it runs on, whatever the tools folder names now
   std::vector<std::string> jvmOptions_;
   bool ready_ = false;  // the service said it is ready
   int failures_ = 0;    // in a row

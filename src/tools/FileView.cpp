@@ -332,6 +332,14 @@ void FileView::newFile() {
   edit();
 }
 
+bool FileView::jshellPlace(std::string& folder, std::string& classpath) {
+  class_.readField();
+  const FileForSubprocess& chosen = class_.isEmpty() ? source_ : class_;
+  folder = chosen.isEmpty() ? sys::currentFolder() : Filespec(chosen.name().folderNoSep()).path();
+  classpath = folder;
+  return true;
+}
+
 bool FileView::classKnown() {
   if (ensureFile(class_, classFilter) == ui::IdOk) return true;
   ui::messageBox("No known .class file");
@@ -358,6 +366,8 @@ void FileView::pageButton(int button) {
       theSettings().saveOrKeep();
       if (button == pageId::middle)
         runJdb(class_, std::nullopt, debuggerSourcepath());
+      else if (equalsIgnoringCase(class_.name().extension(), ".java"))
+        runSource(class_);
       else
         runJava(class_);
       html_.setDefaultFolder(class_.name().folder());

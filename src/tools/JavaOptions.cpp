@@ -4,6 +4,7 @@
 #include "settings/OptionChoice.h"
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
+#include "tools/JdkOptionFilter.h"
 
 using proc::CommandLine;
 
@@ -54,8 +55,14 @@ std::vector<std::string> JavaOptions::entries(const Settings& settings, const Re
     addIf(!disabled.empty(), assertionWords(disabled));
     addIf(settings.JAVA_SYSTEMASSERTENABLE, "-enablesystemassertions");
     addIf(settings.JAVA_SYSTEMASSERTDISABLE, "-disablesystemassertions");
+    // jdb refuses it; the program it launches would need it through the connector.
+    addIf(settings.JAVA_ENABLE_PREVIEW, "--enable-preview");
   }
   addIf(!request.extraOption.empty(), request.extraOption);
+  if (const std::shared_ptr<const Jdk> jdk = request.asSet ? nullptr : Jdk::of(settings.JAVA_PATH)) {
+    JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Java, list);
+    std::erase(list, std::string());
+  }
   return list;
 }
 

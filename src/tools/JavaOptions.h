@@ -15,6 +15,7 @@ class JavaOptions {
     std::optional<std::string> classpath;   // given: replaces the settings' effective class path
     std::optional<std::string> sourcepath;  // given: "-sourcepath" with it
     bool classpathOption = true;            // false: no class path option at all (java -jar)
+    bool asSet = false;                     // also the options that the JDK refuses
   };
 
   // One entry per option, each setting in its form (SettingForms); throws

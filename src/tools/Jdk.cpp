@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -10,11 +11,23 @@
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/TemporaryFolder.h"
 
+struct Jdk::Runs {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<proc::ChildProcess*> running;
+  bool stopping = false;
+};
+
 namespace {
 
 using proc::ChildProcess;
+using Runs = Jdk::Runs;
 using proc::CommandLine;
 using Support = Jdk::Support;
+
+// What javac and javadoc are tried on: a class that javadoc documents without a warning.
+constexpr const char* trialSource =
+    "/** Tried by Orvane. */\npublic class OrvaneOptionTrial {\n  /** Made. */\n  public OrvaneOptionTrial() {}\n}\n";
 
 // A release file is a few lines; anything longer is no release file.
 constexpr std::size_t releaseFileLimit = 64 * 1024;
@@ -48,18 +61,38 @@ void drain(ChildProcess& child, ChildProcess::Output which, std::string& into) {
     into.append(buffer, static_cast<std::size_t>(count));
 }
 
+// A stand-in or broken tool may never end; no answer is worth more than this.
+constexpr std::chrono::seconds runLimit{30};
+
 // Runs a tool of the JDK with the words after its argument 0, in `folder`, and takes all it writes.
-Output run(const std::string& program, const std::vector<std::string>& words, const std::string& folder) {
+Output run(const std::string& program, const std::vector<std::string>& words, const std::string& folder, Runs& runs) {
   std::string commandLine = "tool";
   for (const std::string& word : words) commandLine += ' ' + CommandLine::quote(word);
   ChildProcess child;
   Output output;
-  if (!child.start(program, commandLine, folder, {false, true, true})) return output;
+  {
+    std::lock_guard<std::mutex> lock(runs.lock);
+    if (runs.stopping || !child.start(program, commandLine, folder, {false, true, true})) return output;
+    runs.running.push_back(&child);
+  }
+  bool ended = false;
+  std::thread watch([&] {
+    std::unique_lock<std::mutex> lock(runs.lock);
+    if (!runs.changed.wait_for(lock, runLimit, [&] { return ended || runs.stopping; })) child.cancel();
+    if (runs.stopping) child.cancel();
+  });
   std::string error;
   std::thread errorReader([&] { drain(child, ChildProcess::Output::Error, error); });
   drain(child, ChildProcess::Output::Standard, output.text);
   errorReader.join();
   output.exitCode = child.wait();
+  {
+    std::lock_guard<std::mutex> lock(runs.lock);
+    ended = true;
+    std::erase(runs.running, &child);
+  }
+  runs.changed.notify_all();
+  watch.join();
   output.text += error;
   return output;
 }
@@ -72,6 +105,7 @@ bool mentionsWarning(const std::string& text) {
 
 // How a tool is tried: the words before the options and after them, in a folder of its own.
 struct Trial {
+  Runs* runs;
   std::string program;
   std::vector<std::string> before;
   std::vector<std::string> after;
@@ -84,7 +118,7 @@ struct Trial {
       words.insert(words.end(), split.begin() + 1, split.end());  // after the empty argument-0 slot
     }
     words.insert(words.end(), after.begin(), after.end());
-    return run(program, words, folder);
+    return run(program, words, folder, *runs);
   }
 };
 
@@ -180,8 +214,13 @@ Jdk::Identity Jdk::identityOf(const std::string& toolsFolder) {
     identity.files.insert(identity.files.end(), {static_cast<std::int64_t>(status.device),
                                                  static_cast<std::int64_t>(status.inode), status.modified});
   }
-  identity.release = fileText(toolsFolder + "../release", releaseFileLimit);
+  // Beside the real javac: a folder of links such as /usr/bin has no release file of its own.
+  identity.release = releaseFileText(identity.javac.substr(0, identity.javac.rfind('/') + 1));
   return identity;
+}
+
+std::string Jdk::releaseFileText(const std::string& toolsFolder) {
+  return fileText(toolsFolder + "../release", releaseFileLimit);
 }
 
 std::shared_ptr<const Jdk> Jdk::of(const std::string& toolsFolder) {
@@ -194,23 +233,31 @@ std::shared_ptr<const Jdk> Jdk::of(const std::string& toolsFolder) {
 }
 
 Jdk::Jdk(const std::string& toolsFolder, Identity identity)
-    : toolsFolder_(toolsFolder), identity_(std::move(identity)) {
+    : toolsFolder_(toolsFolder), identity_(std::move(identity)), runs_(std::make_shared<Runs>()) {
   learn();
+  // Only a JDK's own tools are asked: a folder without a release file holds stand-ins or
+  // copies, whose runs may do anything.
+  if (identity_.release.empty()) {
+    std::call_once(releasesLearnt_, [] {});
+    trialDone_ = true;
+    return;
+  }
   trial_ = std::thread(&Jdk::runTrial, this);
 }
 
 Jdk::~Jdk() {
   {
-    std::lock_guard<std::mutex> lock(lock_);
-    stopping_ = true;
+    std::lock_guard<std::mutex> lock(runs_->lock);
+    runs_->stopping = true;
   }
-  trial_.join();
+  runs_->changed.notify_all();
+  if (trial_.joinable()) trial_.join();
 }
 
 void Jdk::learn() {
   feature_ = featureOfReleaseFile(identity_.release, version_);
-  if (!feature_) feature_ = featureOfVersionOutput(run(identity_.java, {"-version"}, {}).text, version_);
-  releases_ = releasesOfHelp(run(identity_.javac, {"--help"}, {}).text);
+  if (!feature_ && !identity_.release.empty())
+    feature_ = featureOfVersionOutput(run(identity_.java, {"-version"}, {}, *runs_).text, version_);
   for (JdkTool::Kind tool : {JdkTool::Javac, JdkTool::Java, JdkTool::Jdb, JdkTool::Jar, JdkTool::Javadoc,
                              JdkTool::Appletviewer, JdkTool::Jshell})
     if (sys::isExecutableFile(JdkTool::path(toolsFolder_, tool))) tools_.push_back(tool);
@@ -223,28 +270,28 @@ void Jdk::note(const Option& option, Support support) {
 
 void Jdk::runTrial() {
   auto stopping = [this] {
-    std::lock_guard<std::mutex> lock(lock_);
-    return stopping_;
+    std::lock_guard<std::mutex> lock(runs_->lock);
+    return runs_->stopping;
   };
   auto noted = [this](const Option& option, Support support) { note(option, support); };
-  sys::TemporaryFolder folder("orvane-jdk-");
-  const bool sourcesWritten =
-      !folder.path().empty() && writeFile(folder.path() + "/OrvaneOptionTrial.java",
-                                          "/** Tried by Orvane. */\npublic class OrvaneOptionTrial {\n  /** Made. */\n "
-                                          " public OrvaneOptionTrial() {}\n}\n");
-  std::vector<std::thread> tools;
-  for (JdkTool::Kind tool : {JdkTool::Java, JdkTool::Javac, JdkTool::Javadoc}) {
-    if (!has(tool) || (tool != JdkTool::Java && !sourcesWritten)) continue;
-    Trial trial{JdkTool::path(toolsFolder_, tool), {}, {}, folder.path()};
-    if (tool == JdkTool::Java) trial.after = {"-version"};
-    if (tool == JdkTool::Javac) trial.after = {"-d", "classes", "OrvaneOptionTrial.java"};
-    if (tool == JdkTool::Javadoc) trial.after = {"-d", "doc", "OrvaneOptionTrial.java"};
-    std::vector<Option> options;
-    for (const Option& option : triedOptions())
-      if (option.tool == tool) options.push_back(option);
-    tools.emplace_back([trial, options, noted, stopping] { tryGroup(trial, options, noted, stopping); });
+  {  // the folder goes before the trial counts as done
+    sys::TemporaryFolder folder("orvane-jdk-");
+    const bool sourcesWritten =
+        !folder.path().empty() && writeFile(folder.path() + "/OrvaneOptionTrial.java", trialSource);
+    std::vector<std::thread> tools;
+    for (JdkTool::Kind tool : {JdkTool::Java, JdkTool::Javac, JdkTool::Javadoc}) {
+      if (!has(tool) || (tool != JdkTool::Java && !sourcesWritten)) continue;
+      Trial trial{runs_.get(), JdkTool::path(toolsFolder_, tool), {}, {}, folder.path()};
+      if (tool == JdkTool::Java) trial.after = {"-version"};
+      if (tool == JdkTool::Javac) trial.after = {"-d", "classes", "OrvaneOptionTrial.java"};
+      if (tool == JdkTool::Javadoc) trial.after = {"-d", "doc", "OrvaneOptionTrial.java"};
+      std::vector<Option> options;
+      for (const Option& option : triedOptions())
+        if (option.tool == tool) options.push_back(option);
+      tools.emplace_back([trial, options, noted, stopping] { tryGroup(trial, options, noted, stopping); });
+    }
+    for (std::thread& thread : tools) thread.join();
   }
-  for (std::thread& thread : tools) thread.join();
   std::lock_guard<std::mutex> lock(lock_);
   trialDone_ = true;
   trialChanged_.notify_all();
@@ -255,8 +302,20 @@ void Jdk::awaitTrial() const {
   trialChanged_.wait(lock, [this] { return trialDone_; });
 }
 
+const std::vector<int>& Jdk::supportedReleases() const {
+  std::call_once(releasesLearnt_,
+                 [this] { releases_ = releasesOfHelp(run(identity_.javac, {"--help"}, {}, *runs_).text); });
+  return releases_;
+}
+
+bool Jdk::tried() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return trialDone_;
+}
+
 bool Jdk::supportsRelease(int release) const {
-  return std::find(releases_.begin(), releases_.end(), release) != releases_.end();
+  const std::vector<int>& releases = supportedReleases();
+  return std::find(releases.begin(), releases.end(), release) != releases.end();
 }
 
 bool Jdk::has(JdkTool::Kind tool) const {
@@ -267,7 +326,7 @@ bool Jdk::has(JdkTool::Kind tool) const {
 Support Jdk::support(JdkTool::Kind tool, const std::string& option) const {
   if (tool == JdkTool::Javac || tool == JdkTool::Javadoc)
     for (std::string_view choice : {"-source", "-target", "--release"})
-      if (const int release = choiceRelease(option, choice); release != 0 && !releases_.empty())
+      if (const int release = choiceRelease(option, choice); release != 0 && !supportedReleases().empty())
         return supportsRelease(release) ? Support::Taken : Support::Refused;
   for (const Silent& silent : silentlyIgnored)
     if (silent.tool == tool && feature_ >= silent.since && optionMatches(option, silent.option))

@@ -13,7 +13,8 @@
 // What the JDK of a tools folder is: its feature version, the releases its javac compiles for,
 // the tools it has, and which of the options that the settings offer its tools refuse or ignore.
 // Learnt once per JDK and cached until the folder's java, javac or release file changes; the
-// options are tried in the background, so the answers about them come in late.
+// options are tried in the background, so the answers about them come in late. Its tools are
+// run only when it has a release file, as every JDK has.
 //
 // Threads: of() and the queries from any thread; an object stays valid while it is held.
 class Jdk {
@@ -40,12 +41,13 @@ class Jdk {
 
   const std::string& toolsFolder() const { return toolsFolder_; }
   const Identity& identity() const { return identity_; }
-  // 25 for JDK 25, 8 for 1.8; 0 when neither the release file nor java tells.
+  // 25 for JDK 25, 8 for 1.8; 0 when neither the release file nor java -version tells.
   int featureVersion() const { return feature_; }
   // The full version, such as "25.0.3"; empty when unknown.
   const std::string& version() const { return version_; }
-  // The releases javac's --release takes, oldest first; empty when javac does not say.
-  const std::vector<int>& supportedReleases() const { return releases_; }
+  // The releases javac's --release takes, oldest first; empty when javac does not say. Asked
+  // of javac at the first call.
+  const std::vector<int>& supportedReleases() const;
   bool supportsRelease(int release) const;
   bool has(JdkTool::Kind tool) const;
 
@@ -61,10 +63,16 @@ class Jdk {
   std::string name() const;
   // Waits until the options have been tried (tests, and code that must know).
   void awaitTrial() const;
+  bool tried() const;
+
+  static constexpr const char* noAppletviewer = "This JDK has no appletviewer (removed in JDK 11)";
+  static constexpr const char* noJshell = "This JDK has no jshell (it came with JDK 9)";
 
   // The options tried for each JDK.
   static const std::vector<Option>& triedOptions();
 
+  // The text of the release file beside the tools folder; empty when there is none.
+  static std::string releaseFileText(const std::string& toolsFolder);
   // The feature version in a release file's text (JAVA_VERSION="17.0.15"), 0 when none.
   static int featureOfReleaseFile(const std::string& text, std::string& version);
   // The same from the first line of "java -version".
@@ -73,6 +81,9 @@ class Jdk {
   static std::vector<int> releasesOfHelp(const std::string& help);
   // "1.8" is 8, "17" is 17; 0 when the text is no release.
   static int releaseNumber(const std::string& text);
+
+  // The children running for its questions, which its end cancels.
+  struct Runs;
 
   Jdk(const std::string& toolsFolder, Identity identity);
   ~Jdk();
@@ -88,13 +99,14 @@ class Jdk {
   Identity identity_;
   int feature_ = 0;
   std::string version_;
-  std::vector<int> releases_;
+  mutable std::once_flag releasesLearnt_;
+  mutable std::vector<int> releases_;
   std::vector<JdkTool::Kind> tools_;
 
   mutable std::mutex lock_;
   mutable std::condition_variable trialChanged_;
   std::map<std::pair<int, std::string>, Support> supports_;
   bool trialDone_ = false;
-  bool stopping_ = false;
+  std::shared_ptr<Runs> runs_;
   std::thread trial_;
 };

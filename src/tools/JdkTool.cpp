@@ -1,10 +1,13 @@
 #include "tools/JdkTool.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/Streams.h"
+#include "platform/sys/Subfolders.h"
+#include "tools/Jdk.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ std::string javaHomeTools() {
   return holdsJavacAndJava(bin) ? bin : std::string();
 }
 
-// The folder of the first javac on PATH. Relative entries (and the empty one, the current
+// The real folder of the first javac on PATH. Relative entries (and the empty one, the current
 // folder) name no fixed place, so they are passed over.
 std::string pathTools() {
   std::stringstream folders(sys::getEnv("PATH").value_or(""));
@@ -38,6 +41,28 @@ std::string pathTools() {
     return holdsJavacAndJava(bin) ? bin : std::string();
   }
   return {};
+}
+
+std::string realFolder(const std::string& folder) {
+  const std::string real = sys::realPath(folder);
+  return real.empty() ? std::string() : withSlash(real);
+}
+
+// The numbers of a version, for ordering: 25.0.10 is newer than 25.0.9.
+std::vector<int> versionNumbers(const std::string& version) {
+  std::vector<int> numbers;
+  int number = -1;
+  for (char c : version) {
+    if (c >= '0' && c <= '9') {
+      number = (number < 0 ? 0 : number * 10) + (c - '0');
+      if (number > 1000000) number = 1000000;
+    } else if (number >= 0) {
+      numbers.push_back(number);
+      number = -1;
+    }
+  }
+  if (number >= 0) numbers.push_back(number);
+  return numbers;
 }
 
 }  // namespace
@@ -67,28 +92,61 @@ std::string JdkTool::path(const std::string& javaPath, Kind kind) { return javaP
 
 bool JdkTool::holdsJavac(const std::string& javaPath) { return sys::isExecutableFile(path(javaPath, Javac)); }
 
+std::string JdkTool::Installed::label() const {
+  std::string folder = toolsFolder.substr(0, toolsFolder.size() - 1);  // without the trailing "/"
+  folder = folder.substr(0, folder.rfind('/'));                        // without "bin"
+  const std::string name = folder.substr(folder.rfind('/') + 1);
+  return (version.empty() ? std::string("JDK of unknown version") : "JDK " + version) + " (" + name + ") \u2014 " +
+         toolsFolder;
+}
+
+std::vector<std::string> JdkTool::jdkContainers() {
+  std::vector<std::string> containers{"/usr/lib/jvm"};
+  const std::string home = sys::homeFolder();
+  if (home != "/") containers.push_back(withSlash(home) + ".jdks");
+  containers.push_back("/opt");
+  return containers;
+}
+
+std::vector<JdkTool::Installed> JdkTool::installedJdks(const std::vector<std::string>& containers) {
+  std::vector<std::string> candidates{javaHomeTools(), pathTools()};
+  for (const std::string& container : containers)
+    for (const std::string& folder : sys::subfolderNames(container))
+      candidates.push_back(withSlash(container) + folder + "/bin/");
+  std::vector<Installed> found;
+  for (const std::string& candidate : candidates) {
+    if (candidate.empty() || !holdsJavacAndJava(candidate)) continue;
+    const std::string real = realFolder(candidate);
+    if (real.empty() ||
+        std::any_of(found.begin(), found.end(), [&](const Installed& i) { return i.toolsFolder == real; }))
+      continue;
+    Installed jdk{real, {}, 0};
+    jdk.feature = Jdk::featureOfReleaseFile(Jdk::releaseFileText(real), jdk.version);
+    found.push_back(std::move(jdk));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Installed& a, const Installed& b) {
+    return versionNumbers(a.version) > versionNumbers(b.version);
+  });
+  return found;
+}
+
 std::string JdkTool::installedToolsFolder() {
   std::string folder = javaHomeTools();
   return folder.empty() ? pathTools() : folder;
 }
 
+std::string JdkTool::preferredToolsFolder(const std::vector<std::string>& containers) {
+  std::string folder = javaHomeTools();
+  if (!folder.empty()) return folder;
+  const std::vector<Installed> jdks = installedJdks(containers);
+  return jdks.empty() ? std::string() : jdks.front().toolsFolder;
+}
+
 int JdkTool::featureVersion(const std::string& javaPath) {
-  // The home is the folder above the real javac's, wherever the tools folder links to it.
+  // The release file lies above the real javac's folder, wherever the tools folder links to it.
   const std::string javac = sys::realPath(path(javaPath, Javac));
-  const std::string::size_type bin = javac.rfind("/bin/");
-  if (bin == std::string::npos) return 0;
-  std::FILE* release = sys::openStream(javac.substr(0, bin) + "/release", sys::StreamMode::Read);
-  if (!release) return 0;
-  static constexpr char key[] = "JAVA_VERSION=\"";
-  int version = 0;
-  char line[256];
-  while (version == 0 && std::fgets(line, sizeof line, release)) {
-    const std::string text = line;
-    if (!text.starts_with(key)) continue;
-    int first = 0, second = 0;
-    if (std::sscanf(text.c_str() + sizeof key - 1, "%d.%d", &first, &second) >= 1)
-      version = first == 1 ? second : first;
-  }
-  std::fclose(release);
-  return version;
+  std::string version;
+  return javac.empty()
+             ? 0
+             : Jdk::featureOfReleaseFile(Jdk::releaseFileText(javac.substr(0, javac.rfind('/') + 1)), version);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The programs of the JDK that Orvane starts, all looked for in one folder (JAVA_PATH).
 class JdkTool {
@@ -18,9 +19,27 @@ class JdkTool {
   // "21.0.2"), from the "release" file of its home; 0 when it cannot be told.
   static int featureVersion(const std::string& javaPath);
 
+  // A JDK found on this machine.
+  struct Installed {
+    std::string toolsFolder;  // real, with a trailing "/"
+    std::string version;      // from its release file; empty when that says none
+    int feature = 0;
+    // "JDK 25.0.3 (jdk-25) — /usr/lib/jvm/jdk-25/bin/"
+    std::string label() const;
+  };
+  // Where JDKs are installed side by side, each in a folder of its own with bin/javac:
+  // /usr/lib/jvm, ~/.jdks and /opt.
+  static std::vector<std::string> jdkContainers();
+  // Every JDK of JAVA_HOME, of the javac on PATH and of the containers' folders, once per real
+  // tools folder (links resolved, since /usr/bin may mix the tools of several JDKs), newest
+  // first; a folder counts only when it holds an executable javac and java. Reads the
+  // environment: UI thread, or while nothing sets it.
+  static std::vector<Installed> installedJdks(const std::vector<std::string>& containers = jdkContainers());
   // The tools folder of the JDK this machine has, with a trailing "/": the bin folder of
-  // JAVA_HOME, else the real folder of the javac found on PATH (links resolved, since /usr/bin
-  // may mix the tools of several JDKs); a folder counts only when it holds an executable javac
-  // and java. Empty when there is none. Reads the environment: UI thread, or while nothing sets it.
+  // JAVA_HOME, else the real folder of the javac found on PATH; a folder counts only when it
+  // holds an executable javac and java. Empty when there is none.
   static std::string installedToolsFolder();
+  // The tools folder to offer a user who has none: JAVA_HOME's when it holds a JDK, else the
+  // newest installed. Empty when there is none.
+  static std::string preferredToolsFolder(const std::vector<std::string>& containers = jdkContainers());
 };

@@ -6,11 +6,12 @@
 #include "app/RegisteredProgram.h"
 #include "app/StatusLine.h"
 #include "authoring/ShortcutDlg.h"
-#include "javasrc/PackageRoot.h"
+#include "javasrc/Compiler.h"
 #include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/sys/Executable.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/ui/Interface.h"
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/CommandPanelIds.h"
@@ -25,10 +26,12 @@
 #include "tools/DetachedSubprocess.h"
 #include "tools/EditorCommand.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JUnit.h"
 #include "tools/JarArguments.h"
 #include "tools/JarEditor.h"
 #include "tools/JavaOptions.h"
-#include "tools/JUnit.h"
+#include "tools/Jdk.h"
+#include "tools/JdkOptionFilter.h"
 #include "tools/Subprocess.h"
 #include "tools/TestResultsWindow.h"
 #include "util/Filespec.h"
@@ -91,8 +94,13 @@ const ToolTip utilitiesTips[] = {
     {pageId::left, "Run the jar utility"},
     {pageId::middle, "Run the javadoc utility"},
     {pageId::right, wording::shortcutButtonTip},
+    {pageId::extra,
+     "Try Java statements and expressions interactively (jshell), with the classes of this program or project"},
     {0, nullptr},
 };
+
+// java runs a source file as it is from JDK 11 on.
+constexpr int sourceModeSince = 11;
 
 // Room left below and right of the controls in the main window.
 constexpr int windowMargin = 6;
@@ -132,6 +140,7 @@ ui::Dialog* ToolPanel::initPanel() {
   utilities.setItemText(pageId::left, "jar");
   utilities.setItemText(pageId::middle, "javadoc");
   utilities.setItemText(pageId::right, wording::shortcutButton);
+  utilities.setItemText(pageId::extra, "jshell");
   utilities.showControl(pageId::test, false);
   utilities.setToolTips(utilitiesTips);
   for (CommandPanel& bar : bars_) bar.create(*this);
@@ -150,13 +159,19 @@ void ToolPanel::addPagePlacements(ToolPage& page, Placement::Mark field) {
     addEverywhere(Placement::current(page, button, Placement::Keep));
   addEverywhere(Placement::current(page, 0, Placement::Keep));
   addEverywhere(Placement::current(page, pageId::field, field));
+  // The fourth button stands in the place of a hidden field.
+  const bool extraShown = field == Placement::Hide;
+  addEverywhere(Placement::current(page, pageId::extra, extraShown ? Placement::Show : Placement::Hide));
   ControlArrangement& flat = arrangement(PanelLayout::Flat);
   const ui::Rect right = page.itemRect(page.isItemVisible(pageId::test) ? pageId::test : pageId::right);
   Placement& flatField = *flat.find(page, pageId::field);
   // The row stays short enough for a screen: the field shrinks to two thirds of the buttons' width.
   flatField.setSize((right.right - page.itemRect(pageId::left).left) * 2 / 3, flatField.rect.height());
   flatField.moveTo(right.right + 4, right.top + (right.height() - flatField.rect.height()) / 2);
-  flat.find(page)->setSize(flatField.rect.right + 4, right.bottom + 4);
+  Placement& flatExtra = *flat.find(page, pageId::extra);
+  flatExtra.setSize(right.width(), right.height());
+  flatExtra.moveTo(right.right + 4, right.top);
+  flat.find(page)->setSize(std::max(flatField.rect.right, extraShown ? flatExtra.rect.right : 0) + 4, right.bottom + 4);
 }
 
 void ToolPanel::buildArrangements(ui::Dialog& main) {
@@ -217,6 +232,20 @@ void ToolPanel::applyArrangement() {
   resizeWindow(main.clientWidth(), main.clientHeight());
   showSelectedPage();
   setTitle();
+  markAppletviewer();
+}
+
+bool ToolPanel::markAppletviewer() {
+  const std::string& tools = theSettings().JAVA_PATH;
+  // Without a tools folder the run buttons ask for one.
+  const bool present = tools.empty() || sys::fileStatus(JdkTool::path(tools, JdkTool::Appletviewer)).exists;
+  ToolPage& applet = pages_[pageId::appletIndex];
+  applet.setCueBanner(pageId::field, present ? "" : Jdk::noAppletviewer);
+  for (int button : {pageId::middle, pageId::right}) {
+    applet.setToolTipNote(button, present ? "" : Jdk::noAppletviewer);
+    applet.enableItem(button, present && appletRunnable());
+  }
+  return present;
 }
 
 void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int afterFlat) {
@@ -232,6 +261,11 @@ void ToolPanel::changeArrangement(int afterVertical, int afterHorizontal, int af
 void ToolPanel::utilitiesButton(int button) {
   if (button == pageId::left) return runJar();
   if (button == pageId::middle) return runJavadoc();
+  if (button == pageId::extra) {
+    std::string folder, classpath;
+    if (jshellPlace(folder, classpath)) runJshell(folder, classpath);
+    return;
+  }
   openShortcutDialog();
 }
 
@@ -284,6 +318,7 @@ void ToolPanel::onPanelCommand(int controlId, ui::Notify code) {
       return switchView();
     case barId::settings:
       theSettings().runDialog(tpl::settingsDialog::jdkToolsPageIndex);
+      markAppletviewer();
       return theSettings().saveIfMoved();
     case barId::exit:
       return exitProgram();
@@ -294,6 +329,31 @@ void ToolPanel::onPanelCommand(int controlId, ui::Notify code) {
 
 void ToolPanel::runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath) {
   launchJavaTool(entry, JdkTool::Java, false, JavaOptions::javaRun(theSettings()).extraOption, classpath, std::nullopt);
+}
+
+void ToolPanel::runSource(const FileForSubprocess& entry) {
+  const std::optional<std::string> path = checkedTool(JdkTool::Java);
+  if (!path) return;
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(theSettings().JAVA_PATH);
+  if (jdk && jdk->featureVersion() != 0 && jdk->featureVersion() < sourceModeSince) {
+    ui::messageBox(sourceNeedsJdk11);
+    return;
+  }
+  startLauncher(sourceLauncherEntries(entry), entry, *path, entry.name().name() + " started in a console");
+}
+
+std::vector<std::string> ToolPanel::sourceLauncherEntries(const FileForSubprocess& entry) {
+  const Settings& settings = theSettings();
+  std::vector<std::string> entries =
+      launcherHead(entry.name(), JdkTool::path(settings.JAVA_PATH, JdkTool::Java), entry.name().base(), false);
+  for (std::string& option : JavaOptions::entries(settings, JavaOptions::javaRun(settings)))
+    entries.push_back(std::move(option));
+  // Preview features in a source file need the release they belong to.
+  const std::string release = Compiler::release(settings, Jdk::of(settings.JAVA_PATH).get());
+  if (settings.JAVA_ENABLE_PREVIEW && !release.empty())
+    entries.push_back(SettingForms::entry("JAVAC_RELEASE", release, "--source "));
+  entries.push_back(entry.name().quotedName());
+  return entries;
 }
 
 void ToolPanel::runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath,
@@ -535,6 +595,9 @@ void ToolPanel::runJavadoc() {
 
 std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   const Settings& s = theSettings();
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(s.JAVA_PATH);
+  // As javac, javadoc refuses --release with -source, -bootclasspath and -extdirs.
+  const std::string release = Compiler::release(s, jdk.get());
   std::vector<std::string> list{"javadoc"};
   auto flag = [&list](std::int32_t on, const char* option) {
     if (on) list.push_back(option);
@@ -559,8 +622,10 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   value("", "JDOC_JOPTION");
   path("-sourcepath ", dialog.sourcepath(), "the sourcepath");
   path("-classpath ", dialog.classpath(), "the classpath");
-  path("-bootclasspath ", dialog.bootclasspath(), "the bootclasspath");
-  path("-extdirs ", dialog.extdirs(), "the extdirs");
+  if (release.empty()) {
+    path("-bootclasspath ", dialog.bootclasspath(), "the bootclasspath");
+    path("-extdirs ", dialog.extdirs(), "the extdirs");
+  }
   value("-docletpath ", "JDOC_DOCLETPATH");
   value("-doclet ", "JDOC_DOCLETFILE");
   value("", "JDOC_DOCLETOPTIONS");
@@ -597,7 +662,9 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   value("-docencoding ", "JDOC_DOCENCODING");
   value("-charset ", "JDOC_CHARSET");
   value("-noqualifier ", "JDOC_NOQUALIFIER");
-  list.push_back(OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText());
+  list.push_back(release.empty() ? OptionChoice(OptionChoice::sourceVersion, s.JAVAC_SOURCEOPTION).optionText()
+                                 : SettingForms::entry("JAVAC_RELEASE", release, "--release "));
+  if (!release.empty() && s.JAVA_ENABLE_PREVIEW) list.push_back("--enable-preview");
   for (int i = 0; i < s.JDOC_TAGLET.count(); ++i)
     list.push_back(SettingForms::entry("JDOC_TAGLET", s.JDOC_TAGLET.get(i), "-taglet "));
   // An item's header in double quotes loses them, as a shell would take them.
@@ -606,9 +673,32 @@ std::vector<std::string> ToolPanel::javadocEntries(const JavadocDlg& dialog) {
   value("-tagletpath ", "JDOC_TAGLETPATH");
   list.push_back(SettingForms::entry("JDOC_PACKAGELIST", s.JDOC_PACKAGELIST));
   list.push_back(dialog.inputArgument());
+  if (jdk) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javadoc, list);
   return list;
 }
 
 void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
+
+void ToolPanel::runJshell(const std::string& folder, const std::string& classpath) {
+  const Settings& settings = theSettings();
+  if (!settings.JAVA_PATH.empty() && !sys::fileStatus(JdkTool::path(settings.JAVA_PATH, JdkTool::Jshell)).exists) {
+    ui::messageBox(Jdk::noJshell);
+    return;
+  }
+  const std::optional<std::string> tool = checkedTool(JdkTool::Jshell);
+  if (!tool) return;
+  startLauncher(jshellLauncherEntries(folder, classpath), FileForSubprocess(Filespec(folder, "jshell").path()), *tool,
+                "jshell started in a console");
+}
+
+std::vector<std::string> ToolPanel::jshellLauncherEntries(const std::string& folder, const std::string& classpath) {
+  const Settings& settings = theSettings();
+  std::vector<std::string> entries =
+      launcherHead(Filespec(folder, "jshell"), JdkTool::path(settings.JAVA_PATH, JdkTool::Jshell),
+                   JdkTool::fileName(JdkTool::Jshell), false);
+  if (!classpath.empty()) entries.push_back("--class-path " + proc::CommandLine::settingWord(classpath));
+  if (settings.JAVA_ENABLE_PREVIEW) entries.push_back("--enable-preview");
+  return entries;
+}
 
 bool ToolPanel::editFile(const Filespec& path) { return EditorCommand::open(path.path(), EditorCommand::noLine); }

@@ -37,12 +37,19 @@ class ToolPanel : public TabbedDialog {
 
   // java for the class file of the entry; the project view gives its class path.
   void runJava(const FileForSubprocess& entry, const std::optional<std::string>& classpath = std::nullopt);
+  // java for a source file, run as it is in its folder (source-file mode, JDK 11 and later).
+  void runSource(const FileForSubprocess& entry);
+  static std::vector<std::string> sourceLauncherEntries(const FileForSubprocess& entry);
+  static constexpr const char* sourceNeedsJdk11 = "Running a .java file as it is needs JDK 11 or later.";
   // jdb for the class file of the entry, with the project's class and source paths when given.
   void runJdb(const FileForSubprocess& entry, const std::optional<std::string>& classpath = std::nullopt,
               const std::optional<std::string>& sourcepath = std::nullopt);
   // appletviewer for the HTML file: as a batch run whose output is logged, or, debugging, with
   // -debug in a launcher console.
   void runAppletviewer(const FileForSubprocess& html, bool debug);
+  // Whether the tools folder has an appletviewer; without one the applet page says so, and its
+  // run buttons are disabled.
+  bool markAppletviewer();
   // Starts java or jdb for the class file of the entry in a launcher console, after the checks;
   // a class file of a package outside its package's folder gets a message instead.
   void launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug, const std::string& extraOption,
@@ -66,6 +73,10 @@ class ToolPanel : public TabbedDialog {
   void runJavadoc();
   // The dialog for desktop shortcuts to Java applications.
   void openShortcutDialog();
+  // jshell in a launcher console in the folder, with the class path (empty: none).
+  void runJshell(const std::string& folder, const std::string& classpath);
+  // The launcher's entries for jshell, from "Orvane" on.
+  static std::vector<std::string> jshellLauncherEntries(const std::string& folder, const std::string& classpath);
   // Opens the file (empty: none) in the user's editor, started detached in the file's folder.
   // False when no editor could be determined.
   bool editFile(const Filespec& path);
@@ -133,6 +144,11 @@ class ToolPanel : public TabbedDialog {
   virtual int keyButton(Key key) const = 0;
   // A button of the utilities page, the same in both views: jar, javadoc, the shortcut dialog.
   void utilitiesButton(int button);
+  // Whether the applet page's run buttons may run, appletviewer aside.
+  virtual bool appletRunnable() { return true; }
+  // The folder and class path that jshell gets: of the program or of the project. False when
+  // there is none (the view has said why).
+  virtual bool jshellPlace(std::string& folder, std::string& classpath) = 0;
   // Adds the same placement to every arrangement.
   void addEverywhere(const Placement& placement);
   // Adds a page's buttons, the page and its field, the field shown or hidden; in FLAT the field

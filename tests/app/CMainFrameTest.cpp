@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 #include "app/CMainFrame.h"
@@ -21,6 +22,8 @@
 #include "resources/frames/ConsoleFrame.h"
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
+#include "tools/JdkTool.h"
+#include "tools/ToolPanel.h"
 
 namespace fs = std::filesystem;
 using namespace res::cmd;
@@ -142,6 +145,34 @@ TEST_F(CMainFrameTest, AJdbSessionDrivenFromTheToolBar) {
   EXPECT_TRUE(prompts("answer = 42"));
   click(ExitJdb);
   EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
+}
+
+// jshell as the utilities page starts it, with the class folder of a packaged class.
+TEST_F(CMainFrameTest, JshellUsesTheClassesOfTheProgram) {
+  const fs::path classes = testenv::freshFolder("jshell") / "classes";
+  fs::create_directories(classes / "app");
+  testenv::writeFile(classes / "app/Tool.java",
+                     "package app;\npublic class Tool { public String name() { return \"the tool\"; } }\n");
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  ASSERT_EQ(
+      testenv::run({theSettings().JAVA_PATH + "javac", "-d", classes.string(), (classes / "app/Tool.java").string()}),
+      0);
+  std::vector<std::string> entries = ToolPanel::jshellLauncherEntries(classes.string(), classes.string());
+  // The launcher runs what follows its RUN token, in the folder of its DEFAULTDIR token.
+  const auto run = std::find(entries.begin(), entries.end(), "\\/RUN=");
+  ASSERT_NE(run, entries.end());
+  std::string command = "jshell";
+  for (auto entry = run + 1; entry != entries.end(); ++entry) command += ' ' + *entry;
+  EXPECT_EQ(command, "jshell --class-path " + classes.string());
+  open({theSettings().JAVA_PATH + "jshell", command, classes.string(), false});
+  ASSERT_TRUE(shows("jshell>"));
+  QTest::keyClicks(client(), "new app.Tool().name()");
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(shows("$1 ==> \"the tool\""));
+  QTest::keyClicks(client(), "/exit");
+  QTest::keyClick(client(), Qt::Key_Return);
+  EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
+  theSettings().resetAll();
 }
 
 TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {

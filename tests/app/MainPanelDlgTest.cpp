@@ -96,7 +96,8 @@ class MainPanel : public ::testing::Test {
 };
 
 TEST_F(MainPanel, FirstStartGreetsThenOffersTheSettingsWithTheFoundJdkAndSaves) {
-  const std::string tools = JdkTool::installedToolsFolder();
+  // JAVA_HOME's JDK, else the newest one of the machine.
+  const std::string tools = JdkTool::preferredToolsFolder();
   ASSERT_FALSE(tools.empty()) << "the tests need the machine's JDK";
   // OK takes the found JDK; Cancel leaves the settings as they were, and they are saved all the same.
   struct Case {

@@ -4,16 +4,26 @@
 
 #include "javasrc/Compiler.h"
 #include "settings/Settings.h"
+#include "support/FakeJdk.h"
+#include "support/MachineJdks.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 
 namespace {
 
+// A stand-in JDK that takes every option, so that the lists show the settings alone.
+const std::string& standInJdk() {
+  static const std::string tools = testenv::fakeTools(testenv::freshFolder("standin"), {"javac", "java"});
+  return tools;
+}
+
 // The argument list with "|" between the entries, so that empty entries show.
-std::string arguments(const std::function<void(Settings&)>& change, std::optional<std::string> classpath = {}) {
+std::string arguments(const std::function<void(Settings&)>& change, std::optional<std::string> classpath = {},
+                      const std::string& tools = standInJdk()) {
   Settings& settings = theSettings();
   settings.resetAll();
-  settings.JAVA_PATH = JdkTool::installedToolsFolder();
+  settings.JAVA_PATH = tools;
   change(settings);
   Compiler compiler(std::move(classpath));
   std::string text;
@@ -104,6 +114,70 @@ TEST(CompilerArguments, FollowTheSettingsInTheirOrder) {
   for (const Case& c : cases) EXPECT_EQ(arguments(c.change), c.expected) << c.what;
 }
 
+TEST(CompilerArguments, AReleaseReplacesSourceTargetAndThePathsOfOldJdks) {
+  auto everyPath = [](Settings& s) {
+    s.JAVAC_SOURCEOPTION = "1.4";
+    s.JAVAC_TARGET_SPEC = "1.4";
+    s.BOOTPATH = "/boot/rt.jar";
+    s.EXTDIRS = "/ext";
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Settings&)> change;
+    std::string expected;
+  } cases[] = {
+      {"a release", [&](Settings& s) { everyPath(s), s.JAVAC_RELEASE = " 11 "; },
+       "javac||--release 11||-d|.|-g|-classpath .|-proc:none"},
+      {"a release with preview features",
+       [&](Settings& s) {
+         everyPath(s);
+         s.JAVAC_RELEASE = "21";
+         s.JAVA_ENABLE_PREVIEW = 1;
+       },
+       "javac||--release 21|--enable-preview|-d|.|-g|-classpath .|-proc:none"},
+      // The stand-in says no version, so preview features have no release to go with.
+      {"preview features without a release or a known JDK", [](Settings& s) { s.JAVA_ENABLE_PREVIEW = 1; },
+       "javac||||-d|.|-g|-classpath .|-proc:none"},
+      {"encoding and other options",
+       [](Settings& s) {
+         s.JAVAC_ENCODING = "ISO-8859-1";
+         s.JAVAC_OTHER_OPTIONS = "-Xlint:all -Werror -parameters";
+       },
+       "javac||||-d|.|-g|-classpath .|-encoding ISO-8859-1|-Xlint:all -Werror -parameters|-proc:none"},
+      {"an encoding is one word", [](Settings& s) { s.JAVAC_ENCODING = "x; rm -rf ~"; },
+       "javac||||-d|.|-g|-classpath .|-encoding \"x; rm -rf ~\"|-proc:none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arguments(c.change, {}, standInJdk()), c.expected) << c.what;
+}
+
+// The machine's JDKs: preview features go with the JDK's own release, and what a JDK refuses
+// stays off its command line.
+TEST(CompilerArguments, TheJdkDecidesWhatItTakes) {
+  std::vector<std::string> jdks;
+  for (const std::string& tools : {testenv::jdk17(), testenv::newerJdk()})
+    if (!tools.empty()) jdks.push_back(tools);
+  if (jdks.empty()) GTEST_SKIP() << "no JDK under /usr/lib/jvm";
+  for (const std::string& tools : jdks) {
+    SCOPED_TRACE(tools);
+    std::shared_ptr<const Jdk> jdk = Jdk::of(tools);
+    jdk->awaitTrial();
+    const std::string release = std::to_string(jdk->featureVersion());
+    EXPECT_EQ(arguments([](Settings& s) { s.JAVA_ENABLE_PREVIEW = 1; }, {}, tools),
+              "javac||--release " + release + "|--enable-preview|-d|.|-g|-classpath .|-proc:none");
+    EXPECT_EQ(arguments(
+                  [](Settings& s) {
+                    s.JAVAC_MY_JDKVERSION = "1.4";
+                    s.JAVAC_NOWARN = 1;
+                    s.JAVAC_SOURCEOPTION = "11";
+                    s.JAVAC_TARGET_SPEC = "1.4";
+                    s.EXTDIRS = "/ext";
+                  },
+                  {}, tools),
+              "javac|-nowarn |-source 11||-d|.|-g|-classpath .||-proc:none");
+  }
+  if (jdks.size() < 2) GTEST_SKIP() << testenv::noNewerJdk;
+}
+
 TEST(CompilerArguments, AGivenClassPathWinsEvenWhenEmpty) {
   auto always = [](Settings& s) { s.CP_FROM_ENV_ALWAYS = 1; };
   // An empty class path is an empty word, not a missing one that would take the next word's place.
@@ -144,6 +218,7 @@ TEST(CompilerArguments, ProcessorsRunOnlyWhenAsked) {
 }
 
 TEST(CompilerArguments, ProgramIsJavacInTheToolsFolder) {
+  if (JdkTool::installedToolsFolder().empty()) GTEST_SKIP() << "no JDK on this machine";
   theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
   EXPECT_EQ(Compiler().program(), JdkTool::installedToolsFolder() + "javac");
   theSettings().resetAll();

@@ -13,6 +13,7 @@
 #include "resources/templates/ToolPageIds.h"
 #include "settings/Settings.h"
 #include "tools/FileView.h"
+#include "tools/JdkTool.h"
 
 namespace review {
 
@@ -60,6 +61,9 @@ bool saveMainWindowPictures(ui::testing::ScriptedInterface& script, const std::f
   FileView view(&main);
   ProjectView twin(&main);
   theSettings().FILEVIEW_SOURCE.setPath("/home/user/java/Hello.java");
+  // A JDK of today, which has no appletviewer.
+  theSettings().JAVA_PATH = JdkTool::preferredToolsFolder();
+  theSettings().JAVAC_KEEP_READY = 0;  // no compile service here
   const bool ok = saveArrangements(script, folder, check, main, view, twin, "Projectview", "158");
   theSettings().resetAll();
   return ok;

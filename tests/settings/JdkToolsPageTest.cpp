@@ -14,6 +14,7 @@
 #include "support/FakeJdk.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
+#include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
 namespace id = tpl::jdkToolsPage;
@@ -76,11 +77,13 @@ TEST_F(JdkToolsPageTest, AnEmptyToolsFolderIsFilledWithTheInstalledJdk) {
   theSettings().JAVA_PATH = "/elsewhere/";
   open([&](JdkToolsPage& page) { EXPECT_EQ(page.itemText(id::javaPath), "/elsewhere/"); });
 
-  // Without a JDK the field stays empty, and an empty field is no warning.
+  // Without JAVA_HOME the newest JDK of the machine's JDK folders; without any, the field
+  // stays empty, and an empty field is no warning.
   testenv::ScopedVariable noHome("JAVA_HOME", std::nullopt);
   theSettings().JAVA_PATH.clear();
+  const std::vector<JdkTool::Installed> installed = JdkTool::installedJdks();
   open([&](JdkToolsPage& page) {
-    EXPECT_EQ(page.itemText(id::javaPath), "");
+    EXPECT_EQ(page.itemText(id::javaPath), installed.empty() ? "" : installed.front().toolsFolder);
     EXPECT_FALSE(page.isItemVisible(id::noJavacWarning));
   });
 }

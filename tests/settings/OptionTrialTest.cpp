@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,31 @@ TEST_F(OptionTrialTest, TheDefaultsAfterARefusedSettingShowNothing) {
   EXPECT_TRUE(log().starts_with("\n\njava -classpath . -version\n\n")) << log();
 }
 
+// What a release leaves out, and what the JDK is known to refuse, is named at OK.
+TEST_F(OptionTrialTest, OkNamesWhatTheCommandLinesLeaveOut) {
+  Jdk::of(JdkTool::installedToolsFolder())->awaitTrial();
+  Settings opened, shown;
+  prepare(opened, [](Settings&) {});
+  prepare(shown, [](Settings& s) {
+    s.JAVAC_RELEASE = "11";
+    s.JAVAC_SOURCEOPTION = "1.4";
+    s.EXTDIRS = "/ext";
+    s.JAVA_GARBAGECOLLECTOR = "Incremental";
+  });
+  OptionTrial trial(opened);
+  script->answerOk();
+  EXPECT_TRUE(trial.accepted(shown));
+  const std::vector<std::string> questions = script->texts(ui::testing::Record::Kind::Question);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].find("With --release 11, javac takes no -source, -extdirs: they are kept in the settings"),
+            std::string::npos)
+      << questions[0];
+  EXPECT_NE(questions[0].find(" does not support these options; they are kept in the settings and left out of its "
+                              "command lines:\n-Xincgc"),
+            std::string::npos)
+      << questions[0];
+}
+
 TEST_F(OptionTrialTest, CancelKeepsTheDialogOpenAndOkKeepsTheOptions) {
   Settings opened, shown;
   prepare(opened, [](Settings&) {});
@@ -132,7 +158,8 @@ TEST_F(OptionTrialTest, AValueThatWouldBeReadAsAnOptionIsNotTried) {
   EXPECT_FALSE(trial.accepted(shown));
   const std::vector<std::string> questions = script->texts(ui::testing::Record::Kind::Question);
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_TRUE(questions[0].starts_with("Javac settings:\n\nThe value of JAVAC_TARGET_SPEC holds \"-J-javaagent:x.jar\""))
+  EXPECT_TRUE(
+      questions[0].starts_with("Javac settings:\n\nThe value of JAVAC_TARGET_SPEC holds \"-J-javaagent:x.jar\""))
       << questions[0];
   EXPECT_EQ(log(), "");
 }
@@ -193,6 +220,8 @@ TEST_F(OptionTrialTest, JavacLeavesNothingBehind) {
   prepare(shown, [&](Settings& s) { s.JAVAC_DESTINATION = destination.string(); });
   OptionTrial trial(opened);
   EXPECT_TRUE(trial.accepted(shown));
+  // The JDK's own trial of the options, which began with these settings, also leaves nothing.
+  Jdk::of(shown.JAVA_PATH)->awaitTrial();
   sys::unsetEnv("TMPDIR");
   EXPECT_TRUE(nothingAsked());
   // No class file in the destination, and the source's temporary folder is gone.

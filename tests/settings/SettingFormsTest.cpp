@@ -173,8 +173,8 @@ TEST_F(SettingFormsTest, AValueThatAToolWouldReadAsItsOwnOptionIsRefused) {
 
 TEST(SettingForms, OptionTextIsTheUsersOwnOptions) {
   EXPECT_EQ(SettingForms::optionTextTags(),
-            (Words{"JAVAC_JOPTION", "JAVA_PROPERTY", "APPLETV_J_OPTION", "JDOC_JOPTION", "JDOC_DOCLETOPTIONS",
-                   "EDITOR_LINE_ARGUMENTS"}));
+            (Words{"JAVAC_OTHER_OPTIONS", "JAVAC_JOPTION", "JAVA_PROPERTY", "APPLETV_J_OPTION", "JDOC_JOPTION",
+                   "JDOC_DOCLETOPTIONS", "EDITOR_LINE_ARGUMENTS"}));
 }
 
 }  // namespace

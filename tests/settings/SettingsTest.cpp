@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <string>
 
 #include "platform/sys/Environment.h"
@@ -197,6 +196,19 @@ TEST_F(SettingsFiles, CatalogueHasItsRowsInOrderWithPagesAndGroups) {
   EXPECT_EQ(messageList, implicitProcessors + 1);
   EXPECT_EQ(rows[messageList].number, &settings.JAVAC_MESSAGE_LIST);
   EXPECT_EQ(rows[messageList].dialogId, 148);
+  // Right after JAVAC_TARGET_SPEC and JAVA_VERBOSE, on the javac page.
+  const int target = index("JAVAC_TARGET_SPEC");
+  const char* const afterTarget[] = {"JAVAC_RELEASE", "JAVAC_ENCODING", "JAVAC_OTHER_OPTIONS"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(index(afterTarget[i]), target + 1 + i);
+    EXPECT_EQ(rows[target + 1 + i].pageId, 145);
+    EXPECT_EQ(rows[target + 1 + i].dialogId, 148);
+  }
+  const int preview = index("JAVA_ENABLE_PREVIEW");
+  EXPECT_EQ(preview, index("JAVA_VERBOSE") + 1);
+  EXPECT_EQ(rows[preview].number, &settings.JAVA_ENABLE_PREVIEW);
+  EXPECT_EQ(rows[preview].pageId, 145);
+  EXPECT_EQ(rows[preview].defaultNumber, 0);
 }
 
 TEST_F(SettingsFiles, MissingFilesLeaveTheValuesAndReportNotOpened) {

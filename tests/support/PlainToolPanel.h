@@ -7,5 +7,11 @@ class PlainToolPanel : public ToolPanel {
  public:
   PlainToolPanel() : ToolPanel(tpl::fileView::templateId, nullptr, nullptr) {}
   void setTitle() override {}
+  // jshell in the current folder, without a class path.
+  bool jshellPlace(std::string& folder, std::string& classpath) override {
+    folder = ".";
+    classpath.clear();
+    return true;
+  }
   int keyButton(Key) const override { return 0; }
 };

@@ -3,13 +3,15 @@
 #include <filesystem>
 
 #include "app/WinApp.h"
+#include "javasrc/ClassFolder.h"
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/LayoutCheck.h"
+#include "project/ProjectContext.h"
 #include "resources/templates/CommandPanelIds.h"
 #include "resources/templates/FileViewIds.h"
 #include "resources/templates/ShortcutIds.h"
-#include "project/ProjectContext.h"
 #include "settings/Settings.h"
+#include "support/FakeJdk.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tests/tools/FileViewHost.h"
@@ -17,6 +19,7 @@
 #include "tools/CompileService.h"
 #include "tools/ControlArrangement.h"
 #include "tools/JUnit.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/TestResultsWindow.h"
 
@@ -168,7 +171,7 @@ TEST_F(FileViewTest, ShortcutOpensTheShortcutDialog) {
     FileViewHost::press(utilities, pageId::right);
   });
   EXPECT_EQ(texts(Kind::Dialog), (std::vector<std::string>{std::to_string(tpl::mainPanel::templateId),
-                                                            std::to_string(tpl::shortcut::templateId)}));
+                                                           std::to_string(tpl::shortcut::templateId)}));
 }
 
 // The arrangement buttons of each bar lead to the two other arrangements, which are saved.
@@ -372,9 +375,9 @@ TEST_F(FileViewTest, ASourceNameThatIsNoUtf8ShowsItsDisplayNameAndCannotCompile)
     FileViewHost::press(view.bar(PanelLayout::Vertical), barId::exit);
   });
   EXPECT_EQ(field, shown);
-  EXPECT_EQ(texts(Kind::Message), std::vector<std::string>{shown +
-                                                          "\nThe name of this file is not UTF-8 text, so javac cannot "
-                                                          "open it.\nRename the file to compile it."});
+  EXPECT_EQ(texts(Kind::Message),
+            std::vector<std::string>{shown + "\nThe name of this file is not UTF-8 text, so javac cannot "
+                                             "open it.\nRename the file to compile it."});
   EXPECT_TRUE(script->fileRequests().empty());
   EXPECT_EQ(theSettings().FILEVIEW_SOURCE.name().path(), bytes);
 }
@@ -448,6 +451,33 @@ TEST_F(FileViewTest, ExitKeepsTheFiles) {
   EXPECT_EQ(next.FILEVIEW_CLASS.name().path(), classFile);
   EXPECT_EQ(next.FILEVIEW_HTML.name().path(), html);
   EXPECT_TRUE(asked().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A JDK without appletviewer: the applet page says so and its run buttons are off; the
+// settings dialog's choice of a tools folder with one brings them back.
+TEST_F(FileViewTest, TheAppletPageSaysWhenTheJdkHasNoAppletviewer) {
+  const std::string withViewer = testenv::sourceDir() + "/tests/fixtures/applet-jdk/";
+  struct Case {
+    std::string tools;
+    bool present;
+  } cases[] = {{testenv::fakeTools(folder / "jdk/bin", {"javac", "java"}), false}, {withViewer, true}, {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tools);
+    theSettings().JAVA_PATH = c.tools;
+    host.run(*script, [&] {
+      ToolPage& applet = view.page(pageId::appletIndex);
+      EXPECT_EQ(view.markAppletviewer(), c.present);
+      EXPECT_EQ(applet.isItemEnabled(pageId::middle), c.present);
+      EXPECT_EQ(applet.isItemEnabled(pageId::right), c.present);
+      EXPECT_TRUE(applet.isItemEnabled(pageId::left));
+      EXPECT_EQ(applet.cueBanner(pageId::field), c.present ? "" : Jdk::noAppletviewer);
+      EXPECT_EQ(applet.toolTipText(pageId::right).ends_with(Jdk::noAppletviewer), !c.present);
+    });
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "support/FakeJdk.h"
 #include "support/MachineJdks.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/Jdk.h"
 
@@ -145,6 +146,39 @@ TEST(Jdk, AFolderWithoutJavacIsNoJdkAndAChangedJdkIsLearntAnew) {
   EXPECT_NE(second, first);
   EXPECT_EQ(second->featureVersion(), 21);
   EXPECT_EQ(first->featureVersion(), 11) << "a JDK held stays what it was";
+}
+
+}  // namespace
+
+namespace {
+
+// Three JDK folders side by side: two real JDKs by links, one whose release file says nothing;
+// a link twin of one of them is listed once.
+TEST(JdkTool, ListsTheInstalledJdksNewestFirst) {
+  const std::string newer = testenv::newerJdk();
+  if (newer.empty() || testenv::jdk17().empty()) GTEST_SKIP() << testenv::noNewerJdk;
+  const fs::path jvm = testenv::freshFolder("jvm");
+  const auto home = [](const std::string& tools) { return fs::path(tools).parent_path().parent_path(); };
+  fs::create_directory_symlink(home(testenv::jdk17()), jvm / "jdk-17");
+  fs::create_directory_symlink(home(newer), jvm / "jdk-newer");
+  fs::create_directory_symlink(home(newer), jvm / "twin");
+  testenv::fakeTools(jvm / "broken/bin", {"javac", "java"});
+  testenv::writeFile(jvm / "broken/release", "JAVA_VERSION=garbage\n");
+  testenv::ScopedVariable javaHome("JAVA_HOME", std::nullopt);
+  testenv::ScopedVariable path("PATH", std::nullopt);
+  const std::vector<JdkTool::Installed> found = JdkTool::installedJdks({jvm.string()});
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].toolsFolder, fs::canonical(newer).string() + "/");
+  EXPECT_EQ(found[1].toolsFolder, fs::canonical(testenv::jdk17()).string() + "/");
+  EXPECT_EQ(found[2].toolsFolder, fs::canonical(jvm / "broken/bin").string() + "/");
+  EXPECT_EQ(found[1].feature, 17);
+  EXPECT_TRUE(found[1].label().starts_with("JDK 17.")) << found[1].label();
+  EXPECT_TRUE(found[1].label().ends_with("(java-17-openjdk-amd64) \u2014 " + found[1].toolsFolder)) << found[1].label();
+  EXPECT_EQ(found[2].label(), "JDK of unknown version (broken) \u2014 " + found[2].toolsFolder);
+  // The welcome's pick: JAVA_HOME's JDK when it is set, else the newest.
+  EXPECT_EQ(JdkTool::preferredToolsFolder({jvm.string()}), found[0].toolsFolder);
+  testenv::ScopedVariable home17("JAVA_HOME", (jvm / "jdk-17").string());
+  EXPECT_EQ(JdkTool::preferredToolsFolder({jvm.string()}), (jvm / "jdk-17/bin/").string());
 }
 
 }  // namespace

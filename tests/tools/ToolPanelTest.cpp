@@ -16,6 +16,7 @@
 #include "support/ToolsFolderCase.h"
 #include "tests/tools/FileViewHost.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/Subprocess.h"
 #include "tools/ToolPanel.h"
@@ -241,6 +242,52 @@ TEST_F(ToolPanelTest, TheLauncherReadsTheOpenProject) {
             "\\/CFG=" + project + "\\/");
 }
 
+TEST_F(ToolPanelTest, JshellGetsTheClassPathAndPreviewFeatures) {
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  const std::vector<std::string> entries = ToolPanel::jshellLauncherEntries("/w/my classes", "/w/my classes:lib.jar");
+  const std::vector<std::string> expected{"Orvane",
+                                          "\\/DEFAULTDIR=/w/my classes/\\/",
+                                          "\\/EXEFILE=/jdk/bin/jshell\\/",
+                                          "\\/TITLE=jshell\\/",
+                                          entries[4],
+                                          "\\/RUN=",
+                                          "--class-path \"/w/my classes:lib.jar\"",
+                                          "--enable-preview"};
+  EXPECT_EQ(entries, expected);
+}
+
+// A .java file in the class field runs as it is, by its file name, in its folder.
+TEST_F(ToolPanelTest, ASourceRunsAsItIs) {
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  theSettings().JAVAC_RELEASE = "21";
+  const std::vector<std::string> entries = ToolPanel::sourceLauncherEntries(FileForSubprocess("/w/my src/Hello.java"));
+  const std::vector<std::string> expected{"Orvane",
+                                          "\\/DEFAULTDIR=/w/my src/\\/",
+                                          "\\/EXEFILE=/jdk/bin/java\\/",
+                                          "\\/TITLE=Hello\\/",
+                                          entries[4],
+                                          "\\/RUN=",
+                                          "-classpath .",
+                                          "--enable-preview",
+                                          "--source 21",
+                                          "Hello.java"};
+  EXPECT_EQ(entries, expected);
+  // A JDK before 11 cannot.
+  const std::string jdk8 = testenv::fakeTools(folder / "jdk8/bin", {"javac", "java"});
+  testenv::writeFile(folder / "jdk8/release", "JAVA_VERSION=\"1.8.0_402\"\n");
+  theSettings().JAVA_PATH = jdk8;
+  PlainToolPanel().runSource(FileForSubprocess((folder / "Hello.java").string()));
+  EXPECT_EQ(script->messages(), std::vector<std::string>{ToolPanel::sourceNeedsJdk11});
+}
+
+TEST_F(ToolPanelTest, AJdkWithoutJshellSaysSo) {
+  theSettings().JAVA_PATH = testenv::fakeTools(folder / "jdk8/bin", {"javac", "java", "jdb"});
+  PlainToolPanel().runJshell(folder.string(), "");
+  EXPECT_EQ(script->messages(), std::vector<std::string>{Jdk::noJshell});
+}
+
 // Without debugging, appletviewer is a batch run in the HTML file's folder.
 TEST_F(ToolPanelTest, AppletviewerRunsAsABatchTool) {
   const fs::path html = folder / "Hello page.html", ran = folder / "ran";
@@ -282,6 +329,12 @@ class LauncherRunTest : public ToolPanelTest {
 // The class path is the project's, with a blank: java finds the class only when it is one word.
 TEST_F(LauncherRunTest, JavaShowsTheProgramsOutput) {
   PlainToolPanel().runJava(FileForSubprocess((folder / "Hello.class").string()), classes.string());
+  EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
+  endLauncher();
+}
+
+TEST_F(LauncherRunTest, ASourceRunsInSourceFileMode) {
+  PlainToolPanel().runSource(FileForSubprocess((folder / "Hello.java").string()));
   EXPECT_TRUE(waitForRecord(script, "@console Hello")) << testenv::readFile(script);
   endLauncher();
 }

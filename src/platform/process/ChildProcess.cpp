@@ -71,6 +71,11 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  std::vector<char*> envp;
+  if (environment_) {
+    for (std::string& entry : *environment_) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+  }
   int parent = static_cast<int>(getpid());
   GPid pid = 0;
   int input = -1, output = -1, error = -1;
@@ -78,9 +83,9 @@ bool ChildProcess::start(const std::string& executable, const std::string& comma
   gboolean spawned = FALSE;
   const bool threadRan = SpawnerThread::run([&] {
     spawned = g_spawn_async_with_pipes_and_fds(
-        folder.empty() ? nullptr : folder.c_str(), argv.data(), nullptr, flagsFor(pipes), prepareOwnedChild, &parent,
-        -1, -1, -1, nullptr, nullptr, 0, &pid, pipes.input ? &input : nullptr, pipes.output ? &output : nullptr,
-        pipes.error ? &error : nullptr, &failure);
+        folder.empty() ? nullptr : folder.c_str(), argv.data(), environment_ ? envp.data() : nullptr, flagsFor(pipes),
+        prepareOwnedChild, &parent, -1, -1, -1, nullptr, nullptr, 0, &pid, pipes.input ? &input : nullptr,
+        pipes.output ? &output : nullptr, pipes.error ? &error : nullptr, &failure);
   });
   if (!threadRan) {
     startError_ = {errno, "the spawner thread did not start", "pthread_create"};

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/process/OutputPipe.h"
 #include "platform/process/StartError.h"
@@ -51,6 +53,8 @@ class ChildProcess {
   // its argument-0 slot (CommandLine::split). It runs in `folder` (empty: ours); this process's
   // folder stays as it is. One start per object. False on failure, with startError() set.
   bool start(const std::string& executable, const std::string& commandLine, const std::string& folder, Pipes pipes);
+  // The child's environment, "NAME=value" entries, instead of ours; before start.
+  void setEnvironment(std::vector<std::string> entries) { environment_ = std::move(entries); }
   const StartError& startError() const { return startError_; }
   // The started child's process id, which is also its group's; 0 before the start.
   int pid() const { return pid_; }
@@ -107,6 +111,7 @@ class ChildProcess {
   std::function<void()> onEnd_;
   std::thread waiter_;
   StartError startError_;
+  std::optional<std::vector<std::string>> environment_;
 };
 
 }  // namespace proc

@@ -1,25 +1,24 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -322,6 +321,17 @@ std::string Dialog::itemText(int id) const {
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return ss(edit->toPlainText());
   if (auto* combo = asCombo(w)) return ss(combo->currentText());
   return {};
+}
+
+void Dialog::setCueBanner(int id, const std::string& text) {
+  checkUiThread("Dialog::setCueBanner");
+  if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(id))) edit->setPlaceholderText(qs(text));
+}
+
+std::string Dialog::cueBanner(int id) const {
+  checkUiThread("Dialog::cueBanner");
+  auto* edit = qobject_cast<QLineEdit*>(controlWidget(id));
+  return edit ? ss(edit->placeholderText()) : std::string();
 }
 
 void Dialog::setItemText(int id, const std::string& text) {
@@ -763,8 +773,8 @@ void Dialog::doubleClickLine(int id, int line) {
   edit->setTextCursor(cursor);
   edit->ensureCursorVisible();
   const QPoint at = edit->cursorRect().center();
-  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(edit->viewport(), &click);
 }
 

@@ -120,6 +120,9 @@ class Dialog {
   bool hasControl(int id) const;
   std::string itemText(int id) const;
   void setItemText(int id, const std::string& text);
+  // The grey text an empty edit field shows; empty for none.
+  void setCueBanner(int id, const std::string& text);
+  std::string cueBanner(int id) const;
   bool isChecked(int id) const;
   void setChecked(int id, bool checked);
   // Enabled and shown as the control itself is set, whatever its window is.

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,11 +16,14 @@
 #include "platform/ui/BatchWait.h"
 #include "platform/ui/ScriptedInterface.h"
 #include "settings/Settings.h"
+#include "support/MachineJdks.h"
 #include "support/ScopedVariable.h"
 #include "support/TestEnv.h"
 #include "tools/BatchLog.h"
 #include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
+#include "tools/JavaOptions.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 
 namespace fs = std::filesystem;
@@ -102,20 +106,6 @@ const fs::path& parts() {
     return made;
   }();
   return folder;
-}
-
-// A JDK 18 or later on this machine, whose javac writes in stderr.encoding; its tools folder.
-std::string newerJdk() {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/usr/lib/jvm", ec)) {
-    std::ifstream release(entry.path() / "release");
-    std::string line;
-    while (std::getline(release, line))
-      if (line.rfind("JAVA_VERSION=\"", 0) == 0 && std::atoi(line.c_str() + 14) >= 18 &&
-          JdkTool::holdsJavac(entry.path().string() + "/bin/"))
-        return entry.path().string() + "/bin/";
-  }
-  return {};
 }
 
 class CompileServiceTest : public ::testing::Test {
@@ -287,7 +277,7 @@ TEST_F(CompileServiceTest, TheOutputIsInTheCharsetOfJavacsLauncher) {
     const char* property;
   };
   std::vector<Jdk> jdks{{JdkTool::installedToolsFolder(), "sun.stderr.encoding"}};
-  const std::string newer = newerJdk();
+  const std::string newer = testenv::newerJdk();
   if (!newer.empty()) jdks.push_back({newer, "stderr.encoding"});
   const Files files{{"Cafe.java", "public class Cafe {\n  int x = \"caf\xc3\xa9\";\n}\n"}};
   for (const Jdk& jdk : jdks)
@@ -313,6 +303,120 @@ TEST_F(CompileServiceTest, TheOutputIsInTheCharsetOfJavacsLauncher) {
           << what;
     }
   if (newer.empty()) GTEST_SKIP() << "no JDK 18 or later: stderr.encoding is untested";
+}
+
+// The class file's major version: which JDK compiled it.
+int majorVersion(const fs::path& classFile) {
+  const std::string bytes = testenv::readFile(classFile);
+  return bytes.size() < 8 ? 0 : static_cast<unsigned char>(bytes[6]) << 8 | static_cast<unsigned char>(bytes[7]);
+}
+
+// A tools folder that is a link flipped to another JDK between two compiles gets a service of
+// the JDK it names now.
+TEST_F(CompileServiceTest, ALinkFlippedToAnotherJdkGetsItsOwnService) {
+  const std::string newer = testenv::newerJdk();
+  if (newer.empty() || testenv::jdk17().empty()) GTEST_SKIP() << testenv::noNewerJdk;
+  const fs::path link = testenv::freshFolder("flipped") / "jdk";
+  theSettings().JAVA_PATH = link.string() + "/";
+  std::vector<int> versions;
+  for (const std::string& tools : {testenv::jdk17(), newer, testenv::jdk17()}) {
+    fs::remove(link);
+    fs::create_directory_symlink(tools, link);
+    lay({{"Hello.java", helloSource}});
+    EXPECT_EQ(compile(folder / "Hello.java").compiledBy, "service") << tools;
+    versions.push_back(majorVersion(folder / "Hello.class"));
+  }
+  EXPECT_EQ(versions[0], 61);  // JDK 17
+  EXPECT_EQ(versions[1], Jdk::of(newer)->featureVersion() + 44);
+  EXPECT_EQ(versions[2], 61);
+}
+
+// java reads JDK_JAVA_OPTIONS, javac's launcher does not: the service's log stays javac's.
+TEST_F(CompileServiceTest, JdkJavaOptionsDoNotReachTheService) {
+  std::vector<std::pair<std::string, std::string>> cases;
+  // JDK 17's javac has no German texts, so it is given Japanese ones.
+  if (!testenv::jdk17().empty()) cases.push_back({testenv::jdk17(), "-Duser.language=ja"});
+  const std::string newer = testenv::newerJdk();
+  if (!newer.empty()) cases.push_back({newer, "-Duser.language=de"});
+  if (cases.empty()) GTEST_SKIP() << "no JDK under /usr/lib/jvm";
+  const Files files{{"Bad.java", "public class Bad {\n  int x = \n}\n"}};
+  for (const auto& [tools, options] : cases) {
+    SCOPED_TRACE(tools);
+    testenv::ScopedVariable variable("JDK_JAVA_OPTIONS", options);
+    resetSettings();
+    theSettings().JAVA_PATH = tools;
+    theSettings().JAVAC_KEEP_READY = 0;
+    lay(files);
+    const Outcome child = compile(folder / "Bad.java");
+    theSettings().JAVAC_KEEP_READY = 1;
+    lay(files);
+    const Outcome service = compile(folder / "Bad.java");
+    EXPECT_EQ(child.compiledBy, "javac");
+    EXPECT_EQ(service.compiledBy, "service");
+    EXPECT_NE(child.log.find("error: illegal start of expression"), std::string::npos) << child.log;
+    EXPECT_EQ(service.log, child.log);
+  }
+  if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
+}
+
+// --release checks the API of the release: String.strip came with Java 11.
+TEST_F(CompileServiceTest, AReleaseCompilesAgainstItsApi) {
+  const Files files{{"Strip.java", "public class Strip {\n  String s = \" x \".strip();\n}\n"}};
+  for (const char* release : {"8", "11"}) {
+    SCOPED_TRACE(release);
+    theSettings().JAVAC_RELEASE = release;
+    theSettings().JAVAC_SOURCEOPTION = "1.4";  // left out with a release, as javac wants
+    lay(files);
+    const Outcome outcome = compile(folder / "Strip.java");
+    const bool old = std::string(release) == "8";
+    // A clean compile leaves the log empty; the failed one's header shows the command line.
+    if (old) {
+      ASSERT_NE(outcome.log.find("javac --release 8 -d"), std::string::npos) << outcome.log;
+    }
+    EXPECT_EQ(outcome.log.find("-source"), std::string::npos) << outcome.log;
+    EXPECT_EQ(outcome.log.find("cannot find symbol") != std::string::npos, old) << outcome.log;
+    EXPECT_EQ(fs::exists(folder / "Strip.class"), !old);
+  }
+}
+
+// A preview feature of each JDK compiles and runs with preview features on, and fails without.
+TEST_F(CompileServiceTest, PreviewFeaturesCompileAndRunWhenEnabled) {
+  struct Case {
+    std::string tools;
+    std::string source;
+  };
+  std::vector<Case> cases;
+  if (!testenv::jdk17().empty())
+    cases.push_back({testenv::jdk17(),
+                     "public class P {\n  public static void main(String[] a) {\n    Object o = \"x\";\n"
+                     "    System.out.print(switch (o) { case String s -> \"string\"; default -> \"other\"; });\n"
+                     "  }\n}\n"});
+  const std::string newer = testenv::newerJdk();
+  if (!newer.empty() && Jdk::of(newer)->featureVersion() == 25)
+    cases.push_back({newer,
+                     "public class P {\n  public static void main(String[] a) {\n    int x = 5;\n"
+                     "    if (x instanceof byte b) System.out.print(\"byte\");\n  }\n}\n"});
+  if (cases.empty()) GTEST_SKIP() << "no JDK 17 or 25 under /usr/lib/jvm";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tools);
+    theSettings().JAVA_PATH = c.tools;
+    for (int preview : {0, 1}) {
+      theSettings().JAVA_ENABLE_PREVIEW = preview;
+      lay({{"P.java", c.source}});
+      const Outcome outcome = compile(folder / "P.java");
+      EXPECT_EQ(outcome.log.find("is a preview feature") != std::string::npos ||
+                    outcome.log.find("are a preview feature") != std::string::npos,
+                !preview)
+          << outcome.log;
+      EXPECT_EQ(fs::exists(folder / "P.class"), preview == 1);
+    }
+    // java runs it with the option the launcher entries carry, and refuses it without.
+    const std::vector<std::string> entries = JavaOptions::entries(theSettings(), JavaOptions::javaRun(theSettings()));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "--enable-preview"), entries.end());
+    EXPECT_EQ(testenv::run({c.tools + "java", "--enable-preview", "-cp", folder.string(), "P"}), 0);
+    EXPECT_NE(testenv::run({c.tools + "java", "-cp", folder.string(), "P"}), 0);
+  }
+  if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
 }
 
 TEST_F(CompileServiceTest, AJOptionOrAJvmOptionsVariableCompilesInAJavacChild) {
