@@ -186,7 +186,9 @@ std::map<std::string, std::shared_ptr<const Jdk>>& cache() {
 }  // namespace
 
 const std::vector<Jdk::Option>& Jdk::triedOptions() {
-  static const std::vector<Option> options = [] {
+  // Never destroyed: a trial still running while the process ends reads it until the cache of
+  // JDKs, made before it and so destroyed after it, stops that trial.
+  static const std::vector<Option>& options = *new const std::vector<Option>([] {
     std::vector<Option> list;
     for (const char* text : {"-Xfuture", "-Xprof", "-Xcheck:jni", "-Xnoclassgc", "-Xincgc", "-Xconcgc", "-Xrunhprof",
                              "-Xbootclasspath", "-enablesystemassertions", "-disablesystemassertions"})
@@ -201,7 +203,7 @@ const std::vector<Jdk::Option>& Jdk::triedOptions() {
           "-nocomment", "-use", "-version", "-author", "-charset"})
       list.push_back({JdkTool::Javadoc, text});
     return list;
-  }();
+  }());
   return options;
 }
 
