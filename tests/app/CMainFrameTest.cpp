@@ -21,7 +21,9 @@
 #include "platform/ui/Services.h"
 #include "resources/frames/ConsoleFrame.h"
 #include "settings/Settings.h"
+#include "support/MachineJdks.h"
 #include "support/TestEnv.h"
+#include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
 #include "tools/ToolPanel.h"
 
@@ -172,6 +174,38 @@ TEST_F(CMainFrameTest, JshellUsesTheClassesOfTheProgram) {
   QTest::keyClicks(client(), "/exit");
   QTest::keyClick(client(), Qt::Key_Return);
   EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
+  theSettings().resetAll();
+}
+
+// The program that jdb launches uses a preview feature of JDK 17 and gets its arguments.
+TEST_F(CMainFrameTest, JdbLaunchesAProgramWithPreviewFeatures) {
+  const std::string jdk = testenv::jdk17();
+  if (jdk.empty()) GTEST_SKIP() << "no JDK 17 under /usr/lib/jvm";
+  const fs::path classes = testenv::freshFolder("jdb-preview") / "classes";
+  fs::create_directories(classes / "app");
+  testenv::writeFile(classes / "app/Pattern.java",
+                     "package app;\npublic class Pattern { public static void main(String[] args) {\n"
+                     "  Object o = args.length;\n"
+                     "  System.out.println(switch (o) { case Integer n -> n + \" words: \" + String.join(\"|\", args);"
+                     " default -> \"none\"; });\n} }\n");
+  ASSERT_EQ(testenv::run({jdk + "javac", "--release", "17", "--enable-preview", "-d", classes.string(),
+                          (classes / "app/Pattern.java").string()}),
+            0);
+  theSettings().JAVA_PATH = jdk;
+  theSettings().CLASSPATH = classes.string();
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  FileForSubprocess entry((classes / "app/Pattern.class").string());
+  entry.appendArgument("one \"two, three\"");
+  const std::vector<std::string> entries =
+      ToolPanel::javaLauncherEntries(entry, JdkTool::Jdb, true, "", std::nullopt, std::nullopt);
+  const auto run = std::find(entries.begin(), entries.end(), "\\/RUN=");
+  ASSERT_NE(run, entries.end());
+  std::string command = "jdb";
+  for (auto word = run + 1; word != entries.end(); ++word) command += ' ' + *word;
+  open({jdk + "jdb", command, classes.string(), true});
+  ASSERT_TRUE(shows("Initializing jdb"));
+  click(res::cmd::Run);
+  EXPECT_TRUE(shows("2 words: one|two, three"));
   theSettings().resetAll();
 }
 
