@@ -179,6 +179,28 @@ TEST_F(PackagedFileView, JdbListsThePackagedSource) {
   jdb.wait();
 }
 
+// jshell gets the package root of a packaged class file, and the folder of one of the default package.
+TEST_F(PackagedFileView, JshellFindsTheClassFromItsPackageRoot) {
+  const fs::path root = work / "java";
+  const fs::path folder = writePackage(root, "com.acme");
+  compile(folder / "Tool.java");
+  ASSERT_TRUE(fs::exists(folder / "Tool.class"));
+  const fs::path plain = work / "plain";
+  fs::create_directories(plain);
+  testenv::writeFile(plain / "Hello.java", "public class Hello {}\n");
+  compile(plain / "Hello.java");
+  ASSERT_TRUE(fs::exists(plain / "Hello.class"));
+  for (const auto& [classFile, expected] : {std::pair{folder / "Tool.class", root}, {plain / "Hello.class", plain}}) {
+    std::string place, classpath;
+    host.run(*script, [&] {
+      host.view.page(pageId::applicationIndex).typeText(pageId::field, "\"" + classFile.string() + "\"");
+      ASSERT_TRUE(host.view.jshellPlace(place, classpath));
+    });
+    EXPECT_EQ(place, expected.string()) << classFile;
+    EXPECT_EQ(classpath, expected.string()) << classFile;
+  }
+}
+
 // A compact source file compiles and runs from the file view on a JDK that knows them.
 TEST_F(PackagedFileView, ACompactSourceFileCompilesAndRuns) {
   const std::string newer = "/usr/lib/jvm/temurin-25-jdk-amd64/bin/";
