@@ -177,6 +177,9 @@ TEST_F(InstallTest, EveryPlaceThatNamesTheVersionNamesTheProgramsOwn) {
 }
 
 TEST_F(InstallTest, TheProgramIsBuiltWithDebiansHardening) {
+#ifndef ORVANE_DEBIAN_BUILD_FLAGS
+  GTEST_SKIP() << "this build is made without Debian's build flags (a sanitizer build)";
+#endif
   // What the package's hardening checks look for in the executable.
   const std::string program = under("lib/orvane/orvane").string();
   const std::string headers = run({"readelf", "--wide", "--program-headers", program});
