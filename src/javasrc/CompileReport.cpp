@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "app/StatusLine.h"
+#include "app/WinApp.h"
 #include "javasrc/Compiler.h"
 #include "javasrc/JavacLogParser.h"
 #include "platform/ui/Interface.h"
 #include "settings/Settings.h"
 #include "tools/CompileMessagesDlg.h"
+#include "tools/CompileService.h"
 #include "tools/Subprocess.h"
 #include "util/Orvanefile.h"
 
@@ -25,6 +27,8 @@ void CompileReport::run(const std::function<Outcome()>& command) {
     return;
   }
   report(outcome, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  if (WinApp* app = WinApp::instance(); app && app->compileService().newlyGivenUp())
+    StatusLine::show(StatusLine::text() + CompileService::givenUpNote);
 }
 
 CompileReport::Outcome CompileReport::of(const Compiler& compiler, bool wroteOutput, std::string subject) {

@@ -28,7 +28,8 @@ class CompileReport {
   // The outcome of the compiler's last compile, which returned `wroteOutput`, of `subject`.
   static Outcome of(const Compiler& compiler, bool wroteOutput, std::string subject = {});
 
-  // Runs the command, then reports; the status line tells the outcome. Nothing more after
+  // Runs the command, then reports; the status line tells the outcome, and once in a session
+  // that javac is no longer kept ready. Nothing more after
   // Cancel. After a failure its message, if any, and the exclamation when JAVAC_SOUND_ONERROR is
   // on. After a compile that wrote anything, the exclamation, and javac's messages in the
   // "Compile messages" window when JAVAC_MESSAGE_LIST is on and the log holds any, else the log

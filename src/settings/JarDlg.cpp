@@ -54,7 +54,8 @@ const ToolTip toolTips[] = {
     {id::verbose, "Display detail information about the jar execution"},
     {id::noCompression, "Do not use zip compression when creating archive"},
     {id::openAsZip, wording::openAsZipTip},
-    {id::createIndex, "Create index in the archive"},
+    // Class loaders pass over the index from JDK 18 on; jar still writes it, with a warning.
+    {id::createIndex, "Create index in the archive (ignored at run time by JDK 18 and later)"},
     {ui::IdCancel, "Close without running jar"},
     {0, nullptr},
 };

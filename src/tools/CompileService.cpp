@@ -169,6 +169,12 @@ void CompileService::end() {
   ready_ = false;
 }
 
+bool CompileService::newlyGivenUp() {
+  if (!givenUp() || givingUpTold_) return false;
+  givingUpTold_ = true;
+  return true;
+}
+
 void CompileService::noteFailure() {
   ++failures_;
   end();

@@ -51,6 +51,9 @@ class CompileService {
   // the launcher's "Picked up" line belongs in the log.
   static bool serves(const std::vector<std::string>& arguments);
   bool givenUp() const { return failures_ >= failuresToGiveUp; }
+  // True once, at the first call after the service has been given up: the user hears of it once.
+  bool newlyGivenUp();
+  static constexpr const char* givenUpNote = " (javac is no longer kept ready in this session)";
 
   // The running service's process id; 0 when none runs.
   int pid() const;
@@ -76,4 +79,5 @@ class CompileService {
   std::vector<std::string> jvmOptions_;
   bool ready_ = false;  // the service said it is ready
   int failures_ = 0;    // in a row
+  bool givingUpTold_ = false;
 };

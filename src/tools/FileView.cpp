@@ -334,8 +334,11 @@ void FileView::newFile() {
 
 bool FileView::jshellPlace(std::string& folder, std::string& classpath) {
   class_.readField();
-  const FileForSubprocess& chosen = class_.isEmpty() ? source_ : class_;
-  folder = chosen.isEmpty() ? sys::currentFolder() : Filespec(chosen.name().folderNoSep()).path();
+  // A class of a package is found from its package root, as java runs it.
+  if (!class_.isEmpty())
+    folder = PackageRoot::ofClassFile(class_.name()).folder;
+  else
+    folder = source_.isEmpty() ? sys::currentFolder() : Filespec(source_.name().folderNoSep()).path();
   classpath = folder;
   return true;
 }

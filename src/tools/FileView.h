@@ -24,7 +24,7 @@ class FileView : public ToolPanel {
   // How many sources the drop-down of the source field remembers.
   static constexpr int recentSourceCount = 8;
   void onPanelCommand(int controlId, ui::Notify code) override;
-  // The class file's folder, else the source's.
+  // The class file's package root (its folder for the default package), else the source's folder.
   bool jshellPlace(std::string& folder, std::string& classpath) override;
   // A source that the command line names: in the source field, with the file dialogs starting
   // in its folder.

@@ -55,7 +55,7 @@ std::vector<std::string> JavaOptions::entries(const Settings& settings, const Re
     addIf(!disabled.empty(), assertionWords(disabled));
     addIf(settings.JAVA_SYSTEMASSERTENABLE, "-enablesystemassertions");
     addIf(settings.JAVA_SYSTEMASSERTDISABLE, "-disablesystemassertions");
-    // jdb refuses it; the program it launches would need it through the connector.
+    // jdb refuses it; the program it launches gets it through the connector.
     addIf(settings.JAVA_ENABLE_PREVIEW, "--enable-preview");
   }
   addIf(!request.extraOption.empty(), request.extraOption);

@@ -73,12 +73,12 @@ bool tokensCarry(const Filespec& file, const std::string& tool) {
   return true;
 }
 
-// Starts the launcher with the entries, then the entry's program arguments, in the entry's folder
-// or the one given; the status line then tells what runs.
+// Starts the launcher with the entries, then the entry's program arguments unless the entries
+// hold them, in the entry's folder or the one given; the status line then tells what runs.
 void startLauncher(const std::vector<std::string>& entries, const FileForSubprocess& entry, const std::string& tool,
-                   const std::string& started, const std::string& folder = {}) {
+                   const std::string& started, const std::string& folder = {}, bool withArguments = true) {
   FileForSubprocess at(folder.empty() ? entry.name().folder() : folder, entry.name().name());
-  for (int i = 0; i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
+  for (int i = 0; withArguments && i < entry.argumentCount(); ++i) at.appendArgument(entry.argument(i));
   if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
@@ -98,6 +98,16 @@ const ToolTip utilitiesTips[] = {
      "Try Java statements and expressions interactively (jshell), with the classes of this program or project"},
     {0, nullptr},
 };
+
+// jdb refuses --enable-preview, so the program it debugs gets the option through the launching
+// connector, whose main value holds the class name and the program arguments.
+bool launchesThroughConnector(JdkTool::Kind tool) { return tool == JdkTool::Jdb && theSettings().JAVA_ENABLE_PREVIEW; }
+
+std::string previewConnector(const std::string& className, const FileForSubprocess& entry) {
+  std::string main = className;
+  for (int i = 0; i < entry.argumentCount(); ++i) main += " " + entry.argument(i);
+  return proc::CommandLine::quote("com.sun.jdi.CommandLineLaunch:main=" + main + ",options=--enable-preview");
+}
 
 // java runs a source file as it is from JDK 11 on.
 constexpr int sourceModeSince = 11;
@@ -370,7 +380,8 @@ void ToolPanel::launchJavaTool(const FileForSubprocess& entry, JdkTool::Kind too
   if (!classFile.problem.empty()) return ui::messageBox(classFile.problem);
   const std::string name = entry.name().base();
   startLauncher(javaLauncherEntries(entry, tool, debug, extraOption, classpath, sourcepath), entry, *path,
-                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console", classFile.folder);
+                tool == JdkTool::Jdb ? name + " started under jdb" : name + " started in a console", classFile.folder,
+                !launchesThroughConnector(tool));
 }
 
 void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
@@ -398,7 +409,12 @@ std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess&
                                                   JdkTool::path(settings.JAVA_PATH, tool), entry.name().base(), debug);
   for (std::string& option : JavaOptions::entries(settings, {debug, extraOption, classpath, sourcepath}))
     entries.push_back(std::move(option));
-  entries.push_back(classFile.qualifiedName);
+  if (launchesThroughConnector(tool)) {
+    entries.push_back("-connect");
+    entries.push_back(previewConnector(classFile.qualifiedName, entry));
+  } else {
+    entries.push_back(classFile.qualifiedName);
+  }
   return entries;
 }
 

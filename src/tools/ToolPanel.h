@@ -56,7 +56,8 @@ class ToolPanel : public TabbedDialog {
                       const std::optional<std::string>& classpath, const std::optional<std::string>& sourcepath);
 
   // The launcher's entries for java or jdb and the class file, from "Orvane" to the class name;
-  // the entry's own program arguments follow them. The tool is JAVA_PATH's. A class file of a
+  // the entry's own program arguments follow them. With preview features, jdb gets the class
+  // name and the arguments in its launching connector instead. The tool is JAVA_PATH's. A class file of a
   // package runs by the qualified name it holds, in its package root, titled by its simple name.
   static std::vector<std::string> javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
                                                       const std::string& extraOption,

@@ -21,7 +21,10 @@
 #include "platform/ui/Services.h"
 #include "resources/frames/ConsoleFrame.h"
 #include "settings/Settings.h"
+#include "support/MachineJdks.h"
 #include "support/TestEnv.h"
+#include "tools/FileForSubprocess.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/ToolPanel.h"
 
@@ -81,6 +84,8 @@ class CMainFrameTest : public ::testing::Test {
         return QTest::mouseClick(toolBar()->widgetForAction(action), Qt::LeftButton);
     ADD_FAILURE() << "no button " << command;
   }
+
+  void runPreviewProgramUnderJdb(const std::string& jdk, const std::string& release, const std::string& expression);
 
   ui::testing::ScriptedUi script;
   OrvaneDoc document{"Hello"};
@@ -173,6 +178,54 @@ TEST_F(CMainFrameTest, JshellUsesTheClassesOfTheProgram) {
   QTest::keyClick(client(), Qt::Key_Return);
   EXPECT_TRUE(shows("E n d   o f   j a v a   e x e c u t i o n"));
   theSettings().resetAll();
+}
+
+// The program that jdb launches uses a preview feature of its JDK and gets its arguments; the
+// expression prints "2 words: one|two, three" for them.
+void CMainFrameTest::runPreviewProgramUnderJdb(const std::string& jdk, const std::string& release,
+                                               const std::string& expression) {
+  const fs::path classes = testenv::freshFolder("jdb-preview") / "classes";
+  fs::create_directories(classes / "app");
+  testenv::writeFile(classes / "app/Pattern.java",
+                     "package app;\npublic class Pattern { public static void main(String[] args) {\n"
+                     "  Object o = args.length;\n  System.out.println(" +
+                         expression + ");\n} }\n");
+  ASSERT_EQ(testenv::run({jdk + "javac", "--release", release, "--enable-preview", "-d", classes.string(),
+                          (classes / "app/Pattern.java").string()}),
+            0);
+  theSettings().JAVA_PATH = jdk;
+  theSettings().CLASSPATH = classes.string();
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  FileForSubprocess entry((classes / "app/Pattern.class").string());
+  entry.appendArgument("one \"two, three\"");
+  const std::vector<std::string> entries =
+      ToolPanel::javaLauncherEntries(entry, JdkTool::Jdb, true, "", std::nullopt, std::nullopt);
+  const auto run = std::find(entries.begin(), entries.end(), "\\/RUN=");
+  ASSERT_NE(run, entries.end());
+  std::string command = "jdb";
+  for (auto word = run + 1; word != entries.end(); ++word) command += ' ' + *word;
+  open({jdk + "jdb", command, classes.string(), true});
+  ASSERT_TRUE(shows("Initializing jdb"));
+  click(res::cmd::Run);
+  EXPECT_TRUE(shows("2 words: one|two, three"));
+  theSettings().resetAll();
+}
+
+TEST_F(CMainFrameTest, JdbLaunchesAProgramWithPreviewFeaturesOfJdk17) {
+  const std::string jdk = testenv::jdk17();
+  if (jdk.empty()) GTEST_SKIP() << "no JDK 17 under /usr/lib/jvm";
+  // Pattern matching in switch is a preview of JDK 17.
+  runPreviewProgramUnderJdb(jdk, "17",
+                            "switch (o) { case Integer n -> n + \" words: \" + String.join(\"|\", args);"
+                            " default -> \"none\"; }");
+}
+
+TEST_F(CMainFrameTest, JdbLaunchesAProgramWithPreviewFeaturesOfJdk25) {
+  const std::string jdk = testenv::newerJdk();
+  if (jdk.empty()) GTEST_SKIP() << testenv::noNewerJdk;
+  if (Jdk::of(jdk)->featureVersion() != 25) GTEST_SKIP() << "the newer JDK is no JDK 25, whose preview this uses";
+  // Primitive types in patterns are a preview of JDK 25.
+  runPreviewProgramUnderJdb(jdk, "25", "o instanceof int n ? n + \" words: \" + String.join(\"|\", args) : \"none\"");
 }
 
 TEST_F(CMainFrameTest, TheDebuggerToolBarTypesJdbCommands) {

@@ -48,6 +48,7 @@ TEST(JarDlg, RunButtonNeedsAnArchiveChosenAndSomethingToPut) {
     EXPECT_EQ(d.itemText(id::baseFolder), base.string());
     expectRunButton(d, false, "Run jar");
     EXPECT_FALSE(d.isItemEnabled(id::createIndex));
+    EXPECT_EQ(d.toolTipText(id::createIndex), "Create index in the archive (ignored at run time by JDK 18 and later)");
     // Everything of the base folder, but no archive yet.
     d.clickButton(id::allFiles);
     expectRunButton(d, false, "Run jar");

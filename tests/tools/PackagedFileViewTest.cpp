@@ -80,6 +80,13 @@ class PackagedFileView : public ::testing::Test {
       FileViewHost::press(host.view, id::javac);
     });
   }
+  // The package's sources below `root`, compiled from the file view; their folder.
+  fs::path compiledPackage(const fs::path& root, const std::string& package) {
+    const fs::path folder = writePackage(root, package);
+    compile(folder / "Tool.java");
+    EXPECT_TRUE(fs::exists(folder / "Tool.class")) << testenv::readFile(app.batchLog().path());
+    return folder;
+  }
   // Presses a button of the application page with the class file in its field.
   void pressWithClass(const fs::path& classFile, int button) {
     host.run(*script, [&] {
@@ -143,9 +150,7 @@ TEST_F(PackagedFileView, ASourceOutsideItsPackagesFolderCompilesAsBefore) {
 // jdb gets the package root as its source path: after "stop in" and "run", "list" shows the source.
 TEST_F(PackagedFileView, JdbListsThePackagedSource) {
   const fs::path root = work / "java";
-  const fs::path folder = writePackage(root, "app");
-  compile(folder / "Tool.java");
-  ASSERT_TRUE(fs::exists(folder / "Tool.class"));
+  const fs::path folder = compiledPackage(root, "app");
 
   const fs::path started = work / "jdb.started";
   const ScopedVariable launcher("ORVANE_LAUNCHER", testenv::sourceDir() + "/tests/fixtures/batch/record-run");
@@ -177,6 +182,26 @@ TEST_F(PackagedFileView, JdbListsThePackagedSource) {
   say("exit\n");
   jdb.closeInput();
   jdb.wait();
+}
+
+// jshell gets the package root of a packaged class file, and the folder of one of the default package.
+TEST_F(PackagedFileView, JshellFindsTheClassFromItsPackageRoot) {
+  const fs::path root = work / "java";
+  const fs::path folder = compiledPackage(root, "com.acme");
+  const fs::path plain = work / "plain";
+  fs::create_directories(plain);
+  testenv::writeFile(plain / "Hello.java", "public class Hello {}\n");
+  compile(plain / "Hello.java");
+  ASSERT_TRUE(fs::exists(plain / "Hello.class"));
+  for (const auto& [classFile, expected] : {std::pair{folder / "Tool.class", root}, {plain / "Hello.class", plain}}) {
+    std::string place, classpath;
+    host.run(*script, [&] {
+      host.view.page(pageId::applicationIndex).typeText(pageId::field, "\"" + classFile.string() + "\"");
+      ASSERT_TRUE(host.view.jshellPlace(place, classpath));
+    });
+    EXPECT_EQ(place, expected.string()) << classFile;
+    EXPECT_EQ(classpath, expected.string()) << classFile;
+  }
 }
 
 // A compact source file compiles and runs from the file view on a JDK that knows them.

@@ -133,6 +133,35 @@ TEST_F(ToolPanelTest, LauncherEntriesOfJavaAndJdb) {
   }
 }
 
+// jdb refuses --enable-preview: the program it launches gets it through the launching connector,
+// whose main value holds the class name and the program arguments; java takes it as it is.
+TEST_F(ToolPanelTest, PreviewFeaturesReachTheProgramThatJdbLaunches) {
+  theSettings().JAVA_PATH = "/jdk/bin/";
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  struct Case {
+    const char* what;
+    JdkTool::Kind tool;
+    bool debug;
+    const char* extraOption;
+    const char* argument;
+    Words expected;
+  } cases[] = {
+      {"java", JdkTool::Java, false, "", "x", joined(head("java", false), {"-classpath .", "--enable-preview", "Hello"})},
+      {"jdb with arguments", JdkTool::Jdb, true, "", "one \"two, three\"",
+       joined(head("jdb", true),
+              {"-classpath .", "-connect",
+               "\"com.sun.jdi.CommandLineLaunch:main=Hello one \\\"two, three\\\",options=--enable-preview\""})},
+      {"jdb with -launch and no arguments", JdkTool::Jdb, true, "-launch", nullptr,
+       joined(head("jdb", true),
+              {"-classpath .", "-launch", "-connect", "com.sun.jdi.CommandLineLaunch:main=Hello,options=--enable-preview"})},
+  };
+  for (const Case& c : cases) {
+    FileForSubprocess entry("/w/a b/Hello.class");
+    if (c.argument) entry.appendArgument(c.argument);
+    EXPECT_EQ(ToolPanel::javaLauncherEntries(entry, c.tool, c.debug, c.extraOption, {}, {}), c.expected) << c.what;
+  }
+}
+
 TEST_F(ToolPanelTest, EntriesOfAppletviewerInBothForms) {
   theSettings().JAVA_PATH = "/jdk/bin/";
   theSettings().APPLETV_ENCODING = "UTF8";
@@ -216,6 +245,24 @@ TEST_F(ToolPanelTest, TheLauncherStartsWithItsTextAsOneArgument) {
         << c.what;
   }
   EXPECT_TRUE(script->records().empty());
+}
+
+// With preview features the connector holds the program arguments, so they follow nothing else.
+TEST_F(ToolPanelTest, JdbWithPreviewFeaturesGetsTheArgumentsOnce) {
+  FileForSubprocess entry((folder / "Hello.class").string());
+  entry.appendArgument("one two");
+  theSettings().JAVA_PATH = testenv::fakeTools(folder / "jdk", {"jdb"});
+  theSettings().JAVA_ENABLE_PREVIEW = 1;
+  theSettings().JDB_LAUNCH = 0;
+  Words entries = ToolPanel::javaLauncherEntries(entry, JdkTool::Jdb, true, "", {}, {});
+  entries.erase(entries.begin());
+  const fs::path started = folder / "started";
+  const ScopedVariable launcher("ORVANE_LAUNCHER", recordRun());
+  const ScopedVariable record("ORVANE_TEST_RECORD", started.string());
+  PlainToolPanel().runJdb(entry);
+  ASSERT_TRUE(standin::waitForFile(started));
+  EXPECT_EQ(standin::lines(started), (Words{folder.string(), Subprocess::commandText(entries)}));
+  EXPECT_NE(entries.back().find("main=Hello one two,"), std::string::npos);
 }
 
 // While a project is open, the launcher reads the project file.

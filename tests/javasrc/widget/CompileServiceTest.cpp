@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/StatusLine.h"
 #include "app/WinApp.h"
 #include "javasrc/CompileReport.h"
 #include "javasrc/Compiler.h"
@@ -447,6 +448,9 @@ TEST_F(CompileServiceTest, AJavaThatCannotRunTheServiceLeavesTheCompileToJavac) 
     EXPECT_EQ(outcome.compiledBy, "javac");
     EXPECT_NE(outcome.log.find("Bad.java:3: error"), std::string::npos);
     EXPECT_EQ(outcome.shown.front(), (Record{Kind::Beep, "warning"}));
+    // The status line says once, after the compile that gave the service up, that it is given up.
+    const bool told = StatusLine::text().ends_with(" (javac is no longer kept ready in this session)");
+    EXPECT_EQ(told, attempt == CompileService::failuresToGiveUp - 1) << attempt << ": " << StatusLine::text();
   }
   EXPECT_TRUE(app.compileService().givenUp());
 }
