@@ -80,7 +80,7 @@ class SupertypeCheck {
     bool pass = false;
     if (std::find(path_.begin(), path_.end(), name) == path_.end()) {
       sys::FileStatus declaring = sys::fileStatus(entry->file->name().path());
-      pass = declaring.exists && classFile_.exists && declaring.modifiedNs < classFile_.modifiedNs;
+      pass = classFile_.isNewerThan(declaring);
       if (pass) {
         if (const TypeDefinition* type = entry->file->findType(name)) {
           path_.push_back(name);
@@ -348,7 +348,7 @@ bool JavaSourcefile::isUpToDate(const TypeRegistry& registry) const {
   for (auto it = allTypes_.rbegin(); it != allTypes_.rend() && result; ++it) {
     const TypeDefinition& type = **it;
     sys::FileStatus classFile = sys::fileStatus(Filespec(classFolder, type.name() + ".class").path());
-    if (registry.findFirst(type.name()) && !(source.exists && classFile.exists && source.modifiedNs < classFile.modifiedNs))
+    if (registry.findFirst(type.name()) && !classFile.isNewerThan(source))
       result = false;
     supertypes.startType(classFile);
     for (auto name = type.extendsList().rbegin(); name != type.extendsList().rend(); ++name) supertypes.check(*name, 0);

@@ -251,10 +251,8 @@ void FileView::compileSource() {
 
 namespace {
 
-// Whether the class file is newer than the source.
 bool newerThan(const std::string& classFile, const std::string& source) {
-  const sys::FileStatus compiled = sys::fileStatus(classFile), written = sys::fileStatus(source);
-  return compiled.regular && written.regular && written.modifiedNs < compiled.modifiedNs;
+  return sys::fileStatus(classFile).isNewerThan(sys::fileStatus(source));
 }
 
 std::string withClasspath(const std::string& folder) {

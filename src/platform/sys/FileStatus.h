@@ -17,6 +17,10 @@ struct FileStatus {
   // Which file it is: the same pair is the same file, whatever its path.
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+
+  // Whether both files exist and this one was changed after the other, to the nanosecond: a
+  // class file written in the same instant as its source is not newer.
+  bool isNewerThan(const FileStatus& other) const { return exists && other.exists && other.modifiedNs < modifiedNs; }
 };
 
 // Follows symbolic links.
