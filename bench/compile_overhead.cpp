@@ -6,7 +6,10 @@
 // service's resident memory after the rounds and after 100 compiles of the file (goal: under
 // 200 MB), then compiles a 100 MB source (one class whose body repeats a small method) through
 // the service and prints its resident memory 30 s after the answer (goal: at most 300 MB, 0
-// when it ended), and ends with "warm ratio: X" (the warm compile over javac's; goal: <= 0.25).
+// when it ended), and "warm ratio: X" (the warm compile over javac's; goal: <= 0.25). Last, the
+// first compile of a service, its start included, in a folder of its own, 10 rounds in turn with
+// the service's class-data archive, without it and javac directly: "first compile ratio: X"
+// (with the archive over javac's; goal: <= 0.5), the same without, and the archive's size.
 // Usage: compile_overhead [ROUNDS]   (default 15; JAVA_PATH is the machine's JDK as Orvane finds it)
 #include <fcntl.h>
 #include <spawn.h>
@@ -41,6 +44,9 @@ namespace {
 
 using bench::direct;
 using bench::median;
+
+const char helloSource[] =
+    "public class Hello {\n  public static void main(String[] args) {\n    System.out.println(\"Hello\");\n  }\n}\n";
 
 double throughOrvane(const fs::path& source, bool keepReady) {
   theSettings().JAVAC_KEEP_READY = keepReady;
@@ -85,6 +91,46 @@ double residentAfterAHugeCompile(const fs::path& folder, const CompileService& s
   return service.pid() ? residentMegabytes(service.pid()) : 0.0;
 }
 
+// A new service's first compile: each round compiles in a folder made anew, which the running
+// service does not serve.
+double firstCompile(const fs::path& root, int round, const fs::path& cache) {
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const fs::path folder = root / ("first-" + std::to_string(round) + "-" + cache.filename().string());
+  fs::create_directories(folder);
+  std::ofstream(folder / "Hello.java") << helloSource;
+  return throughOrvane(folder / "Hello.java", true);
+}
+
+// The first compile ratios with and without the archive, and the archive's size.
+void firstCompiles(const fs::path& root, const std::string& javac, const std::vector<std::string>& arguments,
+                   CompileService& service) {
+  const fs::path with = root / "cache-with", without = root / "cache-without";
+  firstCompile(root, -1, with);
+  service.makeArchive();
+  service.waitForArchive();
+  const std::string archive = service.archivePath();
+  if (archive.empty() || !fs::exists(archive)) {
+    std::fprintf(stderr, "the archive was not made\n");
+    std::exit(1);
+  }
+  std::vector<double> archived, plain, bare;
+  for (int round = 0; round < 10; ++round) {
+    archived.push_back(firstCompile(root, round, with));
+    const fs::path folder = root / ("direct-" + std::to_string(round));
+    fs::create_directories(folder);
+    std::ofstream(folder / "Hello.java") << helloSource;
+    plain.push_back(direct(javac, folder, arguments));
+    bare.push_back(firstCompile(root, round, without));
+  }
+  const double a = median(archived), b = median(plain), c = median(bare);
+  std::printf("first compile with the archive median: %.1f ms\n", a * 1000);
+  std::printf("first compile without the archive median: %.1f ms\n", c * 1000);
+  std::printf("javac directly median: %.1f ms\n", b * 1000);
+  std::printf("archive size: %.1f MB\n", static_cast<double>(fs::file_size(archive)) / (1 << 20));
+  std::printf("first compile ratio without the archive: %.3f\n", c / b);
+  std::printf("first compile ratio: %.3f\n", a / b);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,13 +149,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     fs::path source = root / "src" / "Hello.java";
-    std::ofstream(source) << "public class Hello {\n  public static void main(String[] args) {\n"
-                             "    System.out.println(\"Hello\");\n  }\n}\n";
+    std::ofstream(source) << helloSource;
     // The same command line: the compiler's own entries, split as the run splits them.
-    std::vector<std::string> arguments = {"-d", ".", "-g", "-classpath", ".", "Hello.java"};
+    std::vector<std::string> arguments = {"-d", ".", "-g", "-classpath", ".", "-proc:none", "Hello.java"};
     const std::string javac = theSettings().JAVA_PATH + "javac";
-    if (Subprocess::commandText(Compiler().arguments()) != "javac -d . -g -classpath .") {
-      std::fprintf(stderr, "the compiler's arguments are not the defaults\n");
+    const std::string commandText = Subprocess::commandText(Compiler().arguments());
+    if (commandText != "javac -d . -g -classpath . -proc:none") {
+      std::fprintf(stderr, "the compiler's arguments are not the defaults: %s\n", commandText.c_str());
       return 1;
     }
 
@@ -135,6 +181,7 @@ int main(int argc, char** argv) {
     std::printf("service resident memory 30 s after a 100 MB source: %.0f MB\n",
                 residentAfterAHugeCompile(root / "src", app.compileService()));
     std::printf("warm ratio: %.3f\n", c / b);
+    firstCompiles(root, javac, arguments, app.compileService());
   }
   std::error_code ec;
   fs::remove_all(root, ec);

@@ -70,7 +70,7 @@ check "the user's guide" test -f /usr/lib/orvane/usersguide.htm
 check "every picture of the guide" sh -c '
   cd /usr/lib/orvane && pictures="$(grep -o "src=\"pictures/[^\"]*\"" usersguide.htm | sed "s/^src=\"//; s/\"$//")"
   [ -n "$pictures" ] && for picture in $pictures; do test -f "$picture" || exit 1; done'
-check "the compile service's class file" javap -cp /usr/lib/orvane CompileService
+check "the compile service's jar" javap -cp /usr/lib/orvane/CompileService.jar CompileService
 check "the manual page with its options" sh -c \
   'gzip -t /usr/share/man/man1/orvane.1.gz && zcat /usr/share/man/man1/orvane.1.gz | grep -qx ".SH OPTIONS"'
 check "orvane --version" sh -c '[ "$(orvane --version)" = "Orvane V$1" ]' - "$(dpkg-deb --field "$deb" Version)"

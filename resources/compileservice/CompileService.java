@@ -23,8 +23,8 @@ import javax.tools.ToolProvider;
  * output it found at its start; during a compile System.out and System.err write into the
  * capture, so nothing that javac runs can write into a reply.
  *
- * Every number is a big-endian 32-bit integer. When ready, the service writes the four bytes
- * "OCS1". A request is the count of arguments, then each argument as its length and its bytes
+ * Every number is a big-endian 32-bit integer. Once it has found javac, the service writes the
+ * four bytes "OCS1"; the first request may come before them. A request is the count of arguments, then each argument as its length and its bytes
  * (the argument vector javac's launcher would get, without argument 0). The answer is javac's
  * exit code, the length of its output and the output's bytes, in the charset javac's launcher
  * writes. The service ends at the end of its input, or after IDLE_MILLIS without a request.
@@ -47,12 +47,13 @@ public final class CompileService implements Runnable {
     if (javac == null) System.exit(2);
     System.setIn(new ByteArrayInputStream(new byte[0]));
     System.setOut(quietOut);
-    warmUp(javac);
-    startIdleWatch();
     DataInputStream in = new DataInputStream(requests);
     DataOutputStream out = new DataOutputStream(replies);
     out.write(READY);
     out.flush();
+    // A request that waits already is served first: a throwaway compile would only delay it.
+    if (requests.available() == 0) warmUp(javac);
+    startIdleWatch();
     Charset argumentCharset = charsetOr(System.getProperty("sun.jnu.encoding"), Charset.defaultCharset());
     while (true) {
       String[] arguments;

@@ -1,6 +1,10 @@
 #include "settings/DocletOptionsPage.h"
 
+#include <iterator>
+
 #include "resources/templates/DocletOptionsPageIds.h"
+#include "settings/Settings.h"
+#include "tools/Jdk.h"
 
 namespace id = tpl::docletOptionsPage;
 
@@ -49,6 +53,34 @@ const ToolTip toolTips[] = {
     {0, nullptr},
 };
 
+// The switches and fields and the options they give javadoc.
+const JdkMarks::Offer offers[] = {
+    {id::jdocAuthor, JdkTool::Javadoc, "-author"},
+    {id::jdocBreakiterator, JdkTool::Javadoc, "-breakiterator"},
+    {id::jdocCharset, JdkTool::Javadoc, "-charset"},
+    {id::jdocDocfilessubdirs, JdkTool::Javadoc, "-docfilessubdirs"},
+    {id::jdocLinksource, JdkTool::Javadoc, "-linksource"},
+    {id::jdocSerialwarn, JdkTool::Javadoc, "-serialwarn"},
+    {id::jdocSplitindex, JdkTool::Javadoc, "-splitindex"},
+    {id::jdocUse, JdkTool::Javadoc, "-use"},
+    {id::jdocVersion, JdkTool::Javadoc, "-version"},
+    {id::jdocNocomment, JdkTool::Javadoc, "-nocomment"},
+    {id::jdocNodeprecated, JdkTool::Javadoc, "-nodeprecated"},
+    {id::jdocNodeprecatedlist, JdkTool::Javadoc, "-nodeprecatedlist"},
+    {id::jdocNohelp, JdkTool::Javadoc, "-nohelp"},
+    {id::jdocNoindex, JdkTool::Javadoc, "-noindex"},
+    {id::jdocNonavbar, JdkTool::Javadoc, "-nonavbar"},
+    {id::jdocNosince, JdkTool::Javadoc, "-nosince"},
+    {id::jdocNotree, JdkTool::Javadoc, "-notree"},
+};
+
 }  // namespace
 
-DocletOptionsPage::DocletOptionsPage(ui::Dialog* parent) : CataloguePage(id::templateId, toolTips, parent) {}
+DocletOptionsPage::DocletOptionsPage(ui::Dialog* parent)
+    : CataloguePage(id::templateId, toolTips, parent), marks_(*this, {std::begin(offers), std::end(offers)}) {}
+
+bool DocletOptionsPage::onInitDialog() {
+  CataloguePage::onInitDialog();
+  marks_.show(Jdk::of(theSettings().JAVA_PATH));
+  return true;
+}

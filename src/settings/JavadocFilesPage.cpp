@@ -1,9 +1,12 @@
 #include "settings/JavadocFilesPage.h"
 
+#include <iterator>
+
 #include "resources/templates/JavadocFilesPageIds.h"
 #include "settings/DirDialog.h"
 #include "settings/PathField.h"
 #include "settings/Settings.h"
+#include "tools/Jdk.h"
 
 namespace id = tpl::javadocFilesPage;
 
@@ -42,13 +45,30 @@ const ToolTip toolTips[] = {
     {0, nullptr},
 };
 
+// Each path's field and buttons and the option that the field gives javadoc.
+const JdkMarks::Offer offers[] = {
+    {id::bootclasspath, JdkTool::Javadoc, "-bootclasspath"},
+    {id::addBootclasspath, JdkTool::Javadoc, "-bootclasspath"},
+    {id::clearBootclasspath, JdkTool::Javadoc, "-bootclasspath"},
+    {id::extdirs, JdkTool::Javadoc, "-extdirs"},
+    {id::addExtdirs, JdkTool::Javadoc, "-extdirs"},
+    {id::clearExtdirs, JdkTool::Javadoc, "-extdirs"},
+};
+
 }  // namespace
 
-JavadocFilesPage::JavadocFilesPage(ui::Dialog* parent) : CataloguePage(id::templateId, toolTips, parent) {
+JavadocFilesPage::JavadocFilesPage(ui::Dialog* parent)
+    : CataloguePage(id::templateId, toolTips, parent), marks_(*this, {std::begin(offers), std::end(offers)}) {
   bindText(id::sourcepath, &sourcepath_);
   bindText(id::classpath, &classpath_);
   bindText(id::bootclasspath, &bootclasspath_);
   bindText(id::extdirs, &extdirs_);
+}
+
+bool JavadocFilesPage::onInitDialog() {
+  CataloguePage::onInitDialog();
+  marks_.show(Jdk::of(theSettings().JAVA_PATH));
+  return true;
 }
 
 void JavadocFilesPage::onCommand(int controlId, ui::Notify code) {

@@ -2,12 +2,16 @@
 #include <string>
 
 #include "settings/CataloguePage.h"
+#include "settings/JdkMarks.h"
 
 // The page "javadoc files and paths" of the javadoc dialog: the paths of this run, which override
-// the configuration's, the overview page and the doclet.
+// the configuration's, the overview page and the doclet. A path that the javadoc of the tools
+// folder refuses is disabled.
 class JavadocFilesPage : public CataloguePage {
  public:
   explicit JavadocFilesPage(ui::Dialog* parent);
+
+  bool onInitDialog() override;
 
   void onCommand(int controlId, ui::Notify code) override;
 
@@ -16,4 +20,5 @@ class JavadocFilesPage : public CataloguePage {
   void browseDocletFile();
 
   std::string sourcepath_, classpath_, bootclasspath_, extdirs_;
+  JdkMarks marks_;
 };

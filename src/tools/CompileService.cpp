@@ -9,6 +9,7 @@
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/ProcessMemory.h"
 #include "platform/ui/BatchWait.h"
+#include "platform/ui/Services.h"
 #include "tools/JdkTool.h"
 #include "util/ProgramIdentity.h"
 
@@ -25,6 +26,14 @@ constexpr std::uint32_t outputLimit = 1u << 30;
 // performance data file: nobody watches the service with jstat, and making it moves the JVM's
 // current folder into /tmp/hsperfdata_USER for a moment during the start.
 const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr", "-XX:-UsePerfData"};
+// From JDK 9 on the JVM logs its warnings to standard output unless told otherwise, and says
+// what it thinks of a stale or foreign class-data archive, which it then runs without.
+const char* const serviceLogOptions[] = {"-Xlog:disable", "-Xlog:all=warning,cds*=off:stderr"};
+constexpr int firstLoggingFeature = 9;
+
+// The archive is made once the service has been idle this long after an answer: the making
+// run would slow the compile or run that often follows at once.
+constexpr int archiveAfterIdleMs = 10000;
 
 // A service that grew past this after a compile ends; the next compile starts a new one.
 constexpr std::uint64_t residentLimit = 512ull << 20;
@@ -82,11 +91,13 @@ bool writeAll(proc::ChildProcess& child, const std::string& bytes) {
   return true;
 }
 
-// One request and its answer; false when the service ends or answers nonsense first.
+// One request and its answer; false when the service ends or answers nonsense first. The request
+// goes before the ready sign is read: a new service that finds it waiting skips its warm-up.
 bool exchange(proc::ChildProcess& child, bool awaitReady, const std::string& request, CompileService::Answer& answer) {
   std::string bytes;
+  if (!writeAll(child, request)) return false;
   if (awaitReady && (!readExactly(child, readySignSize, bytes) || bytes != readySign)) return false;
-  if (!writeAll(child, request) || !readExactly(child, 8, bytes)) return false;
+  if (!readExactly(child, 8, bytes)) return false;
   const std::uint32_t exitCode = countAt(bytes, 0);
   const std::uint32_t length = countAt(bytes, 4);
   if (exitCode > 255 || length > outputLimit || !readExactly(child, length, bytes)) return false;
@@ -109,7 +120,7 @@ CompileService::CompileService() = default;
 
 CompileService::~CompileService() = default;
 
-std::string CompileService::classFolder() { return ProgramIdentity::programFolder(); }
+std::string CompileService::jarPath() { return ProgramIdentity::programFolder() + jarName; }
 
 bool CompileService::serves(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments)
@@ -145,23 +156,54 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   environment_ = sys::environmentEntries();
   jdk_ = Jdk::identityOf(javaPath);
   ready_ = false;
-  const std::string classFile = classFolder() + className + ".class";
-  if (!sys::fileStatus(classFile).regular) {
+  if (!sys::fileStatus(jarPath()).regular) {
     noteFailure();
     return;
   }
-  std::string commandLine = JdkTool::fileName(JdkTool::Java);
-  auto add = [&commandLine](const std::string& word) { commandLine += ' ' + proc::CommandLine::quote(word); };
-  for (const char* option : serviceJvmOptions) add(option);
-  for (const std::string& option : memoryOptions()) add(option);
-  for (const std::string& option : jvmOptions_) add(option);
-  add("-classpath");
-  add(classFolder());
-  add(className);
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(javaPath);
+  feature_ = jdk ? jdk->featureVersion() : 0;
+  archivePath_ = jdk ? ServiceArchive::pathFor(*jdk, jarPath()) : std::string();
+  const std::string archiveOption = archive_.useOption(archivePath_);
+  archiveWanted_ = !archivePath_.empty() && archiveOption.empty();
   child_ = std::make_unique<proc::ChildProcess>();
   child_->setEnvironment(serviceEnvironment());
   // Its standard error stays ours: what the JVM says of a failure is not javac's.
-  if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), commandLine, folder, {true, true, false})) noteFailure();
+  if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), commandLine(archiveOption), folder, {true, true, false}))
+    noteFailure();
+}
+
+std::string CompileService::commandLine(const std::string& archiveOption) const {
+  std::string line = JdkTool::fileName(JdkTool::Java);
+  auto add = [&line](const std::string& word) { line += ' ' + proc::CommandLine::quote(word); };
+  for (const char* option : serviceJvmOptions) add(option);
+  if (feature_ >= firstLoggingFeature)
+    for (const char* option : serviceLogOptions) add(option);
+  for (const std::string& option : memoryOptions()) add(option);
+  for (const std::string& option : jvmOptions_) add(option);
+  if (!archiveOption.empty()) add(archiveOption);
+  add("-classpath");
+  add(jarPath());
+  add(className);
+  return line;
+}
+
+void CompileService::makeArchive() {
+  if (!archiveWanted_ || !child_) return;
+  archiveWanted_ = false;
+  archive_.make(archivePath_, JdkTool::path(javaPath_, JdkTool::Java),
+                [this](const std::string& option) { return commandLine(option); });
+}
+
+void CompileService::waitForArchive() { archive_.waitUntilMade(); }
+
+void CompileService::makeArchiveWhenIdle() {
+  if (!archiveWanted_) return;
+  if (!archiveTimer_)
+    archiveTimer_ = std::make_unique<ui::Timer>([this] {
+      archiveTimer_->stop();
+      makeArchive();
+    });
+  archiveTimer_->start(archiveAfterIdleMs);
 }
 
 void CompileService::end() {
@@ -206,6 +248,7 @@ CompileService::Outcome CompileService::compile(const std::string& javaPath, con
   }
   ready_ = true;
   failures_ = 0;
+  makeArchiveWhenIdle();
   // What a large compile took stays with the JVM; a new service is lighter than that.
   if (sys::residentBytes(child.pid()) > residentLimit) end();
   return Outcome::Answered;

@@ -5,24 +5,30 @@
 #include <vector>
 
 #include "tools/Jdk.h"
+#include "tools/ServiceArchive.h"
 
 namespace proc {
 class ChildProcess;
 }
+namespace ui {
+class Timer;
+}
 
-// javac kept ready: Orvane's compile service, a JVM running the class CompileService from the
-// program folder under the tools folder's java, started in the folder of the compiles it
-// serves. It answers each compile with javac's exit code and output. A compile in another
-// folder, or with another tools folder, JDK or environment, ends it and starts a new one there. It
-// ends with this object, after Cancel, after a compile that left it with more than 512 MB
-// resident, and by itself after a quarter of an hour without a request. A service that failed
-// twice in a row is not started again.
+// javac kept ready: Orvane's compile service, a JVM running the class CompileService from its
+// jar in the program folder under the tools folder's java, started in the folder of the
+// compiles it serves, with the class-data archive of its JDK once that has been made (in the
+// background, when the first service on the JDK has been idle a while after an answer). It answers each compile with
+// javac's exit code and output. A compile in another folder, or with another tools folder, JDK or environment, ends it
+// and starts a new one there. It ends with this object, after Cancel, after a compile that left it with more than 512
+// MB resident, and by itself after a quarter of an hour without a request. A service that failed twice in a row is not
+// started again.
 //
 // Threads: UI thread only; a compile waits in a ui::BatchWait while a thread of its own talks
 // to the service.
 class CompileService {
  public:
   static constexpr const char* className = "CompileService";
+  static constexpr const char* jarName = "CompileService.jar";
   static constexpr int failuresToGiveUp = 2;
 
   struct Answer {
@@ -60,14 +66,25 @@ class CompileService {
   // Options for the service's JVM after Orvane's own ones, for tests that give it a property.
   void setJvmOptions(std::vector<std::string> options) { jvmOptions_ = std::move(options); }
 
-  // The class file's folder: the program folder.
-  static std::string classFolder();
+  // The service's jar, in the program folder.
+  static std::string jarPath();
+
+  // Makes the class-data archive of the running service's JDK now, in the background, when the
+  // service started without one; otherwise the service's idle time makes it.
+  void makeArchive();
+  // Until the archive's making has ended; for tests and benchmarks.
+  void waitForArchive();
+  // The archive for the running service's JDK, whether or not it has been made; empty below
+  // JDK 13.
+  const std::string& archivePath() const { return archivePath_; }
 
  private:
   bool runsFor(const std::string& javaPath, const std::string& folder) const;
   void start(const std::string& javaPath, const std::string& folder);
   void end();
   void noteFailure();
+  std::string commandLine(const std::string& archiveOption) const;
+  void makeArchiveWhenIdle();
 
   std::unique_ptr<proc::ChildProcess> child_;
   std::string javaPath_;
@@ -80,4 +97,9 @@ class CompileService {
   bool ready_ = false;  // the service said it is ready
   int failures_ = 0;    // in a row
   bool givingUpTold_ = false;
+  int feature_ = 0;  // of the JDK it runs on
+  ServiceArchive archive_;
+  std::string archivePath_;
+  bool archiveWanted_ = false;  // it runs without an archive that its JDK could have
+  std::unique_ptr<ui::Timer> archiveTimer_;
 };

@@ -16,9 +16,21 @@ const std::string& ProgramIdentity::programFolder() {
 
 std::string ProgramIdentity::usersGuide() { return programFolder() + "usersguide.htm"; }
 
+namespace {
+
+// Orvane's folder below an XDG base folder: the variable's when it is an absolute path, else
+// the one below the home folder that the variable stands for by default.
+std::string xdgFolder(const char* variable, const char* homeDefault) {
+  auto base = sys::getEnv(variable);
+  if (base && !base->empty() && base->front() == '/') return Filespec(*base, "orvane/").path();
+  return Filespec(sys::getEnv("HOME").value_or(""), std::string(homeDefault) + "orvane/").path();
+}
+
+}  // namespace
+
 std::string ProgramIdentity::configurationFolder() {
   if (auto folder = sys::getEnv(configurationVariable)) return *folder;
-  auto config = sys::getEnv("XDG_CONFIG_HOME");
-  if (config && !config->empty() && config->front() == '/') return Filespec(*config, "orvane/").path();
-  return Filespec(sys::getEnv("HOME").value_or(""), ".config/orvane/").path();
+  return xdgFolder("XDG_CONFIG_HOME", ".config/");
 }
+
+std::string ProgramIdentity::cacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache/"); }

@@ -22,4 +22,6 @@ class ProgramIdentity {
   // ORVANE_CFGDIR unchanged when set, else $XDG_CONFIG_HOME/orvane/ (~/.config/orvane/); asked
   // anew each time, so that a change of the environment takes effect at once.
   static std::string configurationFolder();
+  // $XDG_CACHE_HOME/orvane/ (~/.cache/orvane/), for what can be made again; asked anew each time.
+  static std::string cacheFolder();
 };

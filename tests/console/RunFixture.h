@@ -19,9 +19,6 @@
 
 class RunFixture : public ::testing::Test {
  protected:
-  // As the program does at start-up: a write to a program that has closed its input fails.
-  static void SetUpTestSuite() { proc::ChildProcess::ignoreBrokenPipes(); }
-
   struct Events : ConsoleRun::Listener {
     void outputChanged(int, bool bell) override {
       std::lock_guard<std::mutex> lock(mutex);

@@ -79,7 +79,7 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const fs::path& file) {
 TEST_F(InstallTest, TheProgramFolderAndTheLinkOnThePath) {
   std::set<std::string> files = manifest();
   for (const char* file :
-       {"lib/orvane/orvane", "lib/orvane/CompileService.class", "bin/orvane", "share/applications/orvane.desktop",
+       {"lib/orvane/orvane", "lib/orvane/CompileService.jar", "bin/orvane", "share/applications/orvane.desktop",
         "share/mime/packages/orvane-project.xml", "share/metainfo/example.orvane.Orvane.metainfo.xml",
         "share/doc/orvane/copyright", "share/doc/orvane/changelog.gz", "share/man/man1/orvane.1.gz"})
     EXPECT_TRUE(files.count(file)) << file << " is not in the install manifest";

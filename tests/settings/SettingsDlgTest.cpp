@@ -27,6 +27,8 @@
 #include "settings/SettingsDlg.h"
 #include "support/FontScale.h"
 #include "support/TestEnv.h"
+#include "tools/JavaOptions.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 #include "util/ProgramIdentity.h"
@@ -341,6 +343,37 @@ TEST_F(SettingsDialog, OkTriesChangedOptionsWithTheToolsOfTheToolsFolder) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_NE(asked[0].find("error: invalid flag: -Xswitchcheck"), std::string::npos) << asked[0];
   EXPECT_EQ(theSettings().JAVAC_XSWITCHCHECK, 1);
+}
+
+// A stored value whose option the JDK refuses shows on its control, disabled, and goes through
+// OK into the saved file, for a JDK that takes it; java's command line leaves it out.
+TEST_F(SettingsDialog, AStoredRefusedValueShowsDisabledAndIsSavedAndLeftOffTheCommandLine) {
+  Settings& s = theSettings();
+  s.JAVA_PATH = JdkTool::installedToolsFolder();
+  ASSERT_FALSE(s.JAVA_PATH.empty());
+  Jdk::of(s.JAVA_PATH)->awaitTrial();
+  s.JAVA_XRUNHPROF = "cpu=samples";
+  s.JAVA_GARBAGECOLLECTOR = "Incremental";
+  bool enabled = true;
+  std::string shown;
+  EXPECT_EQ(runSettings(script, dlg::javaPageIndex,
+                        [&](SettingsDlg& dialog) {
+                          JavaPage& java = dialog.javaPage();
+                          enabled = java.isItemEnabled(tpl::javaPage::javaXrunhprof);
+                          shown = java.itemText(tpl::javaPage::javaXrunhprof);
+                          dialog.clickButton(ui::IdOk);
+                        }),
+            ui::IdOk);
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(shown, "cpu=samples");
+  const std::unique_ptr<Settings> saved = readConfiguration(active());
+  EXPECT_EQ(saved->JAVA_XRUNHPROF, "cpu=samples");
+  EXPECT_EQ(saved->JAVA_GARBAGECOLLECTOR, "Incremental");
+  const std::vector<std::string> options = JavaOptions::entries(*saved, JavaOptions::javaRun(*saved));
+  for (const std::string& option : options) {
+    EXPECT_FALSE(option.starts_with("-Xrunhprof")) << option;
+    EXPECT_NE(option, "-Xincgc");
+  }
 }
 
 TEST_F(SettingsDialog, TheTitleNamesTheOpenProject) {

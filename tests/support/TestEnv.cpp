@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/process/ChildProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace testenv {
@@ -45,12 +47,14 @@ void setUp() {
   // the folders a parent test chose, or the usual ones, follow.
   fs::create_directories(theRoot / "system-data");
   const char* inherited = std::getenv("XDG_DATA_DIRS");
-  const std::string dataDirs = (theRoot / "system-data").string() + ":" +
-                               (inherited && *inherited ? inherited : "/usr/local/share:/usr/share");
+  const std::string dataDirs =
+      (theRoot / "system-data").string() + ":" + (inherited && *inherited ? inherited : "/usr/local/share:/usr/share");
   setenv("XDG_DATA_DIRS", dataDirs.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   unsetenv("ORVANE_CFGDIR");
   unsetenv("ORVANE_UI_SCRIPT");
+  // As the program does at its start: a write to a child that has closed its input fails.
+  proc::ChildProcess::ignoreBrokenPipes();
 }
 
 void tearDown() {

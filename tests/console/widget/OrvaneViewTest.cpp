@@ -36,8 +36,6 @@ using ui::testing::Record;
 
 class ViewTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { proc::ChildProcess::ignoreBrokenPipes(); }
-
   void open(const std::string& executable, const std::string& command, bool debug = false) {
     view = std::make_unique<OrvaneView>(doc, OrvaneView::Run{executable, command, "", debug});
     view->widget()->resize(800, 480);

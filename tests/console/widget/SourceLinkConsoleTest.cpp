@@ -29,7 +29,6 @@ namespace {
 // editor is a stand-in named gedit that records its folder and arguments.
 class SourceLinkConsole : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { proc::ChildProcess::ignoreBrokenPipes(); }
   SourceLinkConsole() {
     fs::create_directories(source.parent_path());
     testenv::writeFile(source,

@@ -552,6 +552,57 @@ TEST_F(LongCompile, CancelEndsTheServiceAndTheNextCompileStartsANewOne) {
   EXPECT_NE(app.compileService().pid(), 0);
 }
 
+// Whether the process has the file mapped: a JVM maps the class-data archive it shares.
+bool maps(int pid, const std::string& file) {
+  return testenv::readFile("/proc/" + std::to_string(pid) + "/maps").find(file) != std::string::npos;
+}
+
+// The archive is made by a run of its own and shared by every later service on its JDK; one
+// that the JVM cannot read changes nothing of the answer. Each lay() makes the folder anew,
+// so the next compile starts a new service.
+TEST_F(CompileServiceTest, EachJdksServiceSharesTheClassesOfAnArchiveOfItsOwn) {
+  std::vector<std::string> jdks{JdkTool::installedToolsFolder()};
+  const std::string newer = testenv::newerJdk();
+  if (!newer.empty()) jdks.push_back(newer);
+  const Files files{{"Bad.java", "public class Bad {\n  int x = \n}\n"}};
+  const std::string cache = std::string(std::getenv("XDG_CACHE_HOME")) + "/orvane/";
+  std::vector<std::string> archives;
+  for (const std::string& tools : jdks) {
+    SCOPED_TRACE(tools);
+    theSettings().JAVA_PATH = tools;
+    CompileService& service = app.compileService();
+    lay(files);
+    const Outcome without = compile(folder / "Bad.java");
+    ASSERT_EQ(without.compiledBy, "service");
+    const std::string archive = service.archivePath();
+    ASSERT_TRUE(archive.starts_with(cache + "compile-service-")) << archive;
+    EXPECT_FALSE(fs::exists(archive));
+    // An archive of this JDK made for an older jar goes when the new one is in place.
+    const std::string older = archive.substr(0, archive.rfind('-') + 1) + "0000000000000000.jsa";
+    writeFile(older, "old");
+
+    service.makeArchive();
+    service.waitForArchive();
+    ASSERT_TRUE(fs::is_regular_file(archive));
+    EXPECT_FALSE(fs::exists(older));
+    lay(files);
+    const Outcome with = compile(folder / "Bad.java");
+    EXPECT_EQ(with.compiledBy, "service");
+    EXPECT_TRUE(maps(service.pid(), archive));
+    EXPECT_EQ(with.log, without.log);
+
+    testenv::writeFile(archive, "no archive");
+    lay(files);
+    const Outcome unreadable = compile(folder / "Bad.java");
+    EXPECT_EQ(unreadable.compiledBy, "service");
+    EXPECT_EQ(unreadable.log, without.log);
+    archives.push_back(archive);
+  }
+  if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
+  EXPECT_NE(archives[0], archives[1]);
+  EXPECT_TRUE(fs::exists(archives[0]));
+}
+
 TEST_F(CompileServiceTest, TheServiceIsStartedAheadInTheFolderOfTheNextCompile) {
   lay({{"Hello.java", helloSource}});
   JavacRunner::prepareFor(folder.string());

@@ -103,10 +103,7 @@ std::string statField(pid_t pid, int field) {
   return value;
 }
 
-class ChildProcessTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ChildProcess::ignoreBrokenPipes(); }
-};
+class ChildProcessTest : public ::testing::Test {};
 
 TEST_F(ChildProcessTest, OutputAndErrorArriveWhileAnotherThreadWaits) {
   ChildProcess child;

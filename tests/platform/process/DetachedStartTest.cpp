@@ -58,7 +58,6 @@ std::filesystem::path fifoFolder(const char* name) {
 }
 
 TEST(DetachedStart, OtherProgramsAreFoundOnPathAndGetTheSplitLine) {
-  proc::ChildProcess::ignoreBrokenPipes();
   std::filesystem::path folder = fifoFolder("out");
   proc::StartError error;
   ASSERT_TRUE(DetachedStart::start(

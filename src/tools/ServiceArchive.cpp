@@ -1,0 +1,114 @@
+#include "tools/ServiceArchive.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/process/ChildProcess.h"
+#include "platform/sys/Checksum.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/Streams.h"
+#include "tools/Jdk.h"
+#include "util/ProgramIdentity.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char namePrefix[] = "compile-service-";
+constexpr char nameSuffix[] = ".jsa";
+constexpr std::size_t hashLength = 16;
+
+std::string shortHash(const std::string& text) { return sys::sha256Hex(text).substr(0, hashLength); }
+
+// What an archive depends on: the JDK's files and the jar, whose classes it holds.
+std::string dependencies(const Jdk::Identity& jdk, const std::string& jar) {
+  std::string text = jdk.java + '\n' + jdk.javac + '\n' + jdk.release + '\n' + jar + '\n';
+  for (std::int64_t number : jdk.files) text += std::to_string(number) + ' ';
+  const sys::FileStatus status = sys::fileStatus(jar);
+  for (std::int64_t number : {static_cast<std::int64_t>(status.device), static_cast<std::int64_t>(status.inode),
+                              status.modifiedNs, status.size})
+    text += std::to_string(number) + ' ';
+  return text;
+}
+
+// The part of an archive's name that names its JDK's java: every archive of that JDK has it.
+std::string jdkPart(const std::string& path) {
+  const std::string name = fs::path(path).filename().string();
+  return name.substr(0, sizeof namePrefix - 1 + hashLength + 1);
+}
+
+// The other archives of the archive's JDK, made for files that have changed since.
+void removeOlderArchives(const std::string& path) {
+  const std::string kept = fs::path(path).filename().string();
+  const std::string jdk = jdkPart(path);
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name != kept && name.starts_with(jdk) && name.ends_with(nameSuffix)) sys::removeFile(entry.path().string());
+  }
+}
+
+}  // namespace
+
+ServiceArchive::ServiceArchive() = default;
+
+ServiceArchive::~ServiceArchive() {
+  if (!maker_) return;
+  if (!maker_->hasEnded()) {
+    maker_.reset();
+    sys::removeFile(part_);
+    return;
+  }
+  settle();
+}
+
+std::string ServiceArchive::pathFor(const Jdk& jdk, const std::string& jar) {
+  if (jdk.featureVersion() < firstFeature) return {};
+  const Jdk::Identity& identity = jdk.identity();
+  return ProgramIdentity::cacheFolder() + namePrefix + shortHash(identity.java) + '-' +
+         shortHash(dependencies(identity, jar)) + nameSuffix;
+}
+
+std::string ServiceArchive::useOption(const std::string& path) {
+  if (maker_ && maker_->hasEnded()) settle();
+  if (path.empty() || !sys::fileStatus(path).regular) return {};
+  return "-XX:SharedArchiveFile=" + path;
+}
+
+void ServiceArchive::make(const std::string& path, const std::string& java,
+                          const std::function<std::string(const std::string& option)>& commandLine) {
+  if (maker_ && maker_->hasEnded()) settle();
+  if (path.empty() || maker_ || tried_.contains(path) || sys::fileStatus(path).exists) return;
+  tried_.insert(path);
+  const std::string folder = fs::path(path).parent_path().string();
+  if (!sys::makeFolders(folder)) return;
+  // The JVM writes the archive at its end under a name of this making's own, which becomes the
+  // archive's only when the run ended well: a service never maps half an archive, and two
+  // Orvanes making one at once do not write into the same file.
+  making_ = path;
+  part_ = path + ".part-" + shortHash(sys::randomBytes(16));
+  maker_ = std::make_unique<proc::ChildProcess>();
+  if (!maker_->start(java, commandLine("-XX:ArchiveClassesAtExit=" + part_), folder, {true, true, false})) {
+    maker_.reset();
+    return;
+  }
+  // The end of its requests: it ends after its warm-up compile.
+  maker_->closeInput();
+}
+
+void ServiceArchive::waitUntilMade() {
+  if (!maker_) return;
+  maker_->wait();
+  settle();
+}
+
+void ServiceArchive::settle() {
+  std::error_code error;
+  if (maker_->wait() == 0 && sys::fileStatus(part_).regular) {
+    fs::rename(part_, making_, error);
+    if (!error) removeOlderArchives(making_);
+  }
+  if (sys::fileStatus(part_).exists) sys::removeFile(part_);
+  maker_.reset();
+  making_.clear();
+}
