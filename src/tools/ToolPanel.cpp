@@ -103,9 +103,32 @@ const ToolTip utilitiesTips[] = {
 // connector, whose main value holds the class name and the program arguments.
 bool launchesThroughConnector(JdkTool::Kind tool) { return tool == JdkTool::Jdb && theSettings().JAVA_ENABLE_PREVIEW; }
 
+// The connector's arguments end at a comma outside double quotes, which the launched program's
+// command line then takes away: an unquoted word with a comma is put in double quotes.
+std::string withCommasQuoted(const std::string& text) {
+  std::string result, word;
+  bool quoted = false;
+  auto endWord = [&result, &word] {
+    if (word.find(',') != std::string::npos && word.find('"') == std::string::npos) word = '"' + word + '"';
+    result += word;
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == ' ' || c == '\t')) {
+      endWord();
+      result += c;
+    } else {
+      word += c;
+    }
+  }
+  endWord();
+  return result;
+}
+
 std::string previewConnector(const std::string& className, const FileForSubprocess& entry) {
   std::string main = className;
-  for (int i = 0; i < entry.argumentCount(); ++i) main += " " + entry.argument(i);
+  for (int i = 0; i < entry.argumentCount(); ++i) main += " " + withCommasQuoted(entry.argument(i));
   return proc::CommandLine::quote("com.sun.jdi.CommandLineLaunch:main=" + main + ",options=--enable-preview");
 }
 

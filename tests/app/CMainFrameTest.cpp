@@ -197,7 +197,7 @@ void CMainFrameTest::runPreviewProgramUnderJdb(const std::string& jdk, const std
   theSettings().CLASSPATH = classes.string();
   theSettings().JAVA_ENABLE_PREVIEW = 1;
   FileForSubprocess entry((classes / "app/Pattern.class").string());
-  entry.appendArgument("one \"two, three\"");
+  entry.appendArgument("one \"two, three\" four,five");
   const std::vector<std::string> entries =
       ToolPanel::javaLauncherEntries(entry, JdkTool::Jdb, true, "", std::nullopt, std::nullopt);
   const auto run = std::find(entries.begin(), entries.end(), "\\/RUN=");
@@ -207,7 +207,7 @@ void CMainFrameTest::runPreviewProgramUnderJdb(const std::string& jdk, const std
   open({jdk + "jdb", command, classes.string(), true});
   ASSERT_TRUE(shows("Initializing jdb"));
   click(res::cmd::Run);
-  EXPECT_TRUE(shows("2 words: one|two, three"));
+  EXPECT_TRUE(shows("3 words: one|two, three|four,five"));
   theSettings().resetAll();
 }
 

@@ -151,6 +151,11 @@ TEST_F(ToolPanelTest, PreviewFeaturesReachTheProgramThatJdbLaunches) {
        joined(head("jdb", true),
               {"-classpath .", "-connect",
                "\"com.sun.jdi.CommandLineLaunch:main=Hello one \\\"two, three\\\",options=--enable-preview\""})},
+      // Unquoted, the comma would end the main value.
+      {"jdb with a comma in an unquoted argument", JdkTool::Jdb, true, "", "a,b c",
+       joined(head("jdb", true),
+              {"-classpath .", "-connect",
+               "\"com.sun.jdi.CommandLineLaunch:main=Hello \\\"a,b\\\" c,options=--enable-preview\""})},
       {"jdb with -launch and no arguments", JdkTool::Jdb, true, "-launch", nullptr,
        joined(head("jdb", true),
               {"-classpath .", "-launch", "-connect", "com.sun.jdi.CommandLineLaunch:main=Hello,options=--enable-preview"})},
