@@ -48,6 +48,7 @@
 #include "tools/CompileMessagesDlg.h"
 #include "resources/templates/MainPanelIds.h"
 #include "tools/FileView.h"
+#include "tools/Jdk.h"
 #include "tools/JdkTool.h"
 #include "tools/TestReport.h"
 #include "tools/TestResultsWindow.h"
@@ -342,7 +343,10 @@ int main(int argc, char** argv) {
   });
   ShortcutDlg().doModal();
 
-  // Every page of every tabbed dialog, selected in turn.
+  // Every page of every tabbed dialog, selected in turn, with the controls that the machine's
+  // JDK refuses marked.
+  theSettings().JAVA_PATH = JdkTool::installedToolsFolder();
+  if (const std::shared_ptr<const Jdk> jdk = Jdk::of(theSettings().JAVA_PATH)) jdk->awaitTrial();
   for (const review::TabbedDialogEntry& entry : review::tabbedDialogs()) {
     std::unique_ptr<TabbedDialog> dialog = entry.make();
     script->onDialog(dialog->templateId(), [&](ui::Dialog&) {
