@@ -7,6 +7,7 @@
 #include "platform/sys/Checksum.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/Streams.h"
+#include "platform/ui/Services.h"
 #include "tools/Jdk.h"
 #include "util/ProgramIdentity.h"
 
@@ -54,12 +55,12 @@ ServiceArchive::ServiceArchive() = default;
 
 ServiceArchive::~ServiceArchive() {
   if (!maker_) return;
-  if (!maker_->hasEnded()) {
+  if (maker_->hasEnded()) {
+    settle();
+  } else {
     maker_.reset();
     sys::removeFile(part_);
-    return;
   }
-  settle();
 }
 
 std::string ServiceArchive::pathFor(const Jdk& jdk, const std::string& jar) {
@@ -70,14 +71,14 @@ std::string ServiceArchive::pathFor(const Jdk& jdk, const std::string& jar) {
 }
 
 std::string ServiceArchive::useOption(const std::string& path) {
-  if (maker_ && maker_->hasEnded()) settle();
+  settle();
   if (path.empty() || !sys::fileStatus(path).regular) return {};
   return "-XX:SharedArchiveFile=" + path;
 }
 
 void ServiceArchive::make(const std::string& path, const std::string& java,
                           const std::function<std::string(const std::string& option)>& commandLine) {
-  if (maker_ && maker_->hasEnded()) settle();
+  settle();
   if (path.empty() || maker_ || tried_.contains(path) || sys::fileStatus(path).exists) return;
   tried_.insert(path);
   const std::string folder = fs::path(path).parent_path().string();
@@ -94,6 +95,8 @@ void ServiceArchive::make(const std::string& path, const std::string& java,
   }
   // The end of its requests: it ends after its warm-up compile.
   maker_->closeInput();
+  if (!madeCall_) madeCall_ = std::make_unique<ui::CoalescedCall>([this] { settle(); });
+  maker_->whenEnded([call = madeCall_.get()] { call->request(); });
 }
 
 void ServiceArchive::waitUntilMade() {
@@ -103,6 +106,7 @@ void ServiceArchive::waitUntilMade() {
 }
 
 void ServiceArchive::settle() {
+  if (!maker_ || !maker_->hasEnded()) return;
   std::error_code error;
   if (maker_->wait() == 0 && sys::fileStatus(part_).regular) {
     fs::rename(part_, making_, error);

@@ -7,6 +7,9 @@
 namespace proc {
 class ChildProcess;
 }
+namespace ui {
+class CoalescedCall;
+}
 class Jdk;
 
 // The compile service's class-data-sharing archive on one JDK: the classes that javac loads,
@@ -42,9 +45,10 @@ class ServiceArchive {
   void waitUntilMade();
 
  private:
-  // Puts the archive of a making run that has ended well in its place.
+  // Puts the archive of a making run that has ended well in its place, once it has ended.
   void settle();
 
+  std::unique_ptr<ui::CoalescedCall> madeCall_;  // settles on the UI thread after the end
   std::unique_ptr<proc::ChildProcess> maker_;
   std::string making_;           // the archive that the maker makes
   std::string part_;             // the file it writes at its end
