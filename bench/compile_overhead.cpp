@@ -6,7 +6,8 @@
 // service's resident memory after the rounds and after 100 compiles of the file (goal: under
 // 200 MB), then compiles a 100 MB source (one class whose body repeats a small method) through
 // the service and prints its resident memory 30 s after the answer (goal: at most 300 MB, 0
-// when it ended), and "warm ratio: X" (the warm compile over javac's; goal: <= 0.25). Last, the
+// when it ended), "warm ratio: X" (the warm compile over javac's; goal: <= 0.25) and "archived
+// ratio: X" (the child compile once javac's own JVM has its class-data archive). Last, the
 // first compile of a service, its start included, in a folder of its own, 10 rounds in turn with
 // the service's class-data archive, without it and javac directly: "first compile ratio: X"
 // (with the archive over javac's; goal: <= 0.5), the same without, and the archive's size.
@@ -32,6 +33,7 @@
 #include "javasrc/Compiler.h"
 #include "platform/sys/ProcessMemory.h"
 #include "settings/Settings.h"
+#include "tools/ClassDataArchive.h"
 #include "tools/CompileService.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JdkTool.h"
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
   fs::create_directories(root / "config");
   fs::create_directories(root / "src");
   setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
   WinApp app;
@@ -181,6 +184,14 @@ int main(int argc, char** argv) {
     std::printf("service resident memory 30 s after a 100 MB source: %.0f MB\n",
                 residentAfterAHugeCompile(root / "src", app.compileService()));
     std::printf("warm ratio: %.3f\n", c / b);
+    // The javac child with the archive of javac's JVM, which the first child compiles left
+    // to be made.
+    app.javacArchive().makePendingNow();
+    app.javacArchive().waitUntilMade();
+    std::vector<double> archived;
+    for (int i = 0; i < rounds; ++i) archived.push_back(throughOrvane(source, false));
+    std::printf("Compiler::compile with javac's archive median: %.1f ms\n", median(archived) * 1000);
+    std::printf("archived ratio: %.3f\n", median(archived) / b);
     firstCompiles(root, javac, arguments, app.compileService());
   }
   std::error_code ec;

@@ -17,6 +17,7 @@
 #include "resources/icons/ProgramIcon.h"
 #include "settings/Settings.h"
 #include "tools/BatchLog.h"
+#include "tools/ClassDataArchive.h"
 #include "tools/CompileService.h"
 #include "util/Filespec.h"
 #include "util/Orvanefile.h"
@@ -39,7 +40,10 @@ void storeHelpFile(Settings& stored, const std::string& path) {
 
 }  // namespace
 
-WinApp::WinApp() : batchLog_(std::make_unique<BatchLog>()), compileService_(std::make_unique<CompileService>()) {
+WinApp::WinApp()
+    : batchLog_(std::make_unique<BatchLog>()),
+      compileService_(std::make_unique<CompileService>()),
+      javacArchive_(std::make_unique<ClassDataArchive>()) {
   // Fixed before anything else is done.
   ProgramIdentity::programFolder();
   // A write past the file-size limit then fails and is reported, instead of ending the program
@@ -103,7 +107,8 @@ std::optional<int> WinApp::answerOption(const std::string& commandLine) {
       std::printf("%s\n", ProgramIdentity::versionText);
       return 0;
     case Request::UnknownOption:
-      std::fprintf(stderr, "orvane: unknown option %s\n%s", commandLine.substr(0, commandLine.find(' ')).c_str(), usage);
+      std::fprintf(stderr, "orvane: unknown option %s\n%s", commandLine.substr(0, commandLine.find(' ')).c_str(),
+                   usage);
       return 2;
     default:
       return std::nullopt;

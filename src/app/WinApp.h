@@ -5,6 +5,7 @@
 
 class BatchLog;
 class CMainFrame;
+class ClassDataArchive;
 class CompileService;
 enum class GuideAnchor;
 class LauncherArguments;
@@ -70,6 +71,8 @@ class WinApp {
   BatchLog& batchLog() { return *batchLog_; }
   // javac kept ready between compiles; it ends with the application.
   CompileService& compileService() { return *compileService_; }
+  // The class-data archives of javac's own JVM, one per JDK, for compiles in a javac child.
+  ClassDataArchive& javacArchive() { return *javacArchive_; }
 
  private:
   bool mainPanelRun(const std::string& projectFile, const std::string& sourceFile = "");
@@ -79,6 +82,7 @@ class WinApp {
 
   std::unique_ptr<BatchLog> batchLog_;
   std::unique_ptr<CompileService> compileService_;
+  std::unique_ptr<ClassDataArchive> javacArchive_;
   int exitCode_ = 0;
   std::unique_ptr<LauncherArguments> launcher_;
   std::unique_ptr<OrvaneDoc> document_;

@@ -9,7 +9,6 @@
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/ProcessMemory.h"
 #include "platform/ui/BatchWait.h"
-#include "platform/ui/Services.h"
 #include "tools/JdkTool.h"
 #include "util/ProgramIdentity.h"
 
@@ -26,14 +25,7 @@ constexpr std::uint32_t outputLimit = 1u << 30;
 // performance data file: nobody watches the service with jstat, and making it moves the JVM's
 // current folder into /tmp/hsperfdata_USER for a moment during the start.
 const char* const serviceJvmOptions[] = {"-XX:TieredStopAtLevel=1", "-XX:+DisplayVMOutputToStderr", "-XX:-UsePerfData"};
-// From JDK 9 on the JVM logs its warnings to standard output unless told otherwise, and says
-// what it thinks of a stale or foreign class-data archive, which it then runs without.
-const char* const serviceLogOptions[] = {"-Xlog:disable", "-Xlog:all=warning,cds*=off:stderr"};
-constexpr int firstLoggingFeature = 9;
-
-// The archive is made once the service has been idle this long after an answer: the making
-// run would slow the compile or run that often follows at once.
-constexpr int archiveAfterIdleMs = 10000;
+constexpr char archiveKind[] = "compile-service";
 
 // A service that grew past this after a compile ends; the next compile starts a new one.
 constexpr std::uint64_t residentLimit = 512ull << 20;
@@ -114,6 +106,24 @@ std::vector<std::string> serviceEnvironment() {
   return entries;
 }
 
+// The service's command line on a JDK of this feature version, with the test's JVM options and
+// the option that uses or makes its class-data archive, if any.
+std::string serviceCommandLine(int feature, const std::vector<std::string>& jvmOptions,
+                               const std::string& archiveOption) {
+  std::string line = JdkTool::fileName(JdkTool::Java);
+  auto add = [&line](const std::string& word) { line += ' ' + proc::CommandLine::quote(word); };
+  for (const char* option : serviceJvmOptions) add(option);
+  if (feature >= ClassDataArchive::firstFeature)
+    for (const std::string& option : ClassDataArchive::quietOptions()) add(option);
+  for (const std::string& option : memoryOptions()) add(option);
+  for (const std::string& option : jvmOptions) add(option);
+  if (!archiveOption.empty()) add(archiveOption);
+  add("-classpath");
+  add(CompileService::jarPath());
+  add(CompileService::className);
+  return line;
+}
+
 }  // namespace
 
 CompileService::CompileService() = default;
@@ -162,49 +172,32 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   }
   const std::shared_ptr<const Jdk> jdk = Jdk::of(javaPath);
   feature_ = jdk ? jdk->featureVersion() : 0;
-  archivePath_ = jdk ? ServiceArchive::pathFor(*jdk, jarPath()) : std::string();
-  const std::string archiveOption = archive_.useOption(archivePath_);
-  archiveWanted_ = !archivePath_.empty() && archiveOption.empty();
+  archivePath_ = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, jarPath()) : std::string();
+  const bool archived = archive_.made(archivePath_);
+  archiveWanted_ = !archivePath_.empty() && !archived;
   child_ = std::make_unique<proc::ChildProcess>();
   child_->setEnvironment(serviceEnvironment());
   // Its standard error stays ours: what the JVM says of a failure is not javac's.
-  if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), commandLine(archiveOption), folder, {true, true, false}))
+  const std::string archiveOption = archived ? "-XX:SharedArchiveFile=" + archivePath_ : std::string();
+  if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), serviceCommandLine(feature_, jvmOptions_, archiveOption),
+                     folder, {true, true, false}))
     noteFailure();
 }
 
-std::string CompileService::commandLine(const std::string& archiveOption) const {
-  std::string line = JdkTool::fileName(JdkTool::Java);
-  auto add = [&line](const std::string& word) { line += ' ' + proc::CommandLine::quote(word); };
-  for (const char* option : serviceJvmOptions) add(option);
-  if (feature_ >= firstLoggingFeature)
-    for (const char* option : serviceLogOptions) add(option);
-  for (const std::string& option : memoryOptions()) add(option);
-  for (const std::string& option : jvmOptions_) add(option);
-  if (!archiveOption.empty()) add(archiveOption);
-  add("-classpath");
-  add(jarPath());
-  add(className);
-  return line;
+ClassDataArchive::Making CompileService::archiveMaking() const {
+  return {JdkTool::path(javaPath_, JdkTool::Java),
+          [feature = feature_, options = jvmOptions_](const std::string& part) {
+            return serviceCommandLine(feature, options, "-XX:ArchiveClassesAtExit=" + part);
+          }};
 }
 
 void CompileService::makeArchive() {
   if (!archiveWanted_ || !child_) return;
   archiveWanted_ = false;
-  archive_.make(archivePath_, JdkTool::path(javaPath_, JdkTool::Java),
-                [this](const std::string& option) { return commandLine(option); });
+  archive_.make(archivePath_, archiveMaking());
 }
 
 void CompileService::waitForArchive() { archive_.waitUntilMade(); }
-
-void CompileService::makeArchiveWhenIdle() {
-  if (!archiveWanted_) return;
-  if (!archiveTimer_)
-    archiveTimer_ = std::make_unique<ui::Timer>([this] {
-      archiveTimer_->stop();
-      makeArchive();
-    });
-  archiveTimer_->start(archiveAfterIdleMs);
-}
 
 void CompileService::end() {
   child_.reset();
@@ -248,7 +241,7 @@ CompileService::Outcome CompileService::compile(const std::string& javaPath, con
   }
   ready_ = true;
   failures_ = 0;
-  makeArchiveWhenIdle();
+  if (archiveWanted_) archive_.makeWhenIdle(archivePath_, archiveMaking());
   // What a large compile took stays with the JVM; a new service is lighter than that.
   if (sys::residentBytes(child.pid()) > residentLimit) end();
   return Outcome::Answered;

@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/ClassDataArchive.h"
 #include "tools/Jdk.h"
-#include "tools/ServiceArchive.h"
 
 namespace proc {
 class ChildProcess;
-}
-namespace ui {
-class Timer;
 }
 
 // javac kept ready: Orvane's compile service, a JVM running the class CompileService from its
@@ -83,8 +80,7 @@ class CompileService {
   void start(const std::string& javaPath, const std::string& folder);
   void end();
   void noteFailure();
-  std::string commandLine(const std::string& archiveOption) const;
-  void makeArchiveWhenIdle();
+  ClassDataArchive::Making archiveMaking() const;
 
   std::unique_ptr<proc::ChildProcess> child_;
   std::string javaPath_;
@@ -98,8 +94,7 @@ class CompileService {
   int failures_ = 0;    // in a row
   bool givingUpTold_ = false;
   int feature_ = 0;  // of the JDK it runs on
-  ServiceArchive archive_;
+  ClassDataArchive archive_;
   std::string archivePath_;
   bool archiveWanted_ = false;  // it runs without an archive that its JDK could have
-  std::unique_ptr<ui::Timer> archiveTimer_;
 };

@@ -3,10 +3,14 @@
 #include "app/WinApp.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/CurrentFolder.h"
+#include "platform/sys/Streams.h"
 #include "platform/ui/Services.h"
 #include "settings/Settings.h"
+#include "tools/ClassDataArchive.h"
 #include "tools/CompileService.h"
+#include "tools/Jdk.h"
 #include "util/Filespec.h"
+#include "util/ProgramIdentity.h"
 
 namespace {
 
@@ -19,11 +23,43 @@ std::string absoluteFolder(const std::string& folder) {
   return absolute;
 }
 
+constexpr char archiveKind[] = "javac";
+
+// javac's JVM with the archive, as quiet about it as the service's.
+std::vector<std::string> archiveTuning(const std::string& archive) {
+  std::vector<std::string> words{"-J-XX:SharedArchiveFile=" + archive};
+  for (const std::string& option : ClassDataArchive::quietOptions()) words.push_back("-J" + option);
+  return words;
+}
+
+// A javac that compiles one small source in the cache folder and writes the archive at its end.
+ClassDataArchive::Making archiveMaking(const std::string& javac) {
+  return {javac, [](const std::string& part) {
+            const std::string folder = ProgramIdentity::cacheFolder() + "javac-warm-up";
+            const std::string source = folder + "/Warm.java";
+            if (sys::makeFolders(folder))
+              if (std::FILE* file = sys::openStream(source, sys::StreamMode::Write)) {
+                std::fputs("class Warm { java.util.List<String> names = new java.util.ArrayList<String>(); }\n", file);
+                std::fclose(file);
+              }
+            std::string line = "javac -J-XX:ArchiveClassesAtExit=" + proc::CommandLine::quote(part);
+            for (const std::string& option : ClassDataArchive::quietOptions()) line += " -J" + option;
+            return line + " -proc:none -d " + proc::CommandLine::quote(folder) + ' ' + proc::CommandLine::quote(source);
+          }};
+}
+
 }  // namespace
 
 bool JavacRunner::runAsChild(const FileForSubprocess* extra, int logMode) {
   compiledBy_ = "javac";
-  return Subprocess::run(extra, logMode);
+  const std::shared_ptr<const Jdk> jdk = Jdk::of(Filespec(program()).folder());
+  const std::string archive = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, "") : std::string();
+  ClassDataArchive& archives = WinApp::instance()->javacArchive();
+  const bool archived = archives.made(archive);
+  setJvmTuning(archived ? archiveTuning(archive) : std::vector<std::string>());
+  const bool result = Subprocess::run(extra, logMode);
+  if (!archived) archives.makeWhenIdle(archive, archiveMaking(program()));
+  return result;
 }
 
 bool JavacRunner::run(const FileForSubprocess* extra, int logMode) {

@@ -162,7 +162,9 @@ bool Subprocess::run(const FileForSubprocess* extra, int logMode) {
   const std::string header = "\n\n" + text + "\n\n";
   logHeaderSize_ = header.size();
   proc::ChildProcess child;
-  if (!child.start(program_, childCommandLine(text), folder, {true, true, true})) {
+  std::string tuning;
+  for (const std::string& word : jvmTuning_) tuning += ' ' + proc::CommandLine::quote(word);
+  if (!child.start(program_, tuning + childCommandLine(text), folder, {true, true, true})) {
     ui::messageBox("Can't start " + program_ + "\n" + startFailureText(child.startError()));
     failedWithMessage_ = true;
     return false;

@@ -81,10 +81,14 @@ class Subprocess {
   // child's, and the results are set; the result of run().
   bool logOutput(const std::string& text, int logMode, const std::string& output, int exitCode);
   void noteCancelled() { cancelled_ = true; }
+  // Words that the child gets right after its program name and that the log's header leaves
+  // out: they tune the tool's own JVM, not what the run does.
+  void setJvmTuning(std::vector<std::string> words) { jvmTuning_ = std::move(words); }
 
  private:
   std::string program_;
   std::vector<std::string> arguments_;
+  std::vector<std::string> jvmTuning_;
   long outputCount_ = 0;
   bool producedOutput_ = false;
   bool cancelled_ = false;

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "app/StatusLine.h"
 #include "app/WinApp.h"
@@ -601,6 +603,51 @@ TEST_F(CompileServiceTest, EachJdksServiceSharesTheClassesOfAnArchiveOfItsOwn) {
   if (newer.empty()) GTEST_SKIP() << testenv::noNewerJdk;
   EXPECT_NE(archives[0], archives[1]);
   EXPECT_TRUE(fs::exists(archives[0]));
+}
+
+// A child of ours that has the file mapped.
+bool aChildMaps(const std::string& file) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+    const std::string stat = testenv::readFile(entry.path() / "stat");
+    // pid (name) state ppid ...
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || std::atoi(stat.c_str() + nameEnd + 4) != getpid()) continue;
+    if (maps(std::atoi(entry.path().filename().c_str()), file)) return true;
+  }
+  return false;
+}
+
+// A compile in a javac child maps an archive of javac's own JVM once it has been made; the log
+// stays as it was. The processor holds the compile until the child has been looked at.
+TEST_F(LongCompile, AJavacChildSharesTheClassesOfAnArchiveOfItsOwn) {
+  theSettings().JAVAC_KEEP_READY = 0;
+  fs::rename(folder / "hold", folder / "held");
+  const Outcome without = compile(folder / "Hello.java");
+  ASSERT_EQ(without.compiledBy, "javac");
+  app.javacArchive().makePendingNow();
+  app.javacArchive().waitUntilMade();
+  std::string archive;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(std::string(std::getenv("XDG_CACHE_HOME")) + "/orvane"))
+    if (entry.path().filename().string().starts_with("javac-") && entry.path().extension() == ".jsa")
+      archive = entry.path().string();
+  ASSERT_FALSE(archive.empty());
+
+  fs::rename(folder / "held", folder / "hold");
+  bool mapped = false;
+  script->onProgress([&](ui::BatchWait&) {
+    // The processor's first round has begun once the log has its line: the JVM runs.
+    for (int tries = 0;
+         tries < 600 && testenv::readFile(app.batchLog().path()).find("first round") == std::string::npos; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mapped = aChildMaps(archive);
+    fs::remove(folder / "hold");
+  });
+  const Outcome with = compile(folder / "Hello.java");
+  EXPECT_EQ(with.compiledBy, "javac");
+  EXPECT_TRUE(mapped);
+  EXPECT_EQ(with.log, without.log);
 }
 
 TEST_F(CompileServiceTest, TheServiceIsStartedAheadInTheFolderOfTheNextCompile) {

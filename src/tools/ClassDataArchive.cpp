@@ -1,4 +1,4 @@
-#include "tools/ServiceArchive.h"
+#include "tools/ClassDataArchive.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,27 +15,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char namePrefix[] = "compile-service-";
 constexpr char nameSuffix[] = ".jsa";
 constexpr std::size_t hashLength = 16;
 
 std::string shortHash(const std::string& text) { return sys::sha256Hex(text).substr(0, hashLength); }
 
-// What an archive depends on: the JDK's files and the jar, whose classes it holds.
-std::string dependencies(const Jdk::Identity& jdk, const std::string& jar) {
-  std::string text = jdk.java + '\n' + jdk.javac + '\n' + jdk.release + '\n' + jar + '\n';
+// What an archive depends on: the JDK's files and the file besides them whose classes it holds.
+std::string dependencies(const Jdk::Identity& jdk, const std::string& dependency) {
+  std::string text = jdk.java + '\n' + jdk.javac + '\n' + jdk.release + '\n' + dependency + '\n';
   for (std::int64_t number : jdk.files) text += std::to_string(number) + ' ';
-  const sys::FileStatus status = sys::fileStatus(jar);
+  if (dependency.empty()) return text;
+  const sys::FileStatus status = sys::fileStatus(dependency);
   for (std::int64_t number : {static_cast<std::int64_t>(status.device), static_cast<std::int64_t>(status.inode),
                               status.modifiedNs, status.size})
     text += std::to_string(number) + ' ';
   return text;
 }
 
-// The part of an archive's name that names its JDK's java: every archive of that JDK has it.
+// The part of an archive's name that names its kind and its JDK's java: every archive of that
+// kind on that JDK has it.
 std::string jdkPart(const std::string& path) {
   const std::string name = fs::path(path).filename().string();
-  return name.substr(0, sizeof namePrefix - 1 + hashLength + 1);
+  return name.substr(0, name.size() - hashLength - (sizeof nameSuffix - 1));
 }
 
 // The other archives of the archive's JDK, made for files that have changed since.
@@ -51,9 +52,9 @@ void removeOlderArchives(const std::string& path) {
 
 }  // namespace
 
-ServiceArchive::ServiceArchive() = default;
+ClassDataArchive::ClassDataArchive() = default;
 
-ServiceArchive::~ServiceArchive() {
+ClassDataArchive::~ClassDataArchive() {
   if (!maker_) return;
   if (maker_->hasEnded()) {
     settle();
@@ -63,49 +64,70 @@ ServiceArchive::~ServiceArchive() {
   }
 }
 
-std::string ServiceArchive::pathFor(const Jdk& jdk, const std::string& jar) {
+std::string ClassDataArchive::pathFor(const Jdk& jdk, const std::string& kind, const std::string& dependency) {
   if (jdk.featureVersion() < firstFeature) return {};
   const Jdk::Identity& identity = jdk.identity();
-  return ProgramIdentity::cacheFolder() + namePrefix + shortHash(identity.java) + '-' +
-         shortHash(dependencies(identity, jar)) + nameSuffix;
+  return ProgramIdentity::cacheFolder() + kind + '-' + shortHash(identity.java) + '-' +
+         shortHash(dependencies(identity, dependency)) + nameSuffix;
 }
 
-std::string ServiceArchive::useOption(const std::string& path) {
+const std::vector<std::string>& ClassDataArchive::quietOptions() {
+  static const std::vector<std::string> options{"-Xlog:disable", "-Xlog:all=warning,cds*=off:stderr"};
+  return options;
+}
+
+bool ClassDataArchive::made(const std::string& path) {
   settle();
-  if (path.empty() || !sys::fileStatus(path).regular) return {};
-  return "-XX:SharedArchiveFile=" + path;
+  return !path.empty() && sys::fileStatus(path).regular;
 }
 
-void ServiceArchive::make(const std::string& path, const std::string& java,
-                          const std::function<std::string(const std::string& option)>& commandLine) {
+void ClassDataArchive::make(const std::string& path, const Making& making) {
   settle();
   if (path.empty() || maker_ || tried_.contains(path) || sys::fileStatus(path).exists) return;
   tried_.insert(path);
   const std::string folder = fs::path(path).parent_path().string();
   if (!sys::makeFolders(folder)) return;
   // The JVM writes the archive at its end under a name of this making's own, which becomes the
-  // archive's only when the run ended well: a service never maps half an archive, and two
-  // Orvanes making one at once do not write into the same file.
+  // archive's only when the run ended well: a JVM never maps half an archive, and two Orvanes
+  // making one at once do not write into the same file.
   making_ = path;
   part_ = path + ".part-" + shortHash(sys::randomBytes(16));
   maker_ = std::make_unique<proc::ChildProcess>();
-  if (!maker_->start(java, commandLine("-XX:ArchiveClassesAtExit=" + part_), folder, {true, true, false})) {
+  if (!maker_->start(making.executable, making.commandLine(part_), folder, {true, true, false})) {
     maker_.reset();
     return;
   }
-  // The end of its requests: it ends after its warm-up compile.
+  // It gets no input: it ends after its compile.
   maker_->closeInput();
   if (!madeCall_) madeCall_ = std::make_unique<ui::CoalescedCall>([this] { settle(); });
   maker_->whenEnded([call = madeCall_.get()] { call->request(); });
 }
 
-void ServiceArchive::waitUntilMade() {
+void ClassDataArchive::makeWhenIdle(const std::string& path, Making making) {
+  if (tried_.contains(path) || made(path) || path.empty()) return;
+  pending_ = path;
+  pendingMaking_ = std::move(making);
+  if (!idle_)
+    idle_ = std::make_unique<ui::Timer>([this] {
+      idle_->stop();
+      make(pending_, pendingMaking_);
+    });
+  idle_->start(idleMs);
+}
+
+void ClassDataArchive::makePendingNow() {
+  if (!idle_ || !idle_->isActive()) return;
+  idle_->stop();
+  make(pending_, pendingMaking_);
+}
+
+void ClassDataArchive::waitUntilMade() {
   if (!maker_) return;
   maker_->wait();
   settle();
 }
 
-void ServiceArchive::settle() {
+void ClassDataArchive::settle() {
   if (!maker_ || !maker_->hasEnded()) return;
   std::error_code error;
   if (maker_->wait() == 0 && sys::fileStatus(part_).regular) {
