@@ -50,6 +50,13 @@ void removeOlderArchives(const std::string& path) {
   }
 }
 
+// What a making run that did not end well leaves: the archive's beginning, and the list of
+// classes from which an ahead-of-time cache is made.
+void removeMakingFiles(const std::string& part) {
+  for (const std::string& file : {part, part + ".config"})
+    if (sys::fileStatus(file).exists) sys::removeFile(file);
+}
+
 }  // namespace
 
 ClassDataArchive::ClassDataArchive() = default;
@@ -59,8 +66,10 @@ ClassDataArchive::~ClassDataArchive() {
   if (maker_->hasEnded()) {
     settle();
   } else {
+    // With the JVM that an ahead-of-time cache's making starts to write it.
+    maker_->cancel();
     maker_.reset();
-    sys::removeFile(part_);
+    removeMakingFiles(part_);
   }
 }
 
@@ -71,9 +80,19 @@ std::string ClassDataArchive::pathFor(const Jdk& jdk, const std::string& kind, c
          shortHash(dependencies(identity, dependency)) + nameSuffix;
 }
 
-const std::vector<std::string>& ClassDataArchive::quietOptions() {
-  static const std::vector<std::string> options{"-Xlog:disable", "-Xlog:all=warning,cds*=off:stderr"};
-  return options;
+std::vector<std::string> ClassDataArchive::quietOptions(int feature) {
+  if (feature < firstFeature) return {};
+  // A tag that the JDK does not know would stop its JVM.
+  if (feature < firstAheadOfTimeFeature) return {"-Xlog:disable", "-Xlog:all=warning,cds*=off:stderr"};
+  return {"-Xlog:disable", "-Xlog:all=warning,cds*=off,aot*=off:stderr"};
+}
+
+std::string ClassDataArchive::useOption(int feature, const std::string& path) {
+  return (feature < firstAheadOfTimeFeature ? "-XX:SharedArchiveFile=" : "-XX:AOTCache=") + path;
+}
+
+std::string ClassDataArchive::makeOption(int feature, const std::string& part) {
+  return (feature < firstAheadOfTimeFeature ? "-XX:ArchiveClassesAtExit=" : "-XX:AOTCacheOutput=") + part;
 }
 
 bool ClassDataArchive::made(const std::string& path) {
@@ -93,7 +112,8 @@ void ClassDataArchive::make(const std::string& path, const Making& making) {
   making_ = path;
   part_ = path + ".part-" + shortHash(sys::randomBytes(16));
   maker_ = std::make_unique<proc::ChildProcess>();
-  if (!maker_->start(making.executable, making.commandLine(part_), folder, {true, true, false})) {
+  // What it says of the making stays in pipes that nobody reads: a few lines.
+  if (!maker_->start(making.executable, making.commandLine(part_), folder, {true, true, true})) {
     maker_.reset();
     return;
   }
@@ -134,7 +154,7 @@ void ClassDataArchive::settle() {
     fs::rename(part_, making_, error);
     if (!error) removeOlderArchives(making_);
   }
-  if (sys::fileStatus(part_).exists) sys::removeFile(part_);
+  removeMakingFiles(part_);
   maker_.reset();
   making_.clear();
 }

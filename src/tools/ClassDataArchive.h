@@ -15,8 +15,8 @@ class Timer;
 class Jdk;
 
 // A class-data-sharing archive of the classes that a JVM of a JDK loads for a compile, the
-// compile service's or javac's own, kept in the user's cache folder: a JVM that maps it starts
-// its first compile in about two thirds of the time. Made by a run of its own that compiles a
+// compile service's or javac's own, kept in the user's cache folder: a JVM that maps it is done
+// with its first compile in half to two thirds of the time. Made by a run of its own that compiles a
 // small source and ends at once, since a JVM writes the archive only when it ends normally;
 // used by every later JVM of that kind on that JDK. A JDK that cannot make or read one runs
 // without it.
@@ -24,8 +24,10 @@ class Jdk;
 // Threads: UI thread only.
 class ClassDataArchive {
  public:
-  // JDK 13 made archives of an application's classes at its end.
+  // JDK 13 made archives of an application's classes at its end; JDK 25 makes an ahead-of-time
+  // cache, which holds the classes linked as well and starts a compile faster still.
   static constexpr int firstFeature = 13;
+  static constexpr int firstAheadOfTimeFeature = 25;
   // A making run starts once the compiles have paused this long: it would slow the compile or
   // run that often follows at once.
   static constexpr int idleMs = 10000;
@@ -46,10 +48,13 @@ class ClassDataArchive {
   // file it depends on (the JDK's and `dependency`, if any), so that another JDK, a JDK
   // replaced in place or a new `dependency` has one of its own; empty below JDK 13.
   static std::string pathFor(const Jdk& jdk, const std::string& kind, const std::string& dependency);
-  // The JVM options with which the JVM says nothing of archives, which it runs without when
-  // they are stale or foreign, and logs its warnings to standard error instead of standard
-  // output, for a JDK of firstFeature or later.
-  static const std::vector<std::string>& quietOptions();
+  // The JVM options with which a JVM of a JDK of this feature version says nothing of
+  // archives, which it runs without when they are stale or foreign, and logs its warnings to
+  // standard error instead of standard output; none below firstFeature.
+  static std::vector<std::string> quietOptions(int feature);
+  // The JVM option that uses the archive at `path`, and the one that makes it at `part`.
+  static std::string useOption(int feature, const std::string& path);
+  static std::string makeOption(int feature, const std::string& part);
   // Whether the archive at `path` has been made.
   bool made(const std::string& path);
   // Starts making the archive at `path` in the background unless it exists, is being made or

@@ -113,8 +113,7 @@ std::string serviceCommandLine(int feature, const std::vector<std::string>& jvmO
   std::string line = JdkTool::fileName(JdkTool::Java);
   auto add = [&line](const std::string& word) { line += ' ' + proc::CommandLine::quote(word); };
   for (const char* option : serviceJvmOptions) add(option);
-  if (feature >= ClassDataArchive::firstFeature)
-    for (const std::string& option : ClassDataArchive::quietOptions()) add(option);
+  for (const std::string& option : ClassDataArchive::quietOptions(feature)) add(option);
   for (const std::string& option : memoryOptions()) add(option);
   for (const std::string& option : jvmOptions) add(option);
   if (!archiveOption.empty()) add(archiveOption);
@@ -178,7 +177,7 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   child_ = std::make_unique<proc::ChildProcess>();
   child_->setEnvironment(serviceEnvironment());
   // Its standard error stays ours: what the JVM says of a failure is not javac's.
-  const std::string archiveOption = archived ? "-XX:SharedArchiveFile=" + archivePath_ : std::string();
+  const std::string archiveOption = archived ? ClassDataArchive::useOption(feature_, archivePath_) : std::string();
   if (!child_->start(JdkTool::path(javaPath, JdkTool::Java), serviceCommandLine(feature_, jvmOptions_, archiveOption),
                      folder, {true, true, false}))
     noteFailure();
@@ -187,7 +186,7 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
 ClassDataArchive::Making CompileService::archiveMaking() const {
   return {JdkTool::path(javaPath_, JdkTool::Java),
           [feature = feature_, options = jvmOptions_](const std::string& part) {
-            return serviceCommandLine(feature, options, "-XX:ArchiveClassesAtExit=" + part);
+            return serviceCommandLine(feature, options, ClassDataArchive::makeOption(feature, part));
           }};
 }
 

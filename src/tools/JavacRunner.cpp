@@ -25,16 +25,16 @@ std::string absoluteFolder(const std::string& folder) {
 
 constexpr char archiveKind[] = "javac";
 
-// javac's JVM with the archive, as quiet about it as the service's.
-std::vector<std::string> archiveTuning(const std::string& archive) {
-  std::vector<std::string> words{"-J-XX:SharedArchiveFile=" + archive};
-  for (const std::string& option : ClassDataArchive::quietOptions()) words.push_back("-J" + option);
+// Options for javac's own JVM: the archive's, as quiet about it as the service's.
+std::vector<std::string> archiveTuning(int feature, const std::string& archiveOption) {
+  std::vector<std::string> words{"-J" + archiveOption};
+  for (const std::string& option : ClassDataArchive::quietOptions(feature)) words.push_back("-J" + option);
   return words;
 }
 
 // A javac that compiles one small source in the cache folder and writes the archive at its end.
-ClassDataArchive::Making archiveMaking(const std::string& javac) {
-  return {javac, [](const std::string& part) {
+ClassDataArchive::Making archiveMaking(const std::string& javac, int feature) {
+  return {javac, [feature](const std::string& part) {
             const std::string folder = ProgramIdentity::cacheFolder() + "javac-warm-up";
             const std::string source = folder + "/Warm.java";
             if (sys::makeFolders(folder))
@@ -42,8 +42,9 @@ ClassDataArchive::Making archiveMaking(const std::string& javac) {
                 std::fputs("class Warm { java.util.List<String> names = new java.util.ArrayList<String>(); }\n", file);
                 std::fclose(file);
               }
-            std::string line = "javac -J-XX:ArchiveClassesAtExit=" + proc::CommandLine::quote(part);
-            for (const std::string& option : ClassDataArchive::quietOptions()) line += " -J" + option;
+            std::string line = "javac";
+            for (const std::string& word : archiveTuning(feature, ClassDataArchive::makeOption(feature, part)))
+              line += ' ' + proc::CommandLine::quote(word);
             return line + " -proc:none -d " + proc::CommandLine::quote(folder) + ' ' + proc::CommandLine::quote(source);
           }};
 }
@@ -53,12 +54,14 @@ ClassDataArchive::Making archiveMaking(const std::string& javac) {
 bool JavacRunner::runAsChild(const FileForSubprocess* extra, int logMode) {
   compiledBy_ = "javac";
   const std::shared_ptr<const Jdk> jdk = Jdk::of(Filespec(program()).folder());
+  const int feature = jdk ? jdk->featureVersion() : 0;
   const std::string archive = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, "") : std::string();
   ClassDataArchive& archives = WinApp::instance()->javacArchive();
   const bool archived = archives.made(archive);
-  setJvmTuning(archived ? archiveTuning(archive) : std::vector<std::string>());
+  setJvmTuning(archived ? archiveTuning(feature, ClassDataArchive::useOption(feature, archive))
+                        : std::vector<std::string>());
   const bool result = Subprocess::run(extra, logMode);
-  if (!archived) archives.makeWhenIdle(archive, archiveMaking(program()));
+  if (!archived) archives.makeWhenIdle(archive, archiveMaking(program(), feature));
   return result;
 }
 
