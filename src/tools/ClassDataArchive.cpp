@@ -76,8 +76,9 @@ ClassDataArchive::~ClassDataArchive() {
 std::string ClassDataArchive::pathFor(const Jdk& jdk, const std::string& kind, const std::string& dependency) {
   if (jdk.featureVersion() < firstFeature) return {};
   const Jdk::Identity& identity = jdk.identity();
+  // The option that uses it names the archive's format.
   return ProgramIdentity::cacheFolder() + kind + '-' + shortHash(identity.java) + '-' +
-         shortHash(dependencies(identity, dependency)) + nameSuffix;
+         shortHash(useOption(jdk.featureVersion(), "") + dependencies(identity, dependency)) + nameSuffix;
 }
 
 std::vector<std::string> ClassDataArchive::quietOptions(int feature) {
