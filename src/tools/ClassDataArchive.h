@@ -16,10 +16,10 @@ class Jdk;
 
 // A class-data-sharing archive of the classes that a JVM of a JDK loads for a compile, the
 // compile service's or javac's own, kept in the user's cache folder: a JVM that maps it is done
-// with its first compile in half to two thirds of the time. Made by a run of its own that compiles a
-// small source and ends at once, since a JVM writes the archive only when it ends normally;
-// used by every later JVM of that kind on that JDK. A JDK that cannot make or read one runs
-// without it.
+// with its first compile in half to two thirds of the time. Made by a run of its own that
+// compiles a small source and ends at once, since a JVM writes the archive only when it ends
+// normally; used by every later JVM of that kind on that JDK. A JDK that cannot make or read
+// one runs without it.
 //
 // Threads: UI thread only.
 class ClassDataArchive {

@@ -14,11 +14,12 @@ class ChildProcess;
 // javac kept ready: Orvane's compile service, a JVM running the class CompileService from its
 // jar in the program folder under the tools folder's java, started in the folder of the
 // compiles it serves, with the class-data archive of its JDK once that has been made (in the
-// background, when the first service on the JDK has been idle a while after an answer). It answers each compile with
-// javac's exit code and output. A compile in another folder, or with another tools folder, JDK or environment, ends it
-// and starts a new one there. It ends with this object, after Cancel, after a compile that left it with more than 512
-// MB resident, and by itself after a quarter of an hour without a request. A service that failed twice in a row is not
-// started again.
+// background, when the first service on the JDK has been idle a while after an answer). It
+// answers each compile with javac's exit code and output. A compile in another folder, or with
+// another tools folder, JDK or environment, ends it and starts a new one there. It ends with
+// this object, after Cancel, after a compile that left it with more than 512 MB resident, and
+// by itself after a quarter of an hour without a request. A service that failed twice in a row
+// is not started again.
 //
 // Threads: UI thread only; a compile waits in a ui::BatchWait while a thread of its own talks
 // to the service.
