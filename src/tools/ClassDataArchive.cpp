@@ -53,8 +53,7 @@ void removeOlderArchives(const std::string& path) {
 // What a making run that did not end well leaves: the archive's beginning, and the list of
 // classes from which an ahead-of-time cache is made.
 void removeMakingFiles(const std::string& part) {
-  for (const std::string& file : {part, part + ".config"})
-    if (sys::fileStatus(file).exists) sys::removeFile(file);
+  for (const std::string& file : {part, part + ".config"}) sys::removeFile(file);
 }
 
 }  // namespace
@@ -129,10 +128,7 @@ void ClassDataArchive::makeWhenIdle(const std::string& path, Making making) {
   pending_ = path;
   pendingMaking_ = std::move(making);
   if (!idle_)
-    idle_ = std::make_unique<ui::Timer>([this] {
-      idle_->stop();
-      make(pending_, pendingMaking_);
-    });
+    idle_ = std::make_unique<ui::Timer>([this] { makePendingNow(); });
   idle_->start(idleMs);
 }
 

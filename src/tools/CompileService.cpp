@@ -173,7 +173,6 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
   feature_ = jdk ? jdk->featureVersion() : 0;
   archivePath_ = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, jarPath()) : std::string();
   const bool archived = archive_.made(archivePath_);
-  archiveWanted_ = !archivePath_.empty() && !archived;
   child_ = std::make_unique<proc::ChildProcess>();
   child_->setEnvironment(serviceEnvironment());
   // Its standard error stays ours: what the JVM says of a failure is not javac's.
@@ -190,11 +189,7 @@ ClassDataArchive::Making CompileService::archiveMaking() const {
           }};
 }
 
-void CompileService::makeArchive() {
-  if (!archiveWanted_ || !child_) return;
-  archiveWanted_ = false;
-  archive_.make(archivePath_, archiveMaking());
-}
+void CompileService::makeArchive() { archive_.makePendingNow(); }
 
 void CompileService::waitForArchive() { archive_.waitUntilMade(); }
 
@@ -240,7 +235,7 @@ CompileService::Outcome CompileService::compile(const std::string& javaPath, con
   }
   ready_ = true;
   failures_ = 0;
-  if (archiveWanted_) archive_.makeWhenIdle(archivePath_, archiveMaking());
+  archive_.makeWhenIdle(archivePath_, archiveMaking());
   // What a large compile took stays with the JVM; a new service is lighter than that.
   if (sys::residentBytes(child.pid()) > residentLimit) end();
   return Outcome::Answered;

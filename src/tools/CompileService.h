@@ -67,8 +67,8 @@ class CompileService {
   // The service's jar, in the program folder.
   static std::string jarPath();
 
-  // Makes the class-data archive of the running service's JDK now, in the background, when the
-  // service started without one; otherwise the service's idle time makes it.
+  // Makes the class-data archive that the service's idle time would make, now, in the
+  // background; nothing when none waits to be made.
   void makeArchive();
   // Until the archive's making has ended; for tests and benchmarks.
   void waitForArchive();
@@ -97,5 +97,4 @@ class CompileService {
   int feature_ = 0;  // of the JDK it runs on
   ClassDataArchive archive_;
   std::string archivePath_;
-  bool archiveWanted_ = false;  // it runs without an archive that its JDK could have
 };
