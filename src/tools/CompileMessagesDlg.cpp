@@ -66,11 +66,12 @@ void CompileMessagesDlg::clearMessages(const std::string& subject) {
 
 void CompileMessagesDlg::fill(const std::string& subject) {
   resetContent(id::list);
+  std::vector<Row> rows;
   for (const CompileMessage& message : messages_)
-    addRow(id::list,
-           {kindLooks[message.kind].name, message.file.empty() ? std::string() : Filespec(message.file).name(),
-            message.line > 0 ? std::to_string(message.line) : std::string(), message.text},
-           kindLooks[message.kind].icon);
+    rows.push_back({{kindLooks[message.kind].name, message.file.empty() ? std::string() : Filespec(message.file).name(),
+                     message.line > 0 ? std::to_string(message.line) : std::string(), message.text},
+                    kindLooks[message.kind].icon});
+  addRows(id::list, rows);
   const std::string counts = countsText(messages_);
   setCaption((counts.empty() ? std::string("No messages") : counts) + " \u2014 " + subject);
 }

@@ -33,6 +33,16 @@ void TabControl::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
+int HandleTree::giveHandle(QTreeWidgetItem* item) {
+  items_.insert(next_, item);
+  return next_++;
+}
+
+void HandleTree::clearItems() {
+  clear();
+  items_.clear();
+}
+
 LinkLabelWidget::LinkLabelWidget(const QString& text, QWidget* parent) : QLabel(text, parent) {
   QFont underlined = font();
   underlined.setUnderline(true);

@@ -48,19 +48,13 @@ QTabBar* asTabs(QWidget* w) {
   return tabs ? tabs->bar() : nullptr;
 }
 
-QTreeWidget* asTree(QWidget* w) { return isReportList(w) ? nullptr : qobject_cast<QTreeWidget*>(w); }
+HandleTree* asTree(QWidget* w) { return dynamic_cast<HandleTree*>(w); }
 
-// A tree item's handle lives in its data; the tree keeps the next one to give.
+// A tree item's handle lives in its data as well, for the way from the item to it.
 constexpr int itemHandleRole = Qt::UserRole;
-const char* const nextHandleProperty = "orvane.nextItem";
 constexpr int stateRole = Qt::UserRole + 1;
 
-QTreeWidgetItem* treeItem(QTreeWidget* tree, int handle) {
-  if (!tree || handle < 0) return nullptr;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it)
-    if ((*it)->data(0, itemHandleRole).toInt() == handle) return *it;
-  return nullptr;
-}
+QTreeWidgetItem* treeItem(const HandleTree* tree, int handle) { return tree ? tree->item(handle) : nullptr; }
 
 int handleOf(const QTreeWidgetItem* item) { return item ? item->data(0, itemHandleRole).toInt() : -1; }
 
@@ -517,7 +511,7 @@ void Dialog::resetContent(int id) {
     if (auto* rows = asRows(w)) rows->clear();
     if (auto* list = asList(w)) list->clear();
     if (auto* combo = asCombo(w)) combo->clear();
-    if (auto* tree = asTree(w)) tree->clear();
+    if (auto* tree = asTree(w)) tree->clearItems();
   });
 }
 
@@ -622,21 +616,22 @@ void Dialog::setColumns(int id, const std::vector<std::string>& headers) {
   rows->setHeaderLabels(labels);
 }
 
-int Dialog::addRow(int id, const std::vector<std::string>& cells, const char* iconFile) {
-  checkUiThread("Dialog::addRow");
-  auto* rows = asRows(controlWidget(id));
-  if (!rows) return -1;
-  auto* item = new QTreeWidgetItem;
-  for (std::size_t column = 0; column < cells.size(); ++column)
-    item->setText(static_cast<int>(column), qs(cells[column]));
-  if (iconFile) {
-    const int side = rows->fontMetrics().height();
-    item->setIcon(0, svgPicture(iconFile, QSize(side, side), rows->devicePixelRatioF()));
-  }
-  window_->quietly([&] { rows->addTopLevelItem(item); });
+void Dialog::addRows(int id, const std::vector<Row>& rows) {
+  checkUiThread("Dialog::addRows");
+  auto* list = asRows(controlWidget(id));
+  if (!list) return;
+  const int side = list->fontMetrics().height();
+  window_->quietly([&] {
+    for (const Row& row : rows) {
+      auto* item = new QTreeWidgetItem;
+      for (std::size_t column = 0; column < row.cells.size(); ++column)
+        item->setText(static_cast<int>(column), qs(row.cells[column]));
+      if (row.iconFile) item->setIcon(0, svgPicture(row.iconFile, QSize(side, side), list->devicePixelRatioF()));
+      list->addTopLevelItem(item);
+    }
+  });
   // The columns before the last fit their texts; the last takes the rest.
-  for (int column = 0; column + 1 < rows->columnCount(); ++column) rows->resizeColumnToContents(column);
-  return rows->indexOfTopLevelItem(item);
+  for (int column = 0; column + 1 < list->columnCount(); ++column) list->resizeColumnToContents(column);
 }
 
 std::string Dialog::cellText(int id, int row, int column) const {
@@ -648,14 +643,14 @@ std::string Dialog::cellText(int id, int row, int column) const {
 
 int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, ItemState state) {
   checkUiThread("Dialog::insertTreeItem");
-  QTreeWidget* tree = asTree(controlWidget(id));
+  HandleTree* tree = asTree(controlWidget(id));
   if (!tree) return -1;
   QTreeWidgetItem* parent = treeItem(tree, parentItem);
   if (parentItem >= 0 && !parent) return -1;
-  const int handle = tree->property(nextHandleProperty).toInt();
-  tree->setProperty(nextHandleProperty, handle + 1);
+  int handle = -1;
   window_->quietly([&] {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    handle = tree->giveHandle(item);
     item->setText(0, qs(text));
     item->setData(0, itemHandleRole, handle);
     showState(item, state, tree);
@@ -665,13 +660,13 @@ int Dialog::insertTreeItem(int id, int parentItem, const std::string& text, Item
 
 int Dialog::treeSelection(int id) const {
   checkUiThread("Dialog::treeSelection");
-  QTreeWidget* tree = asTree(controlWidget(id));
+  HandleTree* tree = asTree(controlWidget(id));
   return tree ? handleOf(tree->currentItem()) : -1;
 }
 
 void Dialog::selectTreeItem(int id, int item) {
   checkUiThread("Dialog::selectTreeItem");
-  QTreeWidget* tree = asTree(controlWidget(id));
+  HandleTree* tree = asTree(controlWidget(id));
   if (!tree) return;
   window_->quietly([&] { tree->setCurrentItem(treeItem(tree, item)); });
 }
@@ -691,7 +686,7 @@ ItemState Dialog::treeItemState(int id, int item) const {
 std::vector<int> Dialog::treeChildren(int id, int item) const {
   checkUiThread("Dialog::treeChildren");
   std::vector<int> children;
-  QTreeWidget* tree = asTree(controlWidget(id));
+  HandleTree* tree = asTree(controlWidget(id));
   if (!tree) return children;
   QTreeWidgetItem* parent = item < 0 ? tree->invisibleRootItem() : treeItem(tree, item);
   for (int i = 0; parent && i < parent->childCount(); ++i) children.push_back(handleOf(parent->child(i)));
@@ -756,7 +751,7 @@ void Dialog::typeText(int id, const std::string& text) {
 
 void Dialog::doubleClickTreeItem(int id, int item) {
   checkUiThread("Dialog::doubleClickTreeItem");
-  QTreeWidget* tree = asTree(controlWidget(id));
+  HandleTree* tree = asTree(controlWidget(id));
   QTreeWidgetItem* found = treeItem(tree, item);
   if (!found) return;
   tree->setCurrentItem(found);

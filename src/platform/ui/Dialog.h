@@ -161,9 +161,13 @@ class Dialog {
   // --- report lists (rows from 0; the list box operations above act on the rows, stringAt
   // giving a row's first cell)
   void setColumns(int id, const std::vector<std::string>& headers);
-  // Appends a row: its cells, and the SVG icon file (":/icons/NAME.svg"; null for none) before
-  // the first. Returns its index.
-  int addRow(int id, const std::vector<std::string>& cells, const char* iconFile);
+  // A row: its cells, and the SVG icon file (":/icons/NAME.svg"; null for none) before the first.
+  struct Row {
+    std::vector<std::string> cells;
+    const char* iconFile = nullptr;
+  };
+  // Appends the rows; the columns before the last then fit their texts.
+  void addRows(int id, const std::vector<Row>& rows);
   std::string cellText(int id, int row, int column) const;
   // --- tree controls: items by the handle that insertTreeItem gives (-1: none, or the top level
   // as a parent); resetContent empties the tree and count counts every item

@@ -3,17 +3,18 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QCloseEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,9 +22,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
-#include <climits>
 #include <QTreeWidget>
-#include <QHeaderView>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -198,8 +198,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       QObject::connect(list, &QTreeWidget::itemSelectionChanged,
                        [&window, id] { window.report(id, Notify::SelChange); });
       // Activation is Enter as well as the double click.
-      QObject::connect(list, &QTreeWidget::itemActivated,
-                       [&window, id] { window.report(id, Notify::DoubleClicked); });
+      QObject::connect(list, &QTreeWidget::itemActivated, [&window, id] { window.report(id, Notify::DoubleClicked); });
       return list;
     }
     case ControlKind::ComboBox:
@@ -215,7 +214,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent, Dialog::Window& wind
       return combo;
     }
     case ControlKind::TreeView: {
-      auto* tree = new QTreeWidget(parent);
+      auto* tree = new HandleTree(parent);
       tree->setHeaderHidden(true);
       tree->setSelectionMode(QAbstractItemView::SingleSelection);
       tree->setExpandsOnDoubleClick(false);
@@ -356,7 +355,7 @@ bool Dialog::Window::build(Dialog& owner, QWidget* parent, Mode mode) {
     if (window->topLevel)
       top->setFixedSize(right, bottom);
     else
-    top->resize(right, bottom);
+      top->resize(right, bottom);
     top->hide();
   }
   refreshMnemonics(top->window());
@@ -429,8 +428,7 @@ void Dialog::Window::fit(int width, int height) {
   if (areaWidth < content->width()) areaHeight = std::min(content->height() + bar, roomHigh);
   // Each bar shows exactly when its side does not fit, also in a picture of a dialog not shown.
   scroller->setVerticalScrollBarPolicy(areaHeight < content->height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  scroller->setHorizontalScrollBarPolicy(areaWidth < content->width() ? Qt::ScrollBarAlwaysOn
-                                                                      : Qt::ScrollBarAlwaysOff);
+  scroller->setHorizontalScrollBarPolicy(areaWidth < content->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   scroller->setGeometry(0, 0, areaWidth, areaHeight);
   if (row) kept->setGeometry(0, areaHeight, std::min(areaWidth, content->width()), rowHeight);
   if (column) kept->setGeometry(areaWidth, 0, columnWidth, std::min(areaHeight, content->height()));
@@ -446,7 +444,8 @@ QSize Dialog::Window::clientSize() const {
 
 QPoint Dialog::Window::clientPos(const QWidget* w) const {
   if (kept && kept->widget()->isAncestorOf(w))
-    return w->mapTo(kept->widget(), QPoint(0, 0)) + (keptAlong == Qt::Horizontal ? QPoint(0, keptAt) : QPoint(keptAt, 0));
+    return w->mapTo(kept->widget(), QPoint(0, 0)) +
+           (keptAlong == Qt::Horizontal ? QPoint(0, keptAt) : QPoint(keptAt, 0));
   if (w == content || content->isAncestorOf(w)) return w->mapTo(content, QPoint(0, 0));
   return content->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
 }

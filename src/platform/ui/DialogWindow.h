@@ -1,9 +1,11 @@
 #pragma once
 // Internal to the ui layer: the widgets of a dialog.
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -95,6 +97,22 @@ class TabControl : public QWidget {
 
  private:
   QTabBar* bar_;
+};
+
+// A tree view whose items are known by handles, numbers of their own that the tree gives in
+// turn and finds at once.
+class HandleTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  // Gives an item just put into the tree its handle.
+  int giveHandle(QTreeWidgetItem* item);
+  QTreeWidgetItem* item(int handle) const { return items_.value(handle, nullptr); }
+  // Removes every item; their handles are not given again.
+  void clearItems();
+
+ private:
+  QHash<int, QTreeWidgetItem*> items_;
+  int next_ = 0;
 };
 
 // A static text drawn as a web link: underlined, blue, red with the hand cursor while the mouse

@@ -23,8 +23,7 @@ namespace ui {
 namespace {
 
 int ask(const std::string& text, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, programName(), QString::fromStdString(text), buttons,
-                  ownerWindow());
+  QMessageBox box(QMessageBox::NoIcon, programName(), QString::fromStdString(text), buttons, ownerWindow());
   return box.exec();
 }
 
@@ -97,7 +96,7 @@ QPlainTextEdit* textView(const std::string& text, QWidget* parent) {
 
 bool QtInterface::askYesNoWithDetails(const std::string& text, const std::string& details) {
   QDialog dialog(ownerWindow());
-  dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+  setWindowCaption(&dialog, QString());
   auto* layout = new QVBoxLayout(&dialog);
   QPlainTextEdit* question = textView(text, &dialog);
   layout->addWidget(question, 1);

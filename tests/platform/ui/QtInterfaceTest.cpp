@@ -15,6 +15,7 @@
 #include "platform/sys/CurrentFolder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/QtInterface.h"
+#include "platform/ui/WindowTitle.h"
 #include "resources/templates/SampleIds.h"
 #include "support/TestEnv.h"
 
@@ -49,8 +50,10 @@ TEST(QtInterface, MessageBoxesArePlainAndAnswerWithTheirButtons) {
 }
 
 // A question whose Yes lets code run: No is the default and Escape answers No; a text far too
-// long for the screen scrolls inside a box that fits it.
+// long for the screen scrolls inside a box that fits it. Its title is the program's, as every
+// message box's.
 TEST(QtInterface, ACautiousQuestionDefaultsToNoAndFitsTheScreen) {
+  ui::setProgramName("Orvane");
   ui::QtInterface qt;
   std::string text = "Use the project's values?";
   for (int i = 0; i < 400; ++i) text += "\nline " + std::to_string(i) + " " + std::string(150, 'x');
@@ -61,6 +64,7 @@ TEST(QtInterface, ACautiousQuestionDefaultsToNoAndFitsTheScreen) {
   };
   whenModalOpens([&](QWidget* box) {
     ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle().toStdString(), "Orvane");
     EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
     ASSERT_TRUE(buttonOf(box, "No"));
     EXPECT_TRUE(buttonOf(box, "No")->isDefault());
