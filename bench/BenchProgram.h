@@ -14,11 +14,12 @@ class MainWindow : public ui::Dialog {
   MainWindow() : ui::Dialog(tpl::mainPanel::templateId) {}
 };
 
-// A configuration folder of the benchmark's own below the root, and the offscreen platform unless
-// the caller names another; before the application object exists.
+// A configuration folder and a cache folder of the benchmark's own below the root, and the
+// offscreen platform unless the caller names another; before the application object exists.
 inline void useOwnConfiguration(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "config");
   setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/WinApp.h"
+#include "bench/BenchProgram.h"
 #include "bench/DirectJavac.h"
 #include "javasrc/Compiler.h"
 #include "platform/sys/ProcessMemory.h"
@@ -138,11 +139,8 @@ void firstCompiles(const fs::path& root, const std::string& javac, const std::ve
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
   fs::path root = fs::temp_directory_path() / ("orvane-compile-bench-" + std::to_string(getpid()));
-  fs::create_directories(root / "config");
   fs::create_directories(root / "src");
-  setenv("ORVANE_CFGDIR", (root / "config/").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOwnConfiguration(root);
   QApplication qt(argc, argv);
   WinApp app;
   {

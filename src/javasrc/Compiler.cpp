@@ -114,10 +114,10 @@ bool namesProcessors(const std::vector<std::string>& optionTexts) {
 // javac runs the processors that it finds on the class path, code from wherever that points,
 // unless told otherwise; they run only when the user asks for them. -proc:full is known from
 // JDK 21 on, and from JDK 23 on nothing else runs them.
-std::string processorOption(const Settings& settings, const std::vector<std::string>& optionTexts) {
+std::string processorOption(const Settings& settings, const Jdk* jdk, const std::vector<std::string>& optionTexts) {
   if (namesProcessors(optionTexts)) return "";
   if (!settings.JAVAC_IMPLICIT_PROCESSORS) return "-proc:none";
-  return JdkTool::featureVersion(settings.JAVA_PATH) >= procFullSince ? "-proc:full" : "";
+  return jdk && jdk->featureVersion() >= procFullSince ? "-proc:full" : "";
 }
 
 // The entries of the argument list; values of one meaning are one word each (SettingForms).
@@ -164,7 +164,7 @@ std::vector<std::string> javacEntries(const Settings& settings, const std::optio
   }
   addValue("JAVAC_ENCODING", settings.JAVAC_ENCODING, "-encoding ");
   addValue("JAVAC_OTHER_OPTIONS", settings.JAVAC_OTHER_OPTIONS, "");
-  const std::string processors = processorOption(settings, optionTexts);
+  const std::string processors = processorOption(settings, jdk.get(), optionTexts);
   addIf(!processors.empty(), processors);
   if (jdk && leaveOutRefused) JdkOptionFilter::leaveOutRefused(*jdk, JdkTool::Javac, list);
   return list;
@@ -256,7 +256,7 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   // the others to remove theirs.
   std::vector<std::unique_ptr<SourceCheck>> checks;
   FileForSubprocess run = runFolder.empty() ? FileForSubprocess(sources.front()->name().path())
-                                             : FileForSubprocess(runFolder, sources.front()->name().name());
+                                            : FileForSubprocess(runFolder, sources.front()->name().name());
   splitOrigins_ = {};
   workingFolder_ = fullPath(run.name()).folder();
   for (FileForSubprocess* source : sources) {
@@ -285,7 +285,7 @@ bool Compiler::compile(const std::vector<FileForSubprocess*>& sources, int logMo
   const bool tooMany = arguments().size() + run.argumentCount() + 1 > Subprocess::maxArgumentVector;
   FileForSubprocess listed(run.name().path());
   if (tooMany) listed.appendArgument(listFileArgument(run));
-  const std::size_t logStart = logMode == 2 && !splitOrigins_.empty() ? logSize() : 0;
+  const std::size_t logStart = logMode == BatchLog::appended && !splitOrigins_.empty() ? logSize() : 0;
   const bool wroteOutput = runner_.run(tooMany ? &listed : &run, logMode);
   for (auto& check : checks) check->cleanUp();
   if (wroteOutput) nameTheSources(splitOrigins_, logStart);

@@ -50,9 +50,6 @@ class Compiler {
   // that wrote nothing came to no result (Subprocess::endedWithoutResult).
   bool failedWithMessage() const { return runner_.failedWithMessage(); }
   std::string endedWithoutResult() const { return runner_.endedWithoutResult(); }
-  // The split files of the last compile with their sources, by the names javac was given; the
-  // log of that compile names the sources already.
-  const SplitOrigins& splitOrigins() const { return splitOrigins_; }
   // javac's working folder in the last compile, from which its messages name relative paths.
   const std::string& workingFolder() const { return workingFolder_; }
   // Which compiled the last file: "service" (javac kept ready) or "javac" (a javac child).

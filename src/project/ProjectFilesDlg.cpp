@@ -1,8 +1,8 @@
 #include "project/ProjectFilesDlg.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "app/WinApp.h"
 #include "authoring/GuideAnchors.h"
@@ -121,13 +121,13 @@ void ProjectFilesDlg::fillLists() {
 std::vector<std::string> ProjectFilesDlg::otherFiles() const {
   const std::string folder = project_.folder();
   const std::string html = Filespec(project_.htmlFile).name();
-  std::vector<std::string> sources;
+  std::set<std::string> sources;
   for (const auto& file : project_.sources().files())
-    sources.push_back(ProjectFolderWalk::relativePath(project_, file->name().path()));
+    sources.insert(ProjectFolderWalk::relativePath(project_, file->name().path()));
   bool truncated = false;
   std::vector<std::string> names;
   for (const std::string& path : ProjectFolderWalk::javaFiles(project_, truncated))
-    if (std::find(sources.begin(), sources.end(), path) == sources.end()) names.push_back(path);
+    if (!sources.contains(path)) names.push_back(path);
   if (truncated) ui::messageBox(ProjectFolderWalk::tooManyMessage);
   // The applet runs in the project folder: its HTML file lies there.
   for (const std::string& name : sys::FileNamePattern::expand(folder, "*"))

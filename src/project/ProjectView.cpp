@@ -16,6 +16,7 @@
 #include "project/SelectProjectDlg.h"
 #include "resources/templates/ProjectViewIds.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JUnit.h"
@@ -97,6 +98,12 @@ std::vector<const JavaSourcefile*> testSources(const ProjectContext& project) {
   for (const auto& file : project.sources().files())
     if (JUnit::isTestFile(file->name().path())) tests.push_back(file.get());
   return tests;
+}
+
+// Whether any source is a test class: the reading stops at the first.
+bool hasTestSources(const ProjectContext& project) {
+  return std::ranges::any_of(project.sources().files(),
+                             [](const auto& file) { return JUnit::isTestFile(file->name().path()); });
 }
 
 }  // namespace
@@ -414,18 +421,18 @@ void ProjectView::compile(bool all) {
     CompileReport::run([project, all] {
       // With a test class among the sources, the one javac run compiles against JUnit.
       const std::string classpath = project->classpath();
-      Compiler compiler(testSources(*project).empty()
-                            ? classpath
-                            : JUnit::javacClasspath(classpath, theSettings()).value_or(classpath));
+      Compiler compiler(
+          !hasTestSources(*project) ? classpath : JUnit::javacClasspath(classpath, theSettings()).value_or(classpath));
       project->analyse();
       const auto chosen = sourcesToCompile(*project, all);
       std::vector<FileForSubprocess*> sources;
       for (const auto& source : chosen) sources.push_back(source.get());
       // One javac run in the project folder, the sources by their paths from there.
-      const bool wroteOutput = !sources.empty() && compiler.compile(sources, 1, project->folder());
+      const bool wroteOutput = !sources.empty() && compiler.compile(sources, BatchLog::afresh, project->folder());
       // The all-up-to-date flag follows what javac made.
       project->analyse();
-      CompileReport::Outcome outcome = sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
+      CompileReport::Outcome outcome =
+          sources.empty() ? CompileReport::Outcome{} : CompileReport::of(compiler, wroteOutput);
       outcome.subject = "project " + project->file().base();
       outcome.files = static_cast<int>(sources.size());
       outcome.project = true;

@@ -22,17 +22,11 @@ void JdkMarks::show(std::shared_ptr<const Jdk> jdk) {
   waiting_->start(trialPollMs);
 }
 
-bool JdkMarks::refused(int controlId) const {
-  for (const Offer& offer : offers_)
-    if (offer.controlId == controlId) return jdk_ && jdk_->refuses(offer.tool, offer.option);
-  return false;
-}
-
 void JdkMarks::mark() {
   if (!page_.hasWindow()) return;
   for (const Offer& offer : offers_) {
     const std::string note = jdk_ ? jdk_->note(offer.tool, offer.option) : std::string();
     page_.setToolTipNote(offer.controlId, note);
-    page_.enableControl(offer.controlId, !refused(offer.controlId));
+    page_.enableControl(offer.controlId, !(jdk_ && jdk_->refuses(offer.tool, offer.option)));
   }
 }

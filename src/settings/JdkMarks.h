@@ -22,8 +22,6 @@ class JdkMarks {
   JdkMarks(OptionDialog& page, std::vector<Offer> offers);
   // Marks the controls for the JDK (none: no marks), now and when its trial is done.
   void show(std::shared_ptr<const Jdk> jdk);
-  // Whether the shown JDK refuses the control's option.
-  bool refused(int controlId) const;
 
  private:
   void mark();

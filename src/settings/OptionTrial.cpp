@@ -7,6 +7,7 @@
 #include "platform/sys/TemporaryFolder.h"
 #include "platform/ui/Interface.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
 #include "tools/Jdk.h"
@@ -45,7 +46,7 @@ std::vector<std::string> javaOptions(const Settings& settings, std::string& unsa
 
 // Runs the tool; its refusal line, empty when it took the options, did not run or was cancelled.
 std::string refusal(Subprocess& runner, const FileForSubprocess* source) {
-  runner.run(source, 1);  // a new log
+  runner.run(source, BatchLog::afresh);
   if (runner.exitCode() <= 0) return {};
   std::string line = OptionTrial::refusalLine(runner.loggedOutput());
   return line.empty() ? "exit code " + std::to_string(runner.exitCode()) : line;

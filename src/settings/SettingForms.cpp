@@ -84,8 +84,6 @@ std::string valueWords(const std::string& value, std::string_view what) {
 
 }  // namespace
 
-std::span<const SettingForms::Row> SettingForms::rows() { return formRows; }
-
 SettingForms::Form SettingForms::form(std::string_view tag) {
   auto row = std::find_if(std::begin(formRows), std::end(formRows), [tag](const Row& r) { return tag == r.tag; });
   if (row == std::end(formRows)) throw std::logic_error("no command-line form for " + std::string(tag));

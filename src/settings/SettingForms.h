@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +29,6 @@ class SettingForms {
     using Orvaneexception::Orvaneexception;
   };
 
-  static std::span<const Row> rows();
   // The form of a setting in the table; the tag must have a row.
   static Form form(std::string_view tag);
   // The tags of the option-text settings.

@@ -19,8 +19,11 @@ class BatchLog {
 
   std::mutex& lock() { return lock_; }
 
-  // Makes the file on first use, then opens it with the mode: 1 empties it, 2 appends.
-  // Orvanefile::FileNotOpenE when that fails.
+  // The modes of open: the log starts afresh, or what follows is appended to it.
+  static constexpr int afresh = 1;
+  static constexpr int appended = 2;
+  // Makes the file on first use, then opens it with the mode. Orvanefile::FileNotOpenE when that
+  // fails.
   void open(int mode);
   // Writes the bytes straight to the file; the count the file took, fewer than `size` when
   // the log has no open stream or the write failed (a full disk). After a failure the log takes

@@ -15,6 +15,7 @@
 #include "resources/strings/PlatformWording.h"
 #include "resources/templates/FileViewIds.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/ControlArrangement.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JUnit.h"
@@ -244,7 +245,7 @@ void FileView::compileSource() {
             : std::nullopt;
     // A source in its package's folder compiles into its package root, beside itself.
     Compiler compiler(classpath, PackageRoot::ofSource(source_.name()).value_or(""));
-    const bool wroteOutput = compiler.compile(source_, 1);
+    const bool wroteOutput = compiler.compile(source_, BatchLog::afresh);
     return CompileReport::of(compiler, wroteOutput, source_.name().name());
   });
 }

@@ -39,7 +39,6 @@ class Jdk {
   static std::shared_ptr<const Jdk> of(const std::string& toolsFolder);
   static Identity identityOf(const std::string& toolsFolder);
 
-  const std::string& toolsFolder() const { return toolsFolder_; }
   const Identity& identity() const { return identity_; }
   // 25 for JDK 25, 8 for 1.8; 0 when neither the release file nor java -version tells.
   int featureVersion() const { return feature_; }

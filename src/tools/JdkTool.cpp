@@ -141,12 +141,3 @@ std::string JdkTool::preferredToolsFolder(const std::vector<std::string>& contai
   const std::vector<Installed> jdks = installedJdks(containers);
   return jdks.empty() ? std::string() : jdks.front().toolsFolder;
 }
-
-int JdkTool::featureVersion(const std::string& javaPath) {
-  // The release file lies above the real javac's folder, wherever the tools folder links to it.
-  const std::string javac = sys::realPath(path(javaPath, Javac));
-  std::string version;
-  return javac.empty()
-             ? 0
-             : Jdk::featureOfReleaseFile(Jdk::releaseFileText(javac.substr(0, javac.rfind('/') + 1)), version);
-}

@@ -15,9 +15,6 @@ class JdkTool {
   static std::string path(const std::string& javaPath, Kind kind);
   // Whether the folder (with its trailing "/") holds an executable javac.
   static bool holdsJavac(const std::string& javaPath);
-  // The feature version of the JDK whose javac the folder holds (8 for "1.8.0", 21 for
-  // "21.0.2"), from the "release" file of its home; 0 when it cannot be told.
-  static int featureVersion(const std::string& javaPath);
 
   // A JDK found on this machine.
   struct Installed {

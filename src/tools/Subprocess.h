@@ -32,7 +32,7 @@ class Subprocess {
 
   // Runs the program with its arguments, then the run target's arguments (none: null). The
   // child starts in the run target's folder and gets the command text from its first blank on,
-  // so the first entry is not passed. Log mode 1 starts the log afresh, 2 appends to it. True
+  // so the first entry is not passed. The log mode is BatchLog's. True
   // when the tool wrote anything; false when it wrote nothing, did not start, or the user
   // cancelled it (then nothing is reported and cancelled() says so).
   virtual bool run(const FileForSubprocess* extra, int logMode);

@@ -6,6 +6,7 @@
 #include "platform/ui/Interface.h"
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/FileForSubprocess.h"
 #include "tools/JavaOptions.h"
 #include "tools/Subprocess.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using proc::CommandLine;
-
-constexpr int logStartsAfresh = 1;
 
 // The launcher's exit codes that come with a report: all passed, some failed.
 constexpr int allPassed = 0;
@@ -55,7 +54,7 @@ TestRun::Outcome TestRun::run(const std::string& java, const std::string& jar, c
   for (const std::string& entry : entries(theSettings(), jar, request, reports.path())) launcher.addArgument(entry);
   // The launcher runs in the folder; the name only carries it.
   const FileForSubprocess where(request.folder, "tests");
-  outcome.wroteOutput = launcher.run(&where, logStartsAfresh);
+  outcome.wroteOutput = launcher.run(&where, BatchLog::afresh);
   outcome.exitCode = launcher.exitCode();
   if (launcher.cancelled()) {
     outcome.ending = Ending::Cancelled;

@@ -22,6 +22,7 @@
 #include "settings/OptionChoice.h"
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
+#include "tools/BatchLog.h"
 #include "tools/ControlArrangement.h"
 #include "tools/DetachedSubprocess.h"
 #include "tools/EditorCommand.h"
@@ -38,8 +39,6 @@
 #include "util/TextCase.h"
 
 namespace {
-
-constexpr int logStartsAfresh = 1;
 
 constexpr auto token = &LauncherArguments::token;
 
@@ -82,7 +81,7 @@ void startLauncher(const std::vector<std::string>& entries, const FileForSubproc
   if (!tokensCarry(at.name(), tool)) return;
   DetachedSubprocess launcher(sys::launcherPath());
   for (const std::string& argument : entries) launcher.addArgument(argument);
-  launcher.run(&at, logStartsAfresh);
+  launcher.run(&at, BatchLog::afresh);
   if (launcher.started()) StatusLine::show(started);
 }
 
@@ -418,7 +417,7 @@ void ToolPanel::runAppletviewer(const FileForSubprocess& html, bool debug) {
   // A plain view needs no console: its output goes to the log, shown when there is any.
   Subprocess viewer(*tool);
   for (const std::string& argument : entries) viewer.addArgument(argument);
-  if (viewer.run(&html, logStartsAfresh) && viewer.logToShow()) Subprocess::showLog();
+  if (viewer.run(&html, BatchLog::afresh) && viewer.logToShow()) Subprocess::showLog();
 }
 
 std::vector<std::string> ToolPanel::javaLauncherEntries(const FileForSubprocess& entry, JdkTool::Kind tool, bool debug,
@@ -612,7 +611,7 @@ void ToolPanel::runJar() {
   jarNoCompression_ = result.noCompression;
   jarNoManifest_ = result.noManifest;
 
-  if (jar.run(nullptr, logStartsAfresh) && jar.logToShow()) Subprocess::showLog();
+  if (jar.run(nullptr, BatchLog::afresh) && jar.logToShow()) Subprocess::showLog();
   reportJar(jar, result);
   if (result.openAsZip && !jar.cancelled()) openArchive(result.archive);
   settings.saveIfMoved();
@@ -626,7 +625,7 @@ void ToolPanel::runJavadoc() {
     javadocFiles_ = dialog.inputFiles();
     Subprocess javadoc(*tool);
     for (const std::string& entry : javadocEntries(dialog)) javadoc.addArgument(entry);
-    if (javadoc.run(nullptr, logStartsAfresh) && javadoc.logToShow()) Subprocess::showLog();
+    if (javadoc.run(nullptr, BatchLog::afresh) && javadoc.logToShow()) Subprocess::showLog();
     reportJavadoc(javadoc);
   }
   theSettings().saveIfMoved();

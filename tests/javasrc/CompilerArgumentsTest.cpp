@@ -209,7 +209,7 @@ TEST(CompilerArguments, ProcessorsRunOnlyWhenAsked) {
     EXPECT_EQ(text.substr(text.rfind('|') + 1), c.last) << c.what;
   }
   if (!JdkTool::holdsJavac(newer)) GTEST_SKIP() << "no JDK 25 in " << newer << ": -proc:full was not checked";
-  EXPECT_EQ(JdkTool::featureVersion(newer), 25);
+  EXPECT_EQ(Jdk::of(newer)->featureVersion(), 25);
   const std::string text = arguments([&](Settings& s) {
     s.JAVA_PATH = newer;
     s.JAVAC_IMPLICIT_PROCESSORS = 1;

@@ -180,8 +180,6 @@ void FrameWindow::addStatusLine() {
   impl_->window->setStatusBar(bar);
 }
 
-bool FrameWindow::hasStatusLine() const { return impl_->statusText != nullptr; }
-
 void FrameWindow::setStatusText(const std::string& text) {
   checkUiThread("FrameWindow::setStatusText");
   if (!impl_->statusText) return;

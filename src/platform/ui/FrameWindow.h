@@ -38,7 +38,6 @@ class FrameWindow : public CommandTarget {
   // A status line along the bottom edge, under the client: one line of text, kept until the next
   // is set. A client dialog that sizes the frame (Dialog::resizeWindow) grows it by the line.
   void addStatusLine();
-  bool hasStatusLine() const;
   void setStatusText(const std::string& text);
   std::string statusText() const;
 
