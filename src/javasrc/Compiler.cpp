@@ -25,6 +25,7 @@
 #include "tools/JdkTool.h"
 #include "util/Orvanefile.h"
 #include "util/Tempfile.h"
+#include "util/TextCase.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void requireToolsFolder(const Settings& settings) {
 // Whether the user's options name annotation processors or say which run.
 bool namesProcessors(const std::vector<std::string>& optionTexts) {
   for (const std::string& text : optionTexts)
-    for (const std::string& word : CommandLine::split("javac " + text))
+    for (const std::string& word : CommandLine::argumentWords(text))
       if (word == "-processor" || word == "-processorpath" || word.starts_with("-proc:") ||
           word.starts_with("--processor-path") || word.starts_with("--processor-module-path"))
         return true;
@@ -218,9 +219,7 @@ std::string Compiler::warningOptions(const Settings& settings) {
 }
 
 std::string Compiler::release(const Settings& settings, const Jdk* jdk) {
-  std::string release = settings.JAVAC_RELEASE;
-  while (!release.empty() && release.back() == ' ') release.pop_back();
-  while (!release.empty() && release.front() == ' ') release.erase(release.begin());
+  std::string release = trimmedWhiteSpace(settings.JAVAC_RELEASE);
   // Preview features exist only for the release that javac itself is.
   if (release.empty() && settings.JAVA_ENABLE_PREVIEW && jdk && jdk->featureVersion())
     release = std::to_string(jdk->featureVersion());

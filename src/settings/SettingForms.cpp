@@ -73,11 +73,10 @@ bool readAsOption(const std::string& word) { return word.starts_with("-J") || wo
 
 // The words of a Values setting, each a value of its own.
 std::string valueWords(const std::string& value, std::string_view what) {
-  std::vector<std::string> words = CommandLine::split("x " + value);
   std::string text;
-  for (auto word = words.begin() + 1; word != words.end(); ++word) {
-    if (word->starts_with('-') || word->starts_with('@')) refuse(what, *word);
-    text += (text.empty() ? "" : " ") + CommandLine::quote(*word);
+  for (const std::string& word : CommandLine::argumentWords(value)) {
+    if (word.starts_with('-') || word.starts_with('@')) refuse(what, word);
+    text += (text.empty() ? "" : " ") + CommandLine::quote(word);
   }
   return text;
 }

@@ -73,8 +73,7 @@ std::vector<std::string> EditorCommand::arguments(const std::string& program, co
   if (file.empty()) return {};
   const std::string pattern = !lineArguments.empty() ? lineArguments : knownPattern(programName(program));
   if (line == noLine || pattern.empty()) return {file};
-  std::vector<std::string> words = proc::CommandLine::split(" " + pattern);
-  words.erase(words.begin());
+  std::vector<std::string> words = proc::CommandLine::argumentWords(pattern);
   // The line first: a file name may itself hold "%l".
   for (std::string& word : words) word = replaced(replaced(word, "%l", std::to_string(line)), "%f", file);
   return words;

@@ -10,13 +10,12 @@ using sys::FileNamePattern;
 
 std::vector<std::string> JarArguments::names(const std::string& field, const std::string& folder) {
   // The field reads as the arguments of a command line, as jar would get them.
-  std::vector<std::string> words = CommandLine::split("jar " + field);
   std::vector<std::string> result;
-  for (auto word = words.begin() + 1; word != words.end(); ++word) {
+  for (const std::string& word : CommandLine::argumentWords(field)) {
     std::vector<std::string> matches;
-    if (FileNamePattern::isPattern(*word)) matches = FileNamePattern::expand(folder, *word);
+    if (FileNamePattern::isPattern(word)) matches = FileNamePattern::expand(folder, word);
     if (matches.empty())
-      result.push_back(*word);
+      result.push_back(word);
     else
       result.insert(result.end(), matches.begin(), matches.end());
   }

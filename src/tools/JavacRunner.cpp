@@ -95,7 +95,7 @@ bool JavacRunner::run(const FileForSubprocess* extra, int logMode) {
 void JavacRunner::prepareFor(const std::string& folder) {
   const Settings& settings = theSettings();
   if (!settings.JAVAC_KEEP_READY || settings.JAVA_PATH.empty() ||
-      !CompileService::serves(proc::CommandLine::split(" " + settings.JAVAC_JOPTION)))
+      !CompileService::serves(proc::CommandLine::argumentWords(settings.JAVAC_JOPTION)))
     return;
   WinApp::instance()->compileService().prepare(settings.JAVA_PATH, absoluteFolder(folder));
 }

@@ -10,6 +10,7 @@
 #include "platform/process/CommandLine.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/TemporaryFolder.h"
+#include "util/TextCase.h"
 
 struct Jdk::Runs {
   std::mutex lock;
@@ -97,11 +98,7 @@ Output run(const std::string& program, const std::vector<std::string>& words, co
   return output;
 }
 
-bool mentionsWarning(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("warning") != std::string::npos;
-}
+bool mentionsWarning(const std::string& text) { return toLower(text).find("warning") != std::string::npos; }
 
 // How a tool is tried: the words before the options and after them, in a folder of its own.
 struct Trial {
@@ -114,8 +111,8 @@ struct Trial {
   Output with(const std::vector<std::string>& options) const {
     std::vector<std::string> words = before;
     for (const std::string& option : options) {
-      std::vector<std::string> split = CommandLine::split(" " + option);
-      words.insert(words.end(), split.begin() + 1, split.end());  // after the empty argument-0 slot
+      const std::vector<std::string> split = CommandLine::argumentWords(option);
+      words.insert(words.end(), split.begin(), split.end());
     }
     words.insert(words.end(), after.begin(), after.end());
     return run(program, words, folder, *runs);

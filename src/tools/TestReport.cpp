@@ -1,4 +1,5 @@
 #include "tools/TestReport.h"
+#include "util/TextCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -194,12 +195,6 @@ double secondsOf(const std::string& text) {
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// The text without the line ends and blanks around it.
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 // The block that the launcher writes first into each test's system-out: its unique id and its
 // display name.
@@ -241,11 +236,11 @@ struct OpenTest {
           result.trace = text;
           result.message = firstLine(text);
         } else {
-          result.message = trimmed(text);
+          result.message = trimmedWhiteSpace(text);
         }
         break;
       case Output: {
-        const std::string printed = trimmed(text);
+        const std::string printed = trimmedWhiteSpace(text);
         if (printed.starts_with(uniqueIdLine)) {
           const std::size_t at = printed.find(displayNameLine);
           if (at != std::string::npos) {

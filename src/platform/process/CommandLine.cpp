@@ -34,6 +34,12 @@ std::size_t skipBlanks(const std::string& text, std::size_t i) {
 
 }  // namespace
 
+std::vector<std::string> CommandLine::argumentWords(const std::string& text) {
+  std::vector<std::string> words = split(" " + text);
+  words.erase(words.begin());  // the empty argument-0 slot
+  return words;
+}
+
 std::vector<std::string> CommandLine::split(const std::string& whole) {
   const std::string text = untilNul(whole);
   std::size_t i = 0;

@@ -15,6 +15,8 @@ class CommandLine {
   // n backslashes and the quote groups; 2n+1 give n backslashes and a literal quote; inside
   // quotes a doubled quote gives one literal quote. The text ends at its first NUL.
   static std::vector<std::string> split(const std::string& text);
+  // The words of a text read as the arguments after argument 0: option texts, program arguments.
+  static std::vector<std::string> argumentWords(const std::string& text);
 
   // The word written so that `split` gives it back in any slot after argument 0: unchanged
   // unless it is empty or holds a blank, a tab or a double quote; then in double quotes, each
