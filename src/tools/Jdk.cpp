@@ -259,7 +259,7 @@ void Jdk::learn() {
     feature_ = featureOfVersionOutput(run(identity_.java, {"-version"}, {}, *runs_).text, version_);
   for (JdkTool::Kind tool : {JdkTool::Javac, JdkTool::Java, JdkTool::Jdb, JdkTool::Jar, JdkTool::Javadoc,
                              JdkTool::Appletviewer, JdkTool::Jshell})
-    if (sys::isExecutableFile(JdkTool::path(toolsFolder_, tool))) tools_.push_back(tool);
+    if (JdkTool::holds(toolsFolder_, tool)) tools_.push_back(tool);
 }
 
 void Jdk::note(const Option& option, Support support) {

@@ -12,7 +12,7 @@
 namespace {
 
 bool holdsJavacAndJava(const std::string& javaPath) {
-  return JdkTool::holdsJavac(javaPath) && sys::isExecutableFile(JdkTool::path(javaPath, JdkTool::Java));
+  return JdkTool::holdsJavac(javaPath) && JdkTool::holds(javaPath, JdkTool::Java);
 }
 
 std::string withSlash(std::string folder) {
@@ -90,7 +90,7 @@ const char* JdkTool::fileName(Kind kind) {
 
 std::string JdkTool::path(const std::string& javaPath, Kind kind) { return javaPath + fileName(kind); }
 
-bool JdkTool::holdsJavac(const std::string& javaPath) { return sys::isExecutableFile(path(javaPath, Javac)); }
+bool JdkTool::holds(const std::string& javaPath, Kind kind) { return sys::isExecutableFile(path(javaPath, kind)); }
 
 std::string JdkTool::Installed::label() const {
   std::string folder = toolsFolder.substr(0, toolsFolder.size() - 1);  // without the trailing "/"

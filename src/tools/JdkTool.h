@@ -13,8 +13,9 @@ class JdkTool {
   static const char* fileName(Kind kind);
   // The folder's text immediately followed by the file name.
   static std::string path(const std::string& javaPath, Kind kind);
-  // Whether the folder (with its trailing "/") holds an executable javac.
-  static bool holdsJavac(const std::string& javaPath);
+  // Whether the folder (with its trailing "/") holds the tool, executable.
+  static bool holds(const std::string& javaPath, Kind kind);
+  static bool holdsJavac(const std::string& javaPath) { return holds(javaPath, Javac); }
 
   // A JDK found on this machine.
   struct Installed {

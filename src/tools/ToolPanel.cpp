@@ -270,7 +270,7 @@ void ToolPanel::applyArrangement() {
 bool ToolPanel::markAppletviewer() {
   const std::string& tools = theSettings().JAVA_PATH;
   // Without a tools folder the run buttons ask for one.
-  const bool present = tools.empty() || sys::fileStatus(JdkTool::path(tools, JdkTool::Appletviewer)).exists;
+  const bool present = tools.empty() || JdkTool::holds(tools, JdkTool::Appletviewer);
   ToolPage& applet = pages_[pageId::appletIndex];
   applet.setCueBanner(pageId::field, present ? "" : Jdk::noAppletviewer);
   for (int button : {pageId::middle, pageId::right}) {
@@ -719,7 +719,7 @@ void ToolPanel::openShortcutDialog() { ShortcutDlg().doModal(); }
 
 void ToolPanel::runJshell(const std::string& folder, const std::string& classpath) {
   const Settings& settings = theSettings();
-  if (!settings.JAVA_PATH.empty() && !sys::fileStatus(JdkTool::path(settings.JAVA_PATH, JdkTool::Jshell)).exists) {
+  if (!settings.JAVA_PATH.empty() && !JdkTool::holds(settings.JAVA_PATH, JdkTool::Jshell)) {
     ui::messageBox(Jdk::noJshell);
     return;
   }
