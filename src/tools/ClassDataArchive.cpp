@@ -72,12 +72,12 @@ ClassDataArchive::~ClassDataArchive() {
   }
 }
 
-std::string ClassDataArchive::pathFor(const Jdk& jdk, const std::string& kind, const std::string& dependency) {
-  if (jdk.featureVersion() < firstFeature) return {};
-  const Jdk::Identity& identity = jdk.identity();
+std::string ClassDataArchive::pathFor(const Jdk::Identity& identity, int feature, const std::string& kind,
+                                      const std::string& dependency) {
+  if (feature < firstFeature) return {};
   // The option that uses it names the archive's format.
   return ProgramIdentity::cacheFolder() + kind + '-' + shortHash(identity.java) + '-' +
-         shortHash(useOption(jdk.featureVersion(), "") + dependencies(identity, dependency)) + nameSuffix;
+         shortHash(useOption(feature, "") + dependencies(identity, dependency)) + nameSuffix;
 }
 
 std::vector<std::string> ClassDataArchive::quietOptions(int feature) {
@@ -127,8 +127,7 @@ void ClassDataArchive::makeWhenIdle(const std::string& path, Making making) {
   if (tried_.contains(path) || made(path) || path.empty()) return;
   pending_ = path;
   pendingMaking_ = std::move(making);
-  if (!idle_)
-    idle_ = std::make_unique<ui::Timer>([this] { makePendingNow(); });
+  if (!idle_) idle_ = std::make_unique<ui::Timer>([this] { makePendingNow(); });
   idle_->start(idleMs);
 }
 

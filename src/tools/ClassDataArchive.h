@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/Jdk.h"
+
 namespace proc {
 class ChildProcess;
 }
@@ -12,7 +14,6 @@ namespace ui {
 class CoalescedCall;
 class Timer;
 }  // namespace ui
-class Jdk;
 
 // A class-data-sharing archive of the classes that a JVM of a JDK loads for a compile, the
 // compile service's or javac's own, kept in the user's cache folder: a JVM that maps it is done
@@ -47,7 +48,8 @@ class ClassDataArchive {
   // The archive of the JVM called `kind` on the JDK, named after the JDK's java and after every
   // file it depends on (the JDK's and `dependency`, if any), so that another JDK, a JDK
   // replaced in place or a new `dependency` has one of its own; empty below JDK 13.
-  static std::string pathFor(const Jdk& jdk, const std::string& kind, const std::string& dependency);
+  static std::string pathFor(const Jdk::Identity& jdk, int feature, const std::string& kind,
+                             const std::string& dependency);
   // The JVM options with which a JVM of a JDK of this feature version says nothing of
   // archives, which it runs without when they are stale or foreign, and logs its warnings to
   // standard error instead of standard output; none below firstFeature.

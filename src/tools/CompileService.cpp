@@ -169,9 +169,10 @@ void CompileService::start(const std::string& javaPath, const std::string& folde
     noteFailure();
     return;
   }
-  const std::shared_ptr<const Jdk> jdk = Jdk::of(javaPath);
-  feature_ = jdk ? jdk->featureVersion() : 0;
-  archivePath_ = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, jarPath()) : std::string();
+  // From the release file alone: the JDK's option trial has no place in the service's start.
+  std::string version;
+  feature_ = Jdk::featureOfReleaseFile(jdk_.release, version);
+  archivePath_ = ClassDataArchive::pathFor(jdk_, feature_, archiveKind, jarPath());
   const bool archived = archive_.made(archivePath_);
   child_ = std::make_unique<proc::ChildProcess>();
   child_->setEnvironment(serviceEnvironment());

@@ -55,7 +55,8 @@ bool JavacRunner::runAsChild(const FileForSubprocess* extra, int logMode) {
   compiledBy_ = "javac";
   const std::shared_ptr<const Jdk> jdk = Jdk::of(Filespec(program()).folder());
   const int feature = jdk ? jdk->featureVersion() : 0;
-  const std::string archive = jdk ? ClassDataArchive::pathFor(*jdk, archiveKind, "") : std::string();
+  const std::string archive =
+      jdk ? ClassDataArchive::pathFor(jdk->identity(), feature, archiveKind, "") : std::string();
   ClassDataArchive& archives = WinApp::instance()->javacArchive();
   const bool archived = archives.made(archive);
   setJvmTuning(archived ? archiveTuning(feature, ClassDataArchive::useOption(feature, archive))
