@@ -7,6 +7,7 @@
 #include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/FileStatus.h"
+#include "util/PathItems.h"
 
 namespace {
 
@@ -113,13 +114,10 @@ std::vector<std::string> SourceLink::runFolders(const std::string& folder, const
   for (std::size_t i = 1; i + 1 < words.size(); ++i) {
     if (words[i] != "-sourcepath" && words[i] != "-classpath" && words[i] != "-cp" && words[i] != "--source-path")
       continue;
-    const std::string& list = words[i + 1];
-    for (std::string::size_type from = 0; from <= list.size();) {
-      const std::string::size_type to = std::min(list.find(':', from), list.size());
-      std::string item = list.substr(from, to - from);
-      if (!item.empty() && !item.starts_with('/') && !folder.empty()) item = folder + "/" + item;
-      if (!item.empty()) folders.push_back(item);
-      from = to + 1;
+    for (std::string item : pathItems(words[i + 1])) {
+      if (item.empty()) continue;
+      if (!item.starts_with('/') && !folder.empty()) item = folder + "/" + item;
+      folders.push_back(item);
     }
   }
   return folders;

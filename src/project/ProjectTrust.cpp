@@ -16,6 +16,7 @@
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/PathItems.h"
 #include "util/ProgramIdentity.h"
 
 namespace {
@@ -48,8 +49,10 @@ std::string inConfigurationFolder(const char* name) {
 
 // Whether an item of the path list, relative ones read in the folder, lies outside the folder.
 bool namesOutside(const std::string& list, const std::string& folder) {
-  std::istringstream items(proc::CommandLine::unquoted(list));
-  for (std::string item; std::getline(items, item, ':');) {
+  std::vector<std::string> items = pathItems(proc::CommandLine::unquoted(list));
+  // A trailing ':', like an empty list, ends the list and adds no empty item.
+  if (items.back().empty()) items.pop_back();
+  for (const std::string& item : items) {
     std::string path =
         std::filesystem::path(item.starts_with('/') ? item : folder + "/" + item).lexically_normal().string();
     // "FOLDER/" and "FOLDER/." are the folder itself.
