@@ -73,6 +73,7 @@ int count(std::string_view text) {
 
 std::size_t byteOffset(std::string_view text, int index) {
   std::size_t pos = 0;
+  while (pos < text.size() && isContinuationByte(text[pos])) ++pos;
   for (; index > 0 && pos < text.size(); --index) {
     ++pos;
     while (pos < text.size() && isContinuationByte(text[pos])) ++pos;

@@ -19,6 +19,8 @@ char32_t decode(std::string_view text, std::size_t pos, std::size_t& size);
 int count(std::string_view text);
 
 // The byte offset of the character `index` of a UTF-8 text (its size for an index past the end).
+// Continuation bytes ahead of the first character (a text that is not whole UTF-8) belong to
+// no character, as OrvaneDoc::characterCount counts.
 std::size_t byteOffset(std::string_view text, int index);
 
 }  // namespace cells

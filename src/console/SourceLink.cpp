@@ -3,8 +3,11 @@
 #include <cctype>
 #include <filesystem>
 
+#include "javasrc/JavacLogParser.h"
+#include "javasrc/PackageRoot.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/FileStatus.h"
+#include "util/PathItems.h"
 
 namespace {
 
@@ -28,10 +31,7 @@ std::string_view trimmed(std::string_view text) {
 std::string packageFolder(std::string_view qualifiedClass) {
   const std::string_view::size_type dot = qualifiedClass.rfind('.');
   if (dot == std::string_view::npos) return {};
-  std::string folder(qualifiedClass.substr(0, dot));
-  for (char& c : folder)
-    if (c == '.') c = '/';
-  return folder + "/";
+  return PackageRoot::path(std::string(qualifiedClass.substr(0, dot))) + "/";
 }
 
 // "at [module/]pkg.Cls.method(File.java:N)"
@@ -46,23 +46,17 @@ std::optional<SourceLink> stackFrame(std::string_view text) {
   const std::string_view file = text.substr(open + 1, colon - open - 1);
   const std::optional<int> line = number(text.substr(colon + 1, text.size() - colon - 2));
   const std::string_view::size_type methodDot = method.rfind('.');
-  if (!line || !file.ends_with(".java") || file.find('/') != std::string_view::npos || methodDot == std::string_view::npos)
+  if (!line || !file.ends_with(".java") || file.find('/') != std::string_view::npos ||
+      methodDot == std::string_view::npos)
     return std::nullopt;
   return SourceLink{packageFolder(method.substr(0, methodDot)) + std::string(file), *line, true};
 }
 
-// "PATH:N: error: ..." or "PATH:N: warning: ..."
+// javac's "PATH:N: error: ..." or "PATH:N: warning: ...", of a source file.
 std::optional<SourceLink> javacMessage(std::string_view text) {
-  for (const char* kind : {": error: ", ": warning: "}) {
-    const std::string_view::size_type at = text.find(kind);
-    if (at == std::string_view::npos) continue;
-    const std::string_view place = text.substr(0, at);
-    const std::string_view::size_type colon = place.rfind(':');
-    if (colon == std::string_view::npos || !place.substr(0, colon).ends_with(".java")) continue;
-    if (std::optional<int> line = number(place.substr(colon + 1)))
-      return SourceLink{std::string(place.substr(0, colon)), *line, false};
-  }
-  return std::nullopt;
+  const std::optional<JavacLogParser::MessageStart> start = JavacLogParser::messageStart(text);
+  if (!start || !start->path.ends_with(".java") || start->line < 1) return std::nullopt;
+  return SourceLink{std::string(start->path), start->line, false};
 }
 
 // jdb: ... "thread=NAME", pkg.Cls.method(), line=N bci=M
@@ -85,7 +79,8 @@ std::optional<SourceLink> jdbLocation(std::string_view text) {
   std::string_view qualifiedClass = method.substr(0, methodDot);
   qualifiedClass = qualifiedClass.substr(0, qualifiedClass.find('$'));
   const std::string_view::size_type classDot = qualifiedClass.rfind('.');
-  const std::string_view simple = classDot == std::string_view::npos ? qualifiedClass : qualifiedClass.substr(classDot + 1);
+  const std::string_view simple =
+      classDot == std::string_view::npos ? qualifiedClass : qualifiedClass.substr(classDot + 1);
   return SourceLink{packageFolder(qualifiedClass) + std::string(simple) + ".java", *line, true};
 }
 
@@ -106,7 +101,7 @@ std::string SourceLink::find(const std::vector<std::string>& folders) const {
     if (folder.empty()) continue;
     for (const std::string& candidate : {file, name}) {
       const std::string path = (fs::path(folder) / candidate).lexically_normal().string();
-      if (sys::fileStatus(path).exists && !sys::fileStatus(path).folder) return path;
+      if (sys::fileStatus(path).regular) return path;
       if (!fromClass) break;
     }
   }
@@ -119,13 +114,10 @@ std::vector<std::string> SourceLink::runFolders(const std::string& folder, const
   for (std::size_t i = 1; i + 1 < words.size(); ++i) {
     if (words[i] != "-sourcepath" && words[i] != "-classpath" && words[i] != "-cp" && words[i] != "--source-path")
       continue;
-    const std::string& list = words[i + 1];
-    for (std::string::size_type from = 0; from <= list.size();) {
-      const std::string::size_type to = std::min(list.find(':', from), list.size());
-      std::string item = list.substr(from, to - from);
-      if (!item.empty() && !item.starts_with('/') && !folder.empty()) item = folder + "/" + item;
-      if (!item.empty()) folders.push_back(item);
-      from = to + 1;
+    for (std::string item : pathItems(words[i + 1])) {
+      if (item.empty()) continue;
+      if (!item.starts_with('/') && !folder.empty()) item = folder + "/" + item;
+      folders.push_back(item);
     }
   }
   return folders;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-
 namespace {
 
 bool allDigits(std::string_view text) {
@@ -22,41 +21,6 @@ bool isCount(std::string_view line) {
   return word == "error" || word == "errors" || word == "warning" || word == "warnings";
 }
 
-struct Start {
-  CompileMessage::Kind kind;
-  std::string_view path;
-  int line = 0;
-  std::string_view text;
-};
-
-// "PATH:LINE: error: TEXT", "PATH:LINE: warning: TEXT" or "warning: TEXT".
-std::optional<Start> messageStart(std::string_view line) {
-  if (line.starts_with("warning: ")) return Start{CompileMessage::Warning, {}, 0, line.substr(9)};
-  for (std::string_view::size_type from = 0;;) {
-    const std::string_view::size_type colon = line.find(": ", from);
-    if (colon == std::string_view::npos) return std::nullopt;
-    from = colon + 1;
-    const std::string_view rest = line.substr(colon + 2);
-    CompileMessage::Kind kind;
-    std::string_view text;
-    if (rest.starts_with("error: ")) {
-      kind = CompileMessage::Error;
-      text = rest.substr(7);
-    } else if (rest.starts_with("warning: ")) {
-      kind = CompileMessage::Warning;
-      text = rest.substr(9);
-    } else {
-      continue;
-    }
-    const std::string_view place = line.substr(0, colon);
-    const std::string_view::size_type lineColon = place.rfind(':');
-    if (lineColon == std::string_view::npos || lineColon == 0) continue;
-    const std::string_view number = place.substr(lineColon + 1);
-    if (!allDigits(number)) continue;
-    return Start{kind, place.substr(0, lineColon), std::stoi(std::string(number)), text};
-  }
-}
-
 class Reader {
  public:
   Reader(const std::string& folder, const JavacLogParser::Original& original) : folder_(folder), original_(original) {}
@@ -65,7 +29,8 @@ class Reader {
     if (line.empty()) return end();
     if (isCount(line)) return end();
     if (line.starts_with("Note: ")) return note(line);
-    if (std::optional<Start> start = messageStart(line)) return begin(*start, line);
+    if (std::optional<JavacLogParser::MessageStart> start = JavacLogParser::messageStart(line))
+      return begin(*start, line);
     if (open_) {
       CompileMessage& message = result_.messages.back();
       message.detail += std::string(line) + "\n";
@@ -91,7 +56,7 @@ class Reader {
     return original_ ? original_(clean) : clean;
   }
 
-  void begin(const Start& start, std::string_view line) {
+  void begin(const JavacLogParser::MessageStart& start, std::string_view line) {
     CompileMessage message;
     message.kind = start.kind;
     message.file = resolved(start.path);
@@ -132,6 +97,33 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<JavacLogParser::MessageStart> JavacLogParser::messageStart(std::string_view line) {
+  if (line.starts_with("warning: ")) return MessageStart{CompileMessage::Warning, {}, 0, line.substr(9)};
+  for (std::string_view::size_type from = 0;;) {
+    const std::string_view::size_type colon = line.find(": ", from);
+    if (colon == std::string_view::npos) return std::nullopt;
+    from = colon + 1;
+    const std::string_view rest = line.substr(colon + 2);
+    CompileMessage::Kind kind;
+    std::string_view text;
+    if (rest.starts_with("error: ")) {
+      kind = CompileMessage::Error;
+      text = rest.substr(7);
+    } else if (rest.starts_with("warning: ")) {
+      kind = CompileMessage::Warning;
+      text = rest.substr(9);
+    } else {
+      continue;
+    }
+    const std::string_view place = line.substr(0, colon);
+    const std::string_view::size_type lineColon = place.rfind(':');
+    if (lineColon == std::string_view::npos || lineColon == 0) continue;
+    const std::string_view number = place.substr(lineColon + 1);
+    if (!allDigits(number)) continue;
+    return MessageStart{kind, place.substr(0, lineColon), std::stoi(std::string(number)), text};
+  }
+}
 
 JavacLogParser::Result JavacLogParser::parse(std::string_view output, const std::string& workingFolder,
                                              const Original& original) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,4 +31,14 @@ class JavacLogParser {
   using Original = std::function<std::string(const std::string& path)>;
 
   static Result parse(std::string_view output, const std::string& workingFolder, const Original& original = {});
+
+  // The first line of a message, its views into that line: "PATH:LINE: error: TEXT",
+  // "PATH:LINE: warning: TEXT", or "warning: TEXT" with no path and line 0.
+  struct MessageStart {
+    CompileMessage::Kind kind;
+    std::string_view path;
+    int line = 0;
+    std::string_view text;
+  };
+  static std::optional<MessageStart> messageStart(std::string_view line);
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
+#include "console/CharacterCells.h"
+#include "console/OrvaneDoc.h"
 #include "platform/process/CommandLine.h"
 #include "platform/sys/Checksum.h"
 #include "platform/sys/FileReplacement.h"
@@ -13,6 +16,7 @@
 #include "settings/SettingForms.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/PathItems.h"
 #include "util/ProgramIdentity.h"
 
 namespace {
@@ -30,7 +34,7 @@ constexpr const char* codeTags[] = {
 constexpr const char* pathTags[] = {"CLASSPATH", "SOURCEPATH", "BOOTPATH", "EXTDIRS"};
 
 constexpr std::size_t secretSize = 32;
-constexpr std::size_t shownCharacters = 200;
+constexpr int shownCharacters = 200;
 
 std::vector<std::string> trustedTags() {
   std::vector<std::string> tags(std::begin(codeTags), std::end(codeTags));
@@ -43,28 +47,16 @@ std::string inConfigurationFolder(const char* name) {
   return Filespec(ProgramIdentity::configurationFolder(), name).path();
 }
 
-// The path with "." and ".." taken out, as the file system would read it without links.
-std::string lexicallyNormal(const std::string& path) {
-  std::vector<std::string> parts;
-  std::istringstream names(path);
-  for (std::string name; std::getline(names, name, '/');) {
-    if (name.empty() || name == ".") continue;
-    if (name == "..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
-    }
-    parts.push_back(name);
-  }
-  std::string normal;
-  for (const std::string& part : parts) normal += "/" + part;
-  return normal.empty() ? "/" : normal;
-}
-
 // Whether an item of the path list, relative ones read in the folder, lies outside the folder.
 bool namesOutside(const std::string& list, const std::string& folder) {
-  std::istringstream items(proc::CommandLine::unquoted(list));
-  for (std::string item; std::getline(items, item, ':');) {
-    std::string path = lexicallyNormal(item.starts_with('/') ? item : folder + "/" + item);
+  std::vector<std::string> items = pathItems(proc::CommandLine::unquoted(list));
+  // A trailing ':', like an empty list, ends the list and adds no empty item.
+  if (items.back().empty()) items.pop_back();
+  for (const std::string& item : items) {
+    std::string path =
+        std::filesystem::path(item.starts_with('/') ? item : folder + "/" + item).lexically_normal().string();
+    // "FOLDER/" and "FOLDER/." are the folder itself.
+    if (path.size() > 1 && path.ends_with('/')) path.pop_back();
     const std::string real = sys::realPath(path);
     if (!real.empty()) path = real;
     if (path != folder && !path.starts_with(folder + "/")) return true;
@@ -177,23 +169,6 @@ void keepAnswer(const std::string& answers, const std::string& secret, const std
   sys::replaceFileContents(inConfigurationFolder(ProjectTrust::answersFileName), text, error);
 }
 
-// The number of characters of the UTF-8 text up to `end`.
-std::size_t characters(const std::string& text, std::size_t end = std::string::npos) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < std::min(end, text.size()); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) ++count;
-  return count;
-}
-
-// The byte offset after the first `count` characters.
-std::size_t offsetOf(const std::string& text, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80 && seen++ == count) break;
-  }
-  return i;
-}
-
 // Control characters by name ("[tab]", "[CR]", "[LF]", "[NUL]", "[U+001B]"), blanks at either
 // end as "␣", and the characters that turn the direction of text by their code, so that no
 // value can look like another.
@@ -236,9 +211,9 @@ std::string marked(const std::string& value) {
 
 // The value as the question shows it: marked, and cut after 200 characters.
 std::string shown(const std::string& value) {
-  const std::size_t count = characters(value);
+  const int count = OrvaneDoc::characterCount(value);
   if (count <= shownCharacters) return marked(value);
-  return marked(value.substr(0, offsetOf(value, shownCharacters))) + "\u2026(" +
+  return marked(value.substr(0, cells::byteOffset(value, shownCharacters))) + "\u2026(" +
          std::to_string(count - shownCharacters) + " more characters)";
 }
 

@@ -8,6 +8,7 @@
 #include "settings/DirDialog.h"
 #include "settings/Settings.h"
 #include "util/Filespec.h"
+#include "util/PathItems.h"
 #include "util/TokenString.h"
 
 namespace id = tpl::docletFilesPage;
@@ -44,16 +45,6 @@ const ToolTip toolTips[] = {
     {id::clearTagletpath, "Clear the taglet path"},
     {0, nullptr},
 };
-
-// The items of a path list.
-std::vector<std::string> pathItems(const std::string& list) {
-  std::vector<std::string> items;
-  std::string::size_type start = 0;
-  for (std::string::size_type end; (end = list.find(':', start)) != std::string::npos; start = end + 1)
-    items.push_back(list.substr(start, end - start));
-  items.push_back(list.substr(start));
-  return items;
-}
 
 }  // namespace
 

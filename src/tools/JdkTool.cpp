@@ -1,13 +1,13 @@
 #include "tools/JdkTool.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/Streams.h"
 #include "platform/sys/Subfolders.h"
 #include "tools/Jdk.h"
+#include "util/PathItems.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ std::string javaHomeTools() {
 // The real folder of the first javac on PATH. Relative entries (and the empty one, the current
 // folder) name no fixed place, so they are passed over.
 std::string pathTools() {
-  std::stringstream folders(sys::getEnv("PATH").value_or(""));
-  for (std::string folder; std::getline(folders, folder, ':');) {
+  for (const std::string& folder : pathItems(sys::getEnv("PATH").value_or(""))) {
     if (folder.empty() || folder.front() != '/') continue;
     std::string javac = JdkTool::path(withSlash(folder), JdkTool::Javac);
     if (!sys::isExecutableFile(javac)) continue;

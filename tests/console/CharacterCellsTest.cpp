@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "console/CharacterCells.h"
+#include "console/OrvaneDoc.h"
 
 TEST(CharacterCells, EastAsianWideCharactersTakeTwoCells) {
   struct Case {
@@ -13,4 +16,21 @@ TEST(CharacterCells, EastAsianWideCharactersTakeTwoCells) {
   EXPECT_EQ(cells::count("a\xe4\xb8\xad\xc3\xa9"), 4);
   EXPECT_EQ(cells::byteOffset("a\xe4\xb8\xad\xc3\xa9", 2), 4u);
   EXPECT_EQ(cells::byteOffset("ab", 5), 2u);
+}
+
+// A project's value may be any bytes; its cut after some characters must agree with its count.
+TEST(CharacterCells, AByteOffsetCountsTheCharactersThatTheirCountCounts) {
+  struct Case {
+    std::string_view text;
+    int index;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {"x\u00e9y", 0, 0},   {"x\u00e9y", 2, 3},   {"\x80\x80xy", 0, 2},
+      {"\x80\x80xy", 1, 3}, {"\xa9\u00e9", 1, 3}, {"\x80", 0, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cells::byteOffset(c.text, c.index), c.offset) << c.index;
+    EXPECT_EQ(cells::byteOffset(c.text, OrvaneDoc::characterCount(c.text)), c.text.size()) << c.index;
+  }
 }

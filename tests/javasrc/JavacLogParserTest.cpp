@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "javasrc/JavacLogParser.h"
@@ -55,9 +56,8 @@ TEST(JavacLogParser, ReadsEachMessageWithItsLinesAndLeavesTheRestCounted) {
 
 TEST(JavacLogParser, TheMappingNamesTheFileTheUserKnows) {
   JavacLogParser::Result result = JavacLogParser::parse(
-      "T.java:4: error: illegal start of expression\n", "/w", [](const std::string& path) {
-        return path == "/w/T.java" ? std::string("/w/Both.java") : path;
-      });
+      "T.java:4: error: illegal start of expression\n", "/w",
+      [](const std::string& path) { return path == "/w/T.java" ? std::string("/w/Both.java") : path; });
   ASSERT_EQ(result.messages.size(), 1u);
   EXPECT_EQ(result.messages[0].file, "/w/Both.java");
 }
@@ -69,6 +69,33 @@ TEST(JavacLogParser, LinesThatOnlyLookLikeMessagesAreNone) {
     EXPECT_TRUE(result.messages.empty()) << text;
     EXPECT_EQ(result.otherLines, 1) << text;
   }
+}
+
+// The first line alone, as the console's links read it: the path may hold ": " and digits.
+TEST(JavacLogParser, AMessagesFirstLineGivesItsKindPathLineAndText) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    const char* path;
+    int number;
+    const char* text;
+  } cases[] = {
+      {"Tool.java:12: error: cannot find symbol", Kind::Error, "Tool.java", 12, "cannot find symbol"},
+      {"../lib/a: b/X.java:7: warning: [rawtypes] raw", Kind::Warning, "../lib/a: b/X.java", 7, "[rawtypes] raw"},
+      {"/w/v2:1/Y.java:0042: error: x: y", Kind::Error, "/w/v2:1/Y.java", 42, "x: y"},
+      {"warning: [options] no path", Kind::Warning, "", 0, "[options] no path"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<JavacLogParser::MessageStart> start = JavacLogParser::messageStart(c.line);
+    ASSERT_TRUE(start.has_value()) << c.line;
+    EXPECT_EQ(start->kind, c.kind) << c.line;
+    EXPECT_EQ(start->path, c.path) << c.line;
+    EXPECT_EQ(start->line, c.number) << c.line;
+    EXPECT_EQ(start->text, c.text) << c.line;
+  }
+  for (const char* line : {"error: invalid flag: -Xbogus", "X.java:1x: error: y", ":3: error: no file",
+                           "X.java:1234567890: error: too long", "Note: X.java uses unchecked operations."})
+    EXPECT_FALSE(JavacLogParser::messageStart(line).has_value()) << line;
 }
 
 }  // namespace
