@@ -268,6 +268,8 @@ void Jdk::note(const Option& option, Support support) {
 }
 
 void Jdk::runTrial() {
+  // Learnt here first, off the window's thread: a page or a compile that asks later finds them.
+  supportedReleases();
   auto stopping = [this] {
     std::lock_guard<std::mutex> lock(runs_->lock);
     return runs_->stopping;
