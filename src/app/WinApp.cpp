@@ -73,11 +73,18 @@ std::string WinApp::commandLineFrom(int argc, char** argv) {
   return line;
 }
 
+namespace {
+
+// The option that a command line starting with "-" gives: its first word.
+std::string optionOf(const std::string& commandLine) { return commandLine.substr(0, commandLine.find(' ')); }
+
+}  // namespace
+
 WinApp::Request WinApp::requestOf(const std::string& commandLine) {
   if (commandLine.empty()) return Request::MainWindow;
   if (LauncherArguments::holdsTokens(commandLine)) return Request::Launcher;
   if (commandLine.front() == '-') {
-    const std::string option = commandLine.substr(0, commandLine.find(' '));
+    const std::string option = optionOf(commandLine);
     if (option == "--help" || option == "-h") return Request::Help;
     if (option == "--version") return Request::Version;
     return Request::UnknownOption;
@@ -107,8 +114,7 @@ std::optional<int> WinApp::answerOption(const std::string& commandLine) {
       std::printf("%s\n", ProgramIdentity::versionText);
       return 0;
     case Request::UnknownOption:
-      std::fprintf(stderr, "orvane: unknown option %s\n%s", commandLine.substr(0, commandLine.find(' ')).c_str(),
-                   usage);
+      std::fprintf(stderr, "orvane: unknown option %s\n%s", optionOf(commandLine).c_str(), usage);
       return 2;
     default:
       return std::nullopt;

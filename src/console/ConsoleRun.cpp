@@ -122,13 +122,14 @@ void ConsoleRun::runHasEnded() {
 }
 
 void ConsoleRun::showBanner() {
+  const std::string exit = exitLine(child_.wait());
   {
     std::lock_guard<std::mutex> lock(doc_.lock());
     doc_.append("\n", OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
     doc_.append(endBanner, OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
-    doc_.append(exitLine(child_.wait()), OrvaneDoc::Message);
+    doc_.append(exit, OrvaneDoc::Message);
     doc_.append("\n", OrvaneDoc::Message);
   }
   listener_.outputChanged(0, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "console/CharacterCells.h"
 #include "platform/sys/SystemError.h"
@@ -227,7 +228,7 @@ void OrvaneDoc::openRecording(const std::string& path) {
 bool OrvaneDoc::record(std::string_view text) {
   if (!recording_) return false;
   if (std::fwrite(text.data(), 1, text.size(), recording_->stream()) == text.size()) return true;
-  recordingFailure_ = "Can't write " + recordingFileName_ + ":\n" + sys::errorDescription(sys::lastError());
+  noteWriteFailure();
   // Closing flushes what the buffer still holds, as far as it goes.
   recording_->close();
   recording_.reset();
@@ -243,23 +244,22 @@ bool OrvaneDoc::recordLine(const Line& line) {
 bool OrvaneDoc::closeRecording() {
   if (!recording_) return recordingFailure_.empty();
   const bool closed = recording_->close();
-  if (!closed) recordingFailure_ = "Can't write " + recordingFileName_ + ":\n" + sys::errorDescription(sys::lastError());
+  if (!closed) noteWriteFailure();
   recording_.reset();
   return closed;
 }
 
+void OrvaneDoc::noteWriteFailure() {
+  recordingFailure_ = "Can't write " + recordingFileName_ + ":\n" + sys::errorDescription(sys::lastError());
+}
+
 void OrvaneDoc::throwFailure() {
-  if (recordingFailure_.empty()) return;
-  std::string failure = std::move(recordingFailure_);
-  recordingFailure_.clear();
-  throw CannotWriteE(failure);
+  if (!recordingFailure_.empty()) throw CannotWriteE(std::exchange(recordingFailure_, {}));
 }
 
 std::string OrvaneDoc::takeRecordingFailure() {
   std::lock_guard<std::mutex> guard(lock_);
-  std::string failure = std::move(recordingFailure_);
-  recordingFailure_.clear();
-  return failure;
+  return std::exchange(recordingFailure_, {});
 }
 
 void OrvaneDoc::startRecording(const std::string& path) {

@@ -137,6 +137,8 @@ class OrvaneDoc {
   bool closeRecording();
   // Throws the noted failure, if any.
   void throwFailure();
+  // Keeps the system's reason why the recording file took no more, for the message.
+  void noteWriteFailure();
 
   std::string title_;
   std::deque<Line> lines_;
